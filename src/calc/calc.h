@@ -1,0 +1,65 @@
+// The computation of the whole return: working values (single precision) and display texts
+// (amount text outside the record), all in one struct so tests can reset them.
+#pragma once
+#include <cstdint>
+
+#include "calc/amount.h"
+
+using display_text = char[amount_field_size];
+
+struct calc_state {
+  // income and adjusted gross income
+  float int_total, int_net, div_total, div_net;
+  int32_t exempt_boxes;
+  float exemption_count, total_income, half_se_tax, sehi_deduction, sehi_excess, adjustments;
+  int32_t half_ss;
+  float modified_income, ss_base, provisional_income, taxable_ss, agi, exempt_interest;
+  // deductions
+  float itm_taxes, itm_interest, itm_charity, itm_moving, itm_misc, itm_casualty, itm_medical,
+      itm_job, itm_total, itm_reduction;
+  int32_t age_blind_count;
+  float standard_deduction, deduction, agi_less_deduction;
+  // exemptions, tax and balance
+  float exemption_amount, exemption_reduction, taxable_income, bracket15_top, bracket28_top,
+      cg28_amount, income_tax, tax_before_credits, credits, tax_after_credits, total_tax, payments,
+      eic, amount_owed, overpaid, refund;
+  // IRA limits
+  float ira_compensation, ira_max_you, ira_max_spouse, ira_max_spousal;
+  // earned income credit, lines 7 to 20
+  float eic_line7, eic_line8, eic_line10, eic_line11, eic_line13, eic_line14, eic_line15,
+      eic_line16, eic_line17, eic_line18, eic_line19, eic_line20;
+
+  // display texts
+  display_text calc_total_income, calc_total_adjustments, calc_agi, calc_exempt_interest,
+      calc_taxable_ss, calc_schb_interest_total, calc_schb_dividend_total, calc_sehi_excess,
+      calc_scha_taxes, calc_scha_interest, calc_scha_charity, calc_scha_casualty,
+      calc_scha_moving, calc_scha_misc, calc_scha_medical_allowed, calc_scha_job_allowed,
+      calc_scha_total, calc_itemized_reduction, calc_standard_deduction, calc_deductions,
+      calc_exemption_amount, calc_exemption_reduction, calc_taxable_income, calc_income_tax,
+      calc_cg28_amount, calc_tax_before_credits, calc_nonrefundable_credits, calc_total_tax,
+      calc_total_payments, calc_eic, calc_overpaid, calc_refund, calc_amount_owed;
+  display_text calc_ira_compensation, calc_ira_max_you, calc_ira_max_spouse, calc_ira_max_spousal;
+  display_text calc_eic_line7, calc_eic_line8, calc_eic_line10, calc_eic_line11, calc_eic_line13,
+      calc_eic_line14, calc_eic_line15, calc_eic_line16, calc_eic_line17, calc_eic_line18,
+      calc_eic_line19, calc_eic_line20;
+};
+extern calc_state calc;
+
+// Recomputes every total of the return from the record.
+void compute_return();
+// Regular income tax on taxable income x, whole dollars.
+int32_t compute_income_tax(float x);
+float table_income_small(float x);
+float table_income_25(float x);
+float table_income_50(float x);
+float rate_schedule_tax(float y);
+// Maximum deductible IRA contributions for the IRA worksheet.
+void compute_ira_limits();
+// Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
+void compute_eic();
+float eic_table_a(float x);
+float eic_table_b(float x);
+float eic_table_c(float x);
+
+// Zeroes every working value and display text (program start; tests).
+void calc_reset();

@@ -1,0 +1,120 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace {
+
+// Everything the platform layer keeps, in one place so tests can reset it.
+struct platform_state {
+  std::vector<uint8_t> cells;
+  int rows = 0;
+  int cols = 0;
+  int mode = 3;
+  int cur_row = 0;
+  int cur_col = 0;
+  int cur_start = 6;
+  int cur_end = 7;
+  long bells = 0;
+  std::deque<uint8_t> keys;
+  exit_hook_fn exit_hook = nullptr;
+};
+
+platform_state& plat() {
+  static platform_state p;
+  return p;
+}
+
+}  // namespace
+
+uint8_t* video_buffer() {
+  if (plat().cells.empty()) video_alloc(25, 80);
+  return plat().cells.data();
+}
+int video_rows() { return plat().rows; }
+int video_cols() { return plat().cols; }
+
+void video_alloc(int rows, int cols) {
+  platform_state& p = plat();
+  p.rows = rows;
+  p.cols = cols;
+  p.cells.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols) * 2, 0);
+  for (size_t i = 0; i < p.cells.size(); i += 2) {
+    p.cells[i] = ' ';
+    p.cells[i + 1] = 0x07;
+  }
+}
+
+int bios_get_mode() { return plat().mode; }
+void bios_set_mode(int mode) { plat().mode = mode; }
+
+void bios_set_cursor(int row0, int col0) {
+  plat().cur_row = row0;
+  plat().cur_col = col0;
+}
+void bios_get_cursor(int* row0, int* col0) {
+  *row0 = plat().cur_row;
+  *col0 = plat().cur_col;
+}
+void bios_set_cursor_shape(int start, int end) {
+  plat().cur_start = start;
+  plat().cur_end = end;
+}
+void bios_get_cursor_shape(int* start, int* end) {
+  *start = plat().cur_start;
+  *end = plat().cur_end;
+}
+
+int kbd_read() {
+  if (term_active()) return term_read_byte();
+  platform_state& p = plat();
+  if (p.keys.empty()) program_exit(keys_exhausted_status);
+  int b = p.keys.front();
+  p.keys.pop_front();
+  return b;
+}
+
+int kbd_waiting() {
+  if (term_active()) return term_byte_waiting();
+  return plat().keys.empty() ? 0 : 1;
+}
+
+void bell() {
+  ++plat().bells;
+  if (term_active()) term_bell();
+}
+long bell_count() { return plat().bells; }
+
+void set_exit_hook(exit_hook_fn hook) { plat().exit_hook = hook; }
+
+void program_exit(int status) {
+  if (plat().exit_hook) {
+    plat().exit_hook(status);
+  }
+  term_stop();
+  std::exit(status);
+}
+
+void headless_reset(int rows, int cols, int mode) {
+  platform_state& p = plat();
+  exit_hook_fn hook = p.exit_hook;
+  p = platform_state{};
+  p.exit_hook = hook;
+  p.mode = mode;
+  video_alloc(rows, cols);
+}
+
+void headless_keys(std::string_view bytes) {
+  for (char c : bytes) plat().keys.push_back(static_cast<uint8_t>(c));
+}
+
+void headless_key_ext(int scan) {
+  plat().keys.push_back(0);
+  plat().keys.push_back(static_cast<uint8_t>(scan));
+}
+
+int headless_keys_left() { return static_cast<int>(plat().keys.size()); }

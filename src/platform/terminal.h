@@ -1,0 +1,18 @@
+// Presentation of the video buffer on a real terminal (ncursesw) and terminal key input.
+#pragma once
+
+// Takes over the terminal. On failure prints one clear line on stderr and answers false.
+bool term_start();
+// Gives the terminal back in its normal mode (safe to call more than once).
+void term_stop();
+// 1 while the program runs on a terminal.
+bool term_active();
+// Video mode the terminal stands for: 3 with colours, 7 without, 2 when NO_COLOR is set.
+int term_detect_mode();
+// Draws the cells that changed since the last call, and the cursor.
+void term_present();
+// Next byte of the key stream (blocks); 1 when one is waiting.
+int term_read_byte();
+int term_byte_waiting();
+// BEL to the terminal.
+void term_bell();

@@ -1,0 +1,44 @@
+#include "shell/taxrec.h"
+
+#include <algorithm>
+#include <cstring>
+
+record_state rec{};
+
+constexpr slot_info slot_table_def[] = {
+#define ORVEX_SLOT(name, off, sz) {#name, {off, sz}},
+#include "shell/taxrec_slots.inc"
+#undef ORVEX_SLOT
+};
+
+// Proved at build time: slots are in record order, none overlaps the next, every slot lies
+// inside the record and has room for at least one character and its NUL.
+consteval bool slots_are_sound() {
+  int end = 0;
+  for (const slot_info& s : slot_table_def) {
+    if (s.ref.offset < end || s.ref.size < 2) return false;
+    end = s.ref.offset + s.ref.size;
+  }
+  return end <= taxrec_size;
+}
+static_assert(slots_are_sound(), "record slots overlap or leave the record");
+
+const slot_info* const slot_table = slot_table_def;
+const int slot_count = sizeof(slot_table_def) / sizeof(slot_table_def[0]);
+
+std::string_view bounded_text(const char* p, size_t cap) {
+  const void* nul = std::memchr(p, 0, cap);
+  size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - p) : cap;
+  return {p, n};
+}
+
+std::string_view slot_text(slot_ref s) { return bounded_text(slot_ptr(s), s.size); }
+
+void slot_set(slot_ref s, std::string_view text) {
+  size_t n = std::min<size_t>(text.size(), s.size - 1u);
+  char* p = slot_ptr(s);
+  std::memcpy(p, text.data(), n);
+  p[n] = '\0';
+}
+
+void record_reset() { rec = record_state{}; }
