@@ -296,6 +296,7 @@ int16_t win_open(int16_t col, int16_t row, int16_t width, int16_t height, const 
   if (winstack.depth >= win_max) return -1;
   const bool bordered = boxchars != nullptr && boxchars[0] != '\0';
   const int cols = scrstate.cols, rows = scrstate.rows;
+  // A size below one cell still gets one, so that every window has an interior to write to.
   int c = col, r = row, w = std::max<int>(width, 1), h = std::max<int>(height, 1);
   if (bordered) {
     c = std::max(c, 2);
