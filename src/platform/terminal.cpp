@@ -231,6 +231,7 @@ bool term_start() {
   t.colours = 0;
   if (has_colors()) {
     start_color();
+    use_default_colors();  // pair 0 keeps the terminal's own colours (monochrome modes)
     t.colours = COLORS >= 16 ? 16 : 8;
   }
   std::memset(t.pair_of, 0, sizeof t.pair_of);
