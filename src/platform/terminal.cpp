@@ -207,19 +207,16 @@ bool term_start() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
     return fail("TERM is not set, so the terminal cannot be driven");
+  int type_check = term_type_check(term);
+  if (type_check == 1) return fail(std::string("unknown terminal type '") + term + "' (TERM)");
+  if (type_check == 2)
+    return fail(std::string("terminal type '") + term + "' cannot place the cursor (TERM)");
   tcgetattr(STDIN_FILENO, &t.saved_modes);
   // Our handlers go in first so the terminal library leaves these signals to us.
   install_signal_handlers();
   t.screen = newterm(nullptr, stdout, stdin);
-  if (t.screen == nullptr) return fail(std::string("unknown terminal type '") + term + "' (TERM)");
+  if (t.screen == nullptr) return fail(std::string("cannot start terminal type '") + term + "'");
   set_term(t.screen);
-  const char* cup = tigetstr("cup");
-  if (cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
-    endwin();
-    delscreen(t.screen);
-    t.screen = nullptr;
-    return fail(std::string("terminal type '") + term + "' cannot place the cursor (TERM)");
-  }
   const char* codeset = nl_langinfo(CODESET);
   t.utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   raw();

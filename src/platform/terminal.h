@@ -14,5 +14,7 @@ void term_present();
 // Next byte of the key stream (blocks); 1 when one is waiting.
 int term_read_byte();
 int term_byte_waiting();
+// Whether the terminal type can be driven: 0 yes, 1 unknown type, 2 it cannot place the cursor.
+int term_type_check(const char* type);
 // BEL to the terminal.
 void term_bell();

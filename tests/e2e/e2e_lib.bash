@@ -5,13 +5,18 @@
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 ORVEX=$(readlink -f "${1:?usage: $0 path/to/orvex}")
 [ -x "$ORVEX" ] || { echo "FAIL ($NAME): $ORVEX is not an executable" >&2; exit 1; }
-SOCK="orvex_${NAME}_$$"
 WORK=$(mktemp -d)
+# Each start gets a tmux server of its own, so a server still shutting down is never reused.
+RUNS=0
+SOCK="orvex_${NAME}_$$_0"
 
 tmx() { tmux -L "$SOCK" -f /dev/null "$@"; }
 
 cleanup() {
-  tmx kill-server >/dev/null 2>&1
+  local n
+  for n in $(seq 0 "$RUNS"); do
+    tmux -L "orvex_${NAME}_$$_$n" -f /dev/null kill-server >/dev/null 2>&1
+  done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -35,6 +40,10 @@ fail() {
 start_orvex() {
   local width=$1 height=$2
   shift 2
+  tmx kill-server >/dev/null 2>&1
+  RUNS=$((RUNS + 1))
+  SOCK="orvex_${NAME}_$$_$RUNS"
+  rm -f "$WORK/status" "$WORK/modes" "$WORK/leftover" "$WORK/stderr"
   {
     echo "cd '$WORK'"
     echo "${ENV_PREFIX:-} '$ORVEX' $* 2>stderr"

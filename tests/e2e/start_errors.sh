@@ -33,8 +33,6 @@ for case in "|> out|standard output is not a terminal" \
   "TERM=dumb||terminal type 'dumb' cannot place the cursor" \
   "env -u TERM||TERM is not set"; do
   IFS='|' read -r env args pattern <<<"$case"
-  tmx kill-server >/dev/null 2>&1
-  rm -f "$WORK/status" "$WORK/stderr"
   ENV_PREFIX=$env start_orvex 80 25 "$args"
   for i in $(seq 50); do [ -f "$WORK/status" ] && break; sleep 0.1; done
   [ "$(cat "$WORK/status" 2>/dev/null)" = 1 ] || fail "$env $args: exit status $(cat "$WORK/status")"

@@ -13,8 +13,6 @@ colour_params() {
 # ENV_PREFIX, arguments, whether colours are expected.
 check() {
   local env=$1 args=$2 want=$3 what="${1:-no environment} ${2:-no arguments}"
-  tmx kill-server >/dev/null 2>&1
-  rm -f "$WORK/status"
   ENV_PREFIX=$env start_orvex 80 25 "$args"
   wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
   if [ "$want" = colour ]; then

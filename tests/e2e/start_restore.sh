@@ -26,8 +26,6 @@ expect_normal_modes "$(cat "$WORK/modes")" "normal end"
 # Signals, one of them while the cursor is hidden (terminal too small for the screen).
 for case in "TERM 143 80 25" "INT 130 80 25" "HUP 129 80 25" "TERM 143 60 20"; do
   read -r sig want width height <<<"$case"
-  tmx kill-server
-  rm -f "$WORK/status" "$WORK/modes"
   start_orvex "$width" "$height"
   if [ "$width" = 80 ]; then
     wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"

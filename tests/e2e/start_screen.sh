@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The start screen on a real 80x25 terminal: the box and its texts at their places, and one key
-# (Enter, an arrow, a function key, Alt+1) closes it without leaving anything behind.
+# The start screen on a real 80x25 terminal: the box and its texts at their places, Ctrl-L
+# repaints it, and one key (Enter, an arrow, a function key, Alt+1) closes it without leaving
+# anything behind.
 NAME=start_screen
 source "$(dirname "$0")/e2e_lib.bash"
 
@@ -30,14 +31,23 @@ expect_at 6 20 "│${blank66}│"
 expect_at 6 21 "│                 << PRESS ANY KEY TO CONTINUE >>                  │"
 expect_at 6 22 "└${h66}┘"
 expect_at 2 23 "                                                                              "
+
+# Ctrl-L repaints the terminal (here after something else wrote over the screen) and does not
+# reach the program: the start screen stays.
+printf '\033[5;10HSCRIBBLE' >"$(pane_tty)"
+wait_for_text "SCRIBBLE"
+tmx send-keys -t orvex C-l
+wait_for_gone "SCRIBBLE"
+expect_at 6 5 "│${blank66}│"
+[ ! -f "$WORK/status" ] || fail "Ctrl-L ended the start screen"
+screen_text | grep -qF "<< PRESS ANY KEY TO CONTINUE >>" || fail "Ctrl-L closed the start screen"
+
 tmx send-keys -t orvex Enter
 wait_for_gone "PRESS ANY KEY"
 [ "$(orvex_status)" = 0 ] || fail "Enter: exit status $(cat "$WORK/status")"
 
 # Each closing key is consumed whole: nothing of it is left for whatever reads next.
 for k in Enter Up F1 M-1 PPage; do
-  tmx kill-server
-  rm -f "$WORK/status" "$WORK/leftover"
   start_orvex 80 25
   wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
   tmx send-keys -t orvex "$k"
@@ -45,4 +55,15 @@ for k in Enter Up F1 M-1 PPage; do
   [ "$(orvex_status)" = 0 ] || fail "$k: exit status $(cat "$WORK/status")"
   [ -z "$(tr -d ' \n' <"$WORK/leftover")" ] || fail "$k left input behind: $(cat "$WORK/leftover")"
 done
+# Without a UTF-8 locale the lines come from the terminal's own line-drawing set (which
+# capture-pane shows by its selector letters: l k m j corners, q horizontal, x vertical).
+q66=$(printf 'q%.0s' $(seq 66))
+ENV_PREFIX="LC_ALL=C LANG=C" start_orvex 80 25
+wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+expect_at 6 3 "l${q66}k"
+expect_at 6 4 "x  Thank you for trying ORVEX."
+expect_at 6 10 "t${q66}u"
+expect_at 6 22 "m${q66}j"
+tmx send-keys -t orvex Enter
+[ "$(orvex_status)" = 0 ] || fail "C locale: exit status $(cat "$WORK/status")"
 echo "ok: start screen"
