@@ -467,6 +467,25 @@ TEST_F(ComputeReturn, CapitalGainTaxedAtNoMoreThan28Percent) {
   }
 }
 
+// The limit taxes the income without the gain by the tax table: just above the top of the 28%
+// bracket the bracket midpoint can make the limited tax a few dollars less than the tax just
+// below the top.
+TEST_F(ComputeReturn, CapitalGainLimitStartsAboveThe28PercentBracket) {
+  mark(f1040_status_single);
+  mark(f1040_exempt_self);
+  set(f1040_capital_gain, "29971");
+  set(wks_cg_net_long_term_gain, "29971");
+  set(f1040_wages, "27829");
+  compute_return();
+  ASSERT_EQ(calc.taxable_income, 51900);
+  EXPECT_EQ(calc.cg28_amount, 0);
+  EXPECT_EQ(calc.income_tax, 11744);
+  set(f1040_wages, "27830");
+  compute_return();
+  EXPECT_EQ(calc.cg28_amount, 29971);
+  EXPECT_EQ(calc.income_tax, 11742);  // 8,391.88 + tax on 21,930 at the midpoint 21,925
+}
+
 TEST_F(ComputeReturn, CreditsOtherTaxesPaymentsAndBalance) {
   mark(f1040_status_single);
   mark(f1040_exempt_self);
@@ -528,6 +547,9 @@ TEST_F(ComputeReturn, RefundOrAmountOwed) {
       {"4000", "5000", "300", "2000", 0, 1300, 0},
       {"4000", "3000", "", "", 1000, 0, 0},
       {"4000", "3700", "300", "", 0, 0, 0},
+      // A negative part applied to next year makes no refund.
+      {"4000", "3000", "", "-500", 1000, 0, 0},
+      {"4000", "5000", "", "-500", 0, 1000, 1000},
       // The part applied to next year is read as typed, not normalised.
       {"0", "1000", "", "1e2", 0, 1000, 900},
   };
