@@ -2,6 +2,8 @@
 // code it returns (turn the page, open the report, a schedule, a worksheet, a notice or the file
 // menu, ask the exit question), coming back to the field the user was on after every detour.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "calc/calc.h"
 #include "forms/forms.h"
@@ -32,38 +34,38 @@ void show_not_included_notice() {
   win_close(h);
 }
 
+// The exit screen's panel is a box of 68-character lines.
+constexpr size_t panel_inner = 66;
+std::string panel_edge(char left, char fill, char right) {
+  return left + std::string(panel_inner, fill) + right;
+}
+std::string panel_text(std::string_view text) {
+  std::string line = "\xB3  ";
+  line += text;
+  line.resize(panel_inner + 1, ' ');
+  return line + '\xB3';
+}
+
 // The exit screen: a boxed panel about the program and a title row; a key ends the program and
 // leaves the screen on display.
 [[noreturn]] void show_exit_screen() {
   scr_clear();
   const uint8_t normal = scrstate.normal_attr;
   const int16_t panel = win_open(1, 3, 80, 14, "", "", normal, normal);
-  static const char* const panel_lines[10] = {
-      "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xBF",
-      "\xB3  Questions and suggestions: telephone (555) 010-1992              \xB3",
-      "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xB4",
-      "\xB3                                                                  \xB3",
-      "\xB3  ORVEX is written and kept by the ORVEX desk-tools group         \xB3",
-      "\xB3  Box 1992, Anytown, Examplestate 00000                           \xB3",
-      "\xB3                                                                  \xB3",
-      "\xB3  Copy it freely; share it with anyone who files a 1040.          \xB3",
-      "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xB4",
-      "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"
-      "\xD9",
+  const std::string lines[10] = {
+      panel_edge('\xDA', '\xC4', '\xBF'),
+      panel_text("Questions and suggestions: telephone (555) 010-1992"),
+      panel_edge('\xC3', '\xC4', '\xB4'),
+      panel_text(""),
+      panel_text("ORVEX is written and kept by the ORVEX desk-tools group"),
+      panel_text("Box 1992, Anytown, Examplestate 00000"),
+      panel_text(""),
+      panel_text("Copy it freely; share it with anyone who files a 1040."),
+      panel_edge('\xC3', '\xC4', '\xB4'),
+      panel_edge('\xC0', '\xC4', '\xD9'),
   };
   for (int16_t i = 0; i < 10; ++i)
-    win_print_at(panel, 6, static_cast<int16_t>(i + 1), panel_lines[i]);
+    win_print_at(panel, 6, static_cast<int16_t>(i + 1), lines[i].c_str());
   const int16_t title = win_open(1, 1, 80, 1, "", "", normal, scrstate.hilite_attr);
   win_print_at(title, 24, 1, "A program of the ORVEX desk-tools group");
   win_raise(title);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "screen/scr.h"
+#include "shell/shell.h"
 #include "support/headless.h"
 
 namespace {
