@@ -27,8 +27,8 @@ std::string random_key(std::mt19937& rng) {
   if (kind < 45) return std::string(1, static_cast<char>(32 + byte(rng) % 95));
   if (kind < 65) return std::string{'\0', static_cast<char>(field_keys[byte(rng) % 13])};
   if (kind < 70) return std::string{'\0', static_cast<char>(byte(rng))};
-  if (kind < 80) return "\r";
-  if (kind < 83) return "\x1b";
+  if (kind < 81) return "\r";
+  if (kind < 82) return "\x1b";
   if (kind < 88) return "\b";
   if (kind < 95) return std::string(1, static_cast<char>(1 + byte(rng) % 31));
   return std::string(1, static_cast<char>(127 + byte(rng) % 129));
@@ -47,25 +47,26 @@ void expect_record_sound() {
 
 TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   std::mt19937 rng(19920415);
-  constexpr long total_keys = 300000;
-  constexpr int batch_keys = 1500;
+  constexpr long total_bytes = 400000;  // about 300,000 key presses
+  constexpr int batch_keys = 500;
   // Keys that close any notice or question and do nothing in a field.
   const std::string settle = "\t\t\t\t";
 
   int mode = 3;
-  long sent = 0, runs = 0, exits = 0;
+  long sent = 0, unread = 0, runs = 0, exits = 0;
   headless_start(mode);
-  while (sent < total_keys) {
+  while (sent < total_bytes) {
     std::string batch;
     for (int i = 0; i < batch_keys; ++i) batch += random_key(rng);
-    sent += batch_keys;
-    type(batch + settle);
+    sent += static_cast<long>(batch.size());
+    keys(batch + settle);
     const int status = run_loop();
     ++runs;
     expect_record_sound();
     if (status == 0) {
       // Left through the exit screen: start the program again, the other video mode in turn.
       ++exits;
+      unread += headless_keys_left();
       mode = mode == 3 ? 7 : 3;
       headless_start(mode);
       continue;
@@ -75,8 +76,10 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
     ASSERT_GE(forms.current_page, 0);
     ASSERT_LT(forms.current_page, form1040_page_count);
   }
-  // The stream did reach the exit screen and the other mode now and then.
+  // The stream did reach the exit screen and the other mode now and then, and most of it was
+  // read by the program rather than dropped at an exit.
   EXPECT_GT(exits, 0);
+  EXPECT_GT(sent - unread, total_bytes * 3 / 4);
 }
 
 }  // namespace

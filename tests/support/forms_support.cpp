@@ -30,7 +30,9 @@ void type(std::string_view script) {
       if (close != std::string_view::npos) {
         std::string_view name = script.substr(1, close - 1);
         bool found = false;
-        if (!name.empty() && name[0] == '#') {  // <#n>: the extended key with scan code n
+        if (name.size() > 1 && name[0] == '#' &&
+            name.find_first_not_of("0123456789", 1) ==
+                std::string_view::npos) {  // <#n>: the extended key with scan code n
           key(std::stoi(std::string(name.substr(1))));
           found = true;
         }
