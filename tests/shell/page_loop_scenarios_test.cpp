@@ -173,6 +173,58 @@ TEST(PageLoop, WorksheetAfterALineResumesOnTheNextField) {
   EXPECT_EQ(bell_count(), 1);
 }
 
+TEST(PageLoop, GainAboveThe28PercentBracketAsksForTheWorksheet) {
+  const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
+  headless_start(3);
+  slot_set(slots::f1040_wages, "200000");
+  slot_set(slots::f1040_status_single, "x");
+  type(to_line13 + "5000<Enter>");
+  run_loop();
+  // The page editor's bell and the page loop's; back on line 14.
+  EXPECT_EQ(bell_count(), 2);
+  EXPECT_EQ(forms.current_field, 11);
+  EXPECT_EQ(slot_str(slots::f1040_capital_gain), "      5000");
+  // Left with Up: no worksheet, the line above is current.
+  headless_start(3);
+  slot_set(slots::f1040_wages, "200000");
+  slot_set(slots::f1040_status_single, "x");
+  type(to_line13 + "5000<Up>");
+  run_loop();
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(forms.current_field, 9);
+  EXPECT_EQ(screen_text(68, 16, 10), "      5000");
+}
+
+TEST(PageLoop, LowIncomeWithAChildPointsAtScheduleEic) {
+  // Wages on page 3, then line 45 left at 0 on page 7 after the payment lines recomputed.
+  const std::string script = "<Enter>" + repeat("<PgDn>", 4) + repeat("<Enter>", 4);
+  headless_start(3);
+  slot_set(slots::f1040_children_home, "1");
+  slot_set(slots::f1040_status_head, "x");
+  type("<PgDn><PgDn>21250" + script);
+  run_loop();
+  EXPECT_EQ(screen_text(11, 3, 33), "The facts on your return indicate");
+  EXPECT_EQ(screen_text(11, 6, 29), "on Sch EIC from field above. ");
+  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_FALSE(cursor_hidden());
+  // One dollar more: no notice, the cursor goes on to line 46.
+  headless_start(3);
+  slot_set(slots::f1040_children_home, "1");
+  slot_set(slots::f1040_status_head, "x");
+  type("<PgDn><PgDn>21251" + script);
+  run_loop();
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(forms.current_page, 6);
+  EXPECT_EQ(forms.current_field, 7);
+}
+
+TEST(PageLoop, PaymentLineUpdatesTheRefundAtOnce) {
+  run(to_page7 + "750<Enter>");
+  EXPECT_EQ(screen_text(45, 17, 10), "       750");
+  EXPECT_EQ(cell_attr(45, 17), 0x70);
+}
+
 TEST(PageLoop, PagesFormARing) {
   // PgUp on page 1 stays on page 1.
   run("<Enter><PgUp>");
