@@ -93,12 +93,18 @@ expect_at() {
 }
 
 # Waits for orvex to end and prints its exit status. When the program still runs after a second
-# (it has more screens after the start screen), it is asked to leave with Esc and Y.
+# (it has more screens after the start screen), it is asked to leave: Esc, Y to the question,
+# and a key on the closing screen, each apart so that Esc is not taken for Alt.
 orvex_status() {
-  local i
+  local i k
   for i in $(seq 100); do
     [ -f "$WORK/status" ] && { cat "$WORK/status"; return 0; }
-    if [ "$i" -gt 10 ] && [ $((i % 10)) -eq 0 ]; then tmx send-keys -t orvex Escape Y; fi
+    if [ "$i" -gt 10 ] && [ $((i % 10)) -eq 0 ]; then
+      for k in Escape y Enter; do
+        tmx send-keys -t orvex "$k"
+        sleep 0.2
+      done
+    fi
     sleep 0.1
   done
   fail "orvex did not end"

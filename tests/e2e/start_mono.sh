@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Colours on a real terminal: the start screen is drawn in colour on a colour terminal, and the
-# option B (either case) or NO_COLOR set to something leaves the terminal without any colour.
+# Colours on a real terminal: the start screen is drawn in colour on a colour terminal; the
+# option B (either case), NO_COLOR set to something, or a terminal without colours leaves the
+# terminal without any colour.
 NAME=start_mono
 source "$(dirname "$0")/e2e_lib.bash"
 
@@ -31,4 +32,5 @@ check "NO_COLOR=1" "" none
 check "NO_COLOR=" "" colour
 TMUX_TERM=tmux-256color check "" "" colour
 TMUX_TERM=tmux-256color check "" "B" none
+TMUX_TERM=vt100 check "" "" none # a terminal without colours
 echo "ok: colours and black and white"
