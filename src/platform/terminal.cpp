@@ -264,6 +264,15 @@ void term_stop() {
   std::fflush(stdout);
 }
 
+void term_stop_keeping_screen() {
+  if (!t.active) return;
+  bool utf8 = t.utf8;
+  term_stop();
+  std::string text = cells_as_text(video_buffer(), video_rows(), video_cols(), utf8);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
 bool term_active() {
   return t.active;
 }

@@ -163,6 +163,45 @@ narrow_glyph cp437_narrow(uint8_t ch) {
   return {false, *ascii};
 }
 
+char cp437_ascii(uint8_t ch) {
+  if (ch >= 32 && ch < 127) return static_cast<char>(ch);
+  if (ch == 127) return '^';
+  return ch < 32 ? low_ascii[ch] : high_ascii[ch - 128];
+}
+
+std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8) {
+  std::string text;
+  size_t kept = 0;  // length of the text up to the last row that holds something
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    size_t used = 0;
+    for (int c = 0; c < cols; ++c) {
+      uint8_t ch = cells[(static_cast<size_t>(r) * static_cast<size_t>(cols) + c) * 2];
+      if (!utf8) {
+        line += cp437_ascii(ch);
+      } else {
+        char32_t u = cp437_to_unicode(ch);
+        if (u < 0x80) {
+          line += static_cast<char>(u);
+        } else if (u < 0x800) {
+          line += static_cast<char>(0xC0 | (u >> 6));
+          line += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+          line += static_cast<char>(0xE0 | (u >> 12));
+          line += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          line += static_cast<char>(0x80 | (u & 0x3F));
+        }
+      }
+      if (ch != ' ' && ch != 0 && ch != 0xFF) used = line.size();
+    }
+    line.resize(used);
+    text += line + "\n";
+    if (used > 0) kept = text.size();
+  }
+  text.resize(kept);
+  return text;
+}
+
 cell_style style_for_attr(uint8_t attr, int colours) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // ---- code page 437 ---------------------------------------------------------------------------
 // The Unicode character that shows a code page 437 byte (0 shows as a blank).
@@ -19,6 +20,12 @@ struct narrow_glyph {
   char ch;
 };
 narrow_glyph cp437_narrow(uint8_t ch);
+// The nearest plain ASCII character (lines as + - |).
+char cp437_ascii(uint8_t ch);
+// The characters of a cell array as lines of text (UTF-8, or ASCII when utf8 is false), blanks
+// at the ends of rows and empty rows at the end left off; what stays on the terminal when the
+// program ends.
+std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8);
 
 // ---- attributes ------------------------------------------------------------------------------
 // Curses colour numbers and video attributes for one attribute byte. `colours` is what the

@@ -227,4 +227,23 @@ TEST(Attributes, ColoursBrightnessAndReverse) {
   }
 }
 
+TEST(ScreenText, RowsAsTextWithoutTrailingBlanksOrEmptyRows) {
+  // 4 rows of 6 cells: a framed word, an empty row, a line, and an empty last row.
+  const char* rows[] = {"\xDA\xC4\xBF   ", "      ",
+                        "\xB3"
+                        "A"
+                        "\xB3 \x82 ",
+                        "      "};
+  std::vector<uint8_t> cells;
+  for (const char* r : rows)
+    for (int c = 0; c < 6; ++c) {
+      cells.push_back(static_cast<uint8_t>(r[c]));
+      cells.push_back(0x70);
+    }
+  EXPECT_EQ(cells_as_text(cells.data(), 4, 6, true), "┌─┐\n\n│A│ é\n");
+  EXPECT_EQ(cells_as_text(cells.data(), 4, 6, false), "+-+\n\n|A| e\n");
+  std::vector<uint8_t> blank(2 * 6 * 2, ' ');
+  EXPECT_EQ(cells_as_text(blank.data(), 2, 6, true), "");
+}
+
 }  // namespace
