@@ -12,11 +12,15 @@ SOCK="orvex_${NAME}_$$_0"
 
 tmx() { tmux -L "$SOCK" -f /dev/null "$@"; }
 
+# Stops a server and removes its socket, which tmux leaves behind.
+stop_server() {
+  tmux -L "$1" -f /dev/null kill-server >/dev/null 2>&1
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$1"
+}
+
 cleanup() {
   local n
-  for n in $(seq 0 "$RUNS"); do
-    tmux -L "orvex_${NAME}_$$_$n" -f /dev/null kill-server >/dev/null 2>&1
-  done
+  for n in $(seq 0 "$RUNS"); do stop_server "orvex_${NAME}_$$_$n"; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -40,7 +44,7 @@ fail() {
 start_orvex() {
   local width=$1 height=$2
   shift 2
-  tmx kill-server >/dev/null 2>&1
+  stop_server "$SOCK"
   RUNS=$((RUNS + 1))
   SOCK="orvex_${NAME}_$$_$RUNS"
   rm -f "$WORK/status" "$WORK/modes" "$WORK/leftover" "$WORK/stderr"
