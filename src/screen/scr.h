@@ -5,15 +5,15 @@
 #include <cstdint>
 
 struct scr_state {
-  uint8_t* base;          // first cell of the array text goes to: the video buffer or an image
-  int16_t rows, cols;     // size of that array
+  uint8_t* base;       // first cell of the array text goes to: the video buffer or an image
+  int16_t rows, cols;  // size of that array
   int16_t top, bottom, left, right;  // current window's interior, absolute, inclusive, from 1
-  int16_t mode;           // video mode: 2, 3 or 7
-  int16_t page;           // active display page
-  int16_t snow_guard;     // 1 = copies wait for retrace (kept for the N option; no effect here)
-  uint8_t attr;           // attribute of text written now
-  uint8_t hilite_attr;    // 70h
-  uint8_t normal_attr;    // 07h
+  int16_t mode;                      // video mode: 2, 3 or 7
+  int16_t page;                      // active display page
+  int16_t snow_guard;       // 1 = copies wait for retrace (kept for the N option; no effect here)
+  uint8_t attr;             // attribute of text written now
+  uint8_t hilite_attr;      // 70h
+  uint8_t normal_attr;      // 07h
   int16_t hotkey_emphasis;  // 1 = capitals A-Z written with attr | 08h
   int16_t cursor_follow;    // 1 = cursor changes reach the hardware cursor
 };
@@ -21,6 +21,10 @@ extern scr_state scrstate;
 
 void scr_init();
 void scr_query_shadow();
+// After the R and C options have set scrstate.rows and scrstate.cols: (re)sizes the video
+// buffer to them and points base at it, the bounds covering the whole screen. Sizes are kept
+// within what the layer can hold (3 to 199 columns, at least 3 rows, at most 32,767 cells).
+void scr_apply_size();
 void scr_set_mode(int16_t mode);
 void scr_get_mode(int16_t* mode, int16_t* page);
 int16_t scr_has_ega();

@@ -52,5 +52,9 @@ void win_restack(int16_t handle, int16_t position);
 uint8_t win_get_attr(int16_t handle);
 void win_set_attr(int16_t handle, uint8_t attr);
 
+// Saves the current window's image from the screen (the step before it gets covered). Ends the
+// program with "too many windows " when the stack is deeper than it can be.
+void win_save();
+
 // Frees every window and goes back to the state before win_init_base (tests).
 void win_reset();

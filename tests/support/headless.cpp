@@ -20,6 +20,12 @@ void headless_start(int mode, int rows, int cols) {
   forms_reset();
   scr_init();
   scr_query_shadow();
+  if (rows != scrstate.rows || cols != scrstate.cols) {
+    // As the R and C options do.
+    scrstate.rows = static_cast<int16_t>(rows);
+    scrstate.cols = static_cast<int16_t>(cols);
+    scr_apply_size();
+  }
   win_init_base();
 }
 
@@ -43,6 +49,10 @@ std::string screen_dump() {
   for (int r = 1; r <= video_rows(); ++r) s += screen_row(r) + "\n";
   return s;
 }
+std::string screen_bytes() {
+  return std::string(reinterpret_cast<const char*>(video_buffer()),
+                     static_cast<size_t>(video_rows()) * video_cols() * 2);
+}
 int cursor_col() {
   int r, c;
   bios_get_cursor(&r, &c);
@@ -52,4 +62,14 @@ int cursor_row() {
   int r, c;
   bios_get_cursor(&r, &c);
   return r + 1;
+}
+int cursor_start() {
+  int s, e;
+  bios_get_cursor_shape(&s, &e);
+  return s;
+}
+int cursor_end() {
+  int s, e;
+  bios_get_cursor_shape(&s, &e);
+  return e;
 }

@@ -22,6 +22,10 @@ uint8_t cell_attr(int col, int row);
 std::string screen_row(int row);                           // the whole row's characters
 std::string screen_text(int col, int row, int len);        // len characters from (col, row)
 std::string screen_dump();                                 // all rows, one line each
+std::string screen_bytes();  // every cell, character and attribute, as the buffer holds them
 // Hardware cursor, from 1.
 int cursor_col();
 int cursor_row();
+// Hardware cursor scan lines.
+int cursor_start();
+int cursor_end();

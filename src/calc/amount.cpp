@@ -1,0 +1,182 @@
+#include "calc/amount.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "shell/taxrec.h"
+
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_space(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Largest and smallest amounts whose text fits in 10 characters.
+constexpr int64_t amount_text_max = 9999999999;
+constexpr int64_t amount_text_min = -999999999;
+
+// The amount_round rule without the 32-bit limit. Every float of magnitude 2^23 or more is
+// already whole; |x| below 2^62 truncates safely to 64 bits. NaN is reported as not whole.
+bool amount_round_wide(float x, int64_t* out) {
+  if (std::isnan(x)) return false;
+  if (x == 0.0f) {
+    *out = 0;
+    return true;
+  }
+  if (!(std::fabs(x) < 4.0e18f)) {
+    *out = x > 0 ? INT64_MAX : INT64_MIN;
+    return true;
+  }
+  int64_t t = static_cast<int64_t>(x);
+  if (x > 0) {
+    float f = static_cast<float>(static_cast<double>(x) - static_cast<double>(t));
+    *out = f > 0.494 ? t + 1 : t;
+  } else {
+    float f = static_cast<float>(static_cast<double>(t) - static_cast<double>(x));
+    *out = f > 0.494 ? t - 1 : t;
+  }
+  return true;
+}
+
+// Writes n as decimal text, right-justified to 10 characters; n must fit in 10 characters.
+void put_whole(char* field, int64_t n) {
+  char digits[24];
+  auto res = std::to_chars(digits, digits + sizeof digits, n);
+  size_t len = static_cast<size_t>(res.ptr - digits);
+  std::memset(field, ' ', 10 - len);
+  std::memcpy(field + (10 - len), digits, len);
+  field[10] = '\0';
+}
+
+}  // namespace
+
+double amount_value(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && is_space(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const size_t start = i;
+  // Decimal exponent of the first significant digit, to keep the value in range before it is
+  // converted: the number is below 10^(lead + 1).
+  long lead = 0;
+  bool significant = false;
+  size_t digits = 0;
+  for (; i < n && is_digit(text[i]); ++i, ++digits) {
+    if (significant) {
+      ++lead;
+    } else if (text[i] != '0') {
+      significant = true;
+      lead = 0;
+    }
+  }
+  if (i < n && text[i] == '.') {
+    ++i;
+    long place = -1;
+    for (; i < n && is_digit(text[i]); ++i, ++digits, --place) {
+      if (!significant && text[i] != '0') {
+        significant = true;
+        lead = place;
+      }
+    }
+  }
+  if (digits == 0 || !significant) return 0.0;
+  size_t end = i;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    bool exp_negative = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) {
+      exp_negative = text[j] == '-';
+      ++j;
+    }
+    long exp = 0;
+    bool exp_digits = false;
+    for (; j < n && is_digit(text[j]); ++j) {
+      exp_digits = true;
+      if (exp < 100000) exp = exp * 10 + (text[j] - '0');
+    }
+    if (exp_digits) {
+      end = j;
+      lead += exp_negative ? -exp : exp;
+    }
+  }
+  double value = 0.0;
+  if (lead > 31) {
+    value = amount_value_limit;
+  } else if (lead >= -300) {
+    std::from_chars(text.data() + start, text.data() + end, value);
+    if (value > amount_value_limit) value = amount_value_limit;
+  }
+  return negative ? -value : value;
+}
+
+double amount_value(const char* field) {
+  return amount_value(bounded_text(field, amount_field_size));
+}
+
+int32_t amount_round(float x) {
+  int64_t n;
+  if (!amount_round_wide(x, &n)) return 0;
+  if (n > INT32_MAX) return INT32_MAX;
+  if (n < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(n);
+}
+
+float amount_ceil(float x) {
+  if (std::isnan(x)) return 0.0f;
+  if (!(std::fabs(x) < 8388608.0f)) return x;  // already whole
+  int32_t t = static_cast<int32_t>(x);
+  float f = static_cast<float>(static_cast<double>(x) - t);
+  return static_cast<float>(f > 0.01 ? t + 1 : t);
+}
+
+void amount_rjust(char* field) {
+  size_t len = bounded_text(field, amount_field_size).size();
+  if (len == 0 || len >= 10) return;
+  std::memmove(field + (10 - len), field, len);
+  std::memset(field, ' ', 10 - len);
+  field[10] = '\0';
+}
+
+void amount_put(char* field, float value) {
+  int64_t n;
+  if (!amount_round_wide(value, &n) || n > amount_text_max || n < amount_text_min) {
+    std::memcpy(field, "**********", amount_field_size);
+    return;
+  }
+  put_whole(field, n);
+}
+
+void amount_store(char* field, float value) {
+  int64_t n;
+  if (!amount_round_wide(value, &n)) n = 0;
+  if (n > amount_text_max) n = amount_text_max;
+  if (n < amount_text_min) n = amount_text_min;
+  put_whole(field, n);
+}
+
+int amount_has_bad_char(std::string_view text) {
+  for (char c : text) {
+    if (c != ' ' && c != '-' && c != '.' && !is_digit(c)) return 1;
+  }
+  return 0;
+}
+
+int is_marked(std::string_view text) {
+  return text.find_first_of("xX") != std::string_view::npos ? 1 : 0;
+}
+
+int amount_normalise(char* field) {
+  std::string_view text = bounded_text(field, amount_field_size);
+  if (amount_has_bad_char(text)) return 1;
+  if (text.empty()) return 0;
+  amount_store(field, static_cast<float>(amount_value(text)));
+  return 0;
+}

@@ -1,0 +1,323 @@
+// The computation of the whole return in one pass: every total is worked out again from the
+// record into the working values (single precision; each right-hand side is evaluated in double
+// and rounded when it is stored), then written into the display texts.
+#include <cstdint>
+
+#include "calc/calc.h"
+#include "calc/filing_status.h"
+#include "shell/taxrec.h"
+
+calc_state calc{};
+
+void calc_reset() {
+  calc = calc_state{};
+}
+
+namespace {
+
+double value_of(slot_ref s) {
+  return amount_value(slot_text(s));
+}
+double rounded(slot_ref s) {
+  return amount_round(static_cast<float>(value_of(s)));
+}
+int marked(slot_ref s) {
+  return is_marked(slot_text(s));
+}
+float floor0(double v) {
+  return v < 0 ? 0.0f : static_cast<float>(v);
+}
+// The product x * k rounded to single precision, then to whole dollars.
+int32_t round_product(double x, double k) {
+  return amount_round(static_cast<float>(x * k));
+}
+
+// Truncation toward zero to 32 bits, held inside the 32-bit range.
+int32_t truncate32(double v) {
+  if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
+  if (v >= 2147483647.0) return INT32_MAX;
+  return static_cast<int32_t>(v);
+}
+
+void schedule_a_groups(calc_state& c) {
+  using namespace slots;
+  c.itm_taxes = static_cast<float>(value_of(scha_state_local_tax) + value_of(scha_real_estate_tax) +
+                                   value_of(scha_other_tax_amount));
+  c.itm_interest =
+      static_cast<float>(value_of(scha_mortgage_interest) + value_of(scha_other_mortgage_interest) +
+                         value_of(scha_points) + value_of(scha_investment_interest));
+  c.itm_charity = static_cast<float>(value_of(scha_gifts_cash) + value_of(scha_gifts_other) +
+                                     value_of(scha_gifts_carryover));
+  c.itm_moving = static_cast<float>(value_of(scha_moving_expenses));
+  c.itm_misc =
+      static_cast<float>(value_of(scha_other_misc_amount) + value_of(scha_gambling_losses));
+  c.itm_casualty = static_cast<float>(value_of(scha_casualty_loss));
+}
+
+void schedule_b_totals(calc_state& c) {
+  using namespace slots;
+  c.int_total =
+      static_cast<float>(value_of(schb_seller_mortgage_amount) + value_of(schb_interest1_amount) +
+                         value_of(schb_interest2_amount) + value_of(schb_interest3_amount) +
+                         value_of(schb_interest4_amount) + value_of(schb_interest5_amount));
+  c.int_net = floor0(c.int_total - value_of(schb_excludable_bond_interest));
+  c.div_total =
+      static_cast<float>(value_of(schb_dividend1_amount) + value_of(schb_dividend2_amount) +
+                         value_of(schb_dividend3_amount) + value_of(schb_dividend4_amount) +
+                         value_of(schb_dividend5_amount));
+  c.div_net = floor0(c.div_total - value_of(schb_capital_gain_distributions) -
+                     value_of(schb_nontaxable_distributions));
+}
+
+void income_and_agi(calc_state& c, const filing_status& fs) {
+  using namespace slots;
+  c.exempt_boxes = marked(f1040_exempt_self) + marked(f1040_exempt_spouse);
+  c.exemption_count =
+      static_cast<float>(value_of(f1040_children_home) + value_of(f1040_children_away) +
+                         value_of(f1040_other_dependents) + c.exempt_boxes);
+
+  c.total_income = static_cast<float>(
+      value_of(f1040_wages) + value_of(f1040_taxable_interest) + value_of(f1040_dividends) +
+      value_of(f1040_state_refunds) + value_of(f1040_alimony_received) +
+      value_of(f1040_business_income) + value_of(f1040_capital_gain) +
+      value_of(f1040_cap_gain_distributions) + value_of(f1040_other_gains) +
+      value_of(f1040_ira_taxable) + value_of(f1040_pensions_taxable) +
+      value_of(f1040_rents_royalties) + value_of(f1040_farm_income) + value_of(f1040_unemployment) +
+      value_of(f1040_other_income));
+
+  // Self-employed health insurance: a quarter of the premiums, at most the business income,
+  // is an adjustment; the rest of the premiums is carried to medical expenses.
+  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
+  c.sehi_excess = 0;
+  c.sehi_deduction = 0;
+  if (value_of(f1040_business_income) > 0) {
+    int32_t q = round_product(value_of(wks_sehi_premiums), 0.25);
+    int32_t b = amount_round(static_cast<float>(value_of(f1040_business_income)));
+    c.sehi_deduction = static_cast<float>(q <= b ? q : b);
+    c.sehi_excess = floor0(rounded(wks_sehi_premiums) - c.sehi_deduction);
+  }
+
+  c.adjustments =
+      static_cast<float>(value_of(f1040_ira_deduction) + value_of(f1040_spouse_ira_deduction) +
+                         c.half_se_tax + c.sehi_deduction + value_of(f1040_keogh_sep) +
+                         value_of(f1040_early_withdrawal_penalty) + value_of(f1040_alimony_paid));
+
+  // Taxable social security benefits.
+  c.half_ss = amount_round(static_cast<float>(value_of(f1040_ss_benefits))) / 2;
+  c.modified_income = static_cast<float>(
+      (static_cast<double>(c.total_income) - c.adjustments) + rounded(wks_ss_sec135_exclusion) +
+      rounded(wks_ss_sec911_exclusion) + rounded(wks_ss_sec931_exclusion) +
+      rounded(wks_ss_sec933_exclusion) + rounded(f1040_exempt_interest));
+  c.ss_base = fs.joint ? 32000 : 25000;
+  if (fs.separate) {
+    // Married filing separately: the base is 25,000 only for one who lived apart from the
+    // spouse all year; without an answer the base is 0, as for one who lived with the spouse.
+    c.ss_base = marked(wks_ss_lived_with_spouse_no) ? 25000 : 0;
+  }
+  c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
+  double e = static_cast<double>(c.provisional_income) - c.ss_base;
+  c.taxable_ss = 0;
+  if (e > 0) {
+    int32_t h = round_product(value_of(f1040_ss_benefits), 0.5);
+    c.taxable_ss = static_cast<float>(e * 0.5 <= h ? e * 0.5 : h);
+  }
+
+  c.total_income = floor0(static_cast<double>(c.total_income) + c.taxable_ss);
+  c.agi = floor0(static_cast<double>(c.total_income) - c.adjustments);
+  c.exempt_interest = floor0(value_of(f1040_exempt_interest));
+}
+
+void deductions(calc_state& c, const filing_status& fs) {
+  using namespace slots;
+  // Medical expenses above 7.5% and job expenses above 2% of adjusted gross income.
+  int32_t m = round_product(c.agi, 0.075);
+  c.itm_medical = floor0((static_cast<double>(c.sehi_excess) + value_of(scha_medical)) -
+                         static_cast<double>(m));
+  int32_t j = round_product(c.agi, 0.02);
+  c.itm_job = floor0((value_of(scha_employee_expenses) + value_of(scha_misc2_amount)) -
+                     static_cast<double>(j));
+  c.itm_total =
+      static_cast<float>(static_cast<double>(c.itm_medical) + c.itm_taxes + c.itm_interest +
+                         c.itm_charity + c.itm_moving + c.itm_job + c.itm_misc + c.itm_casualty);
+
+  // High incomes lose up to 80% of the deductions other than medical expenses, investment
+  // interest, casualty and gambling losses: 3% of the income above the threshold.
+  float threshold = fs.separate ? 52625 : 105250;
+  c.itm_reduction = 0;
+  if (c.agi > threshold) {
+    float p =
+        static_cast<float>(static_cast<double>(c.itm_medical) + value_of(scha_investment_interest) +
+                           c.itm_casualty + value_of(scha_gambling_losses));
+    float s = static_cast<float>(static_cast<double>(c.itm_total) - p);
+    if (s > 0) {
+      float a = static_cast<float>(s * 0.8);
+      float b = static_cast<float>((static_cast<double>(c.agi) - threshold) * 0.03);
+      c.itm_reduction = a <= b ? a : b;
+      if (c.itm_reduction > 0) {
+        c.itm_total =
+            static_cast<float>(static_cast<double>(c.itm_total) - amount_round(c.itm_reduction));
+      }
+    }
+  }
+
+  // Standard deduction: a basic amount by filing status and an additional amount for each
+  // age-65 and blindness box.
+  c.age_blind_count = marked(f1040_age65_you) + marked(f1040_blind_you) +
+                      marked(f1040_age65_spouse) + marked(f1040_blind_spouse);
+  double basic = 3600, extra = 900;
+  if (fs.joint || fs.widow) basic = 6000, extra = 700;
+  if (fs.separate) basic = 3000, extra = 700;
+  if (fs.head) basic = 5250, extra = 900;
+  c.standard_deduction = static_cast<float>(basic + extra * c.age_blind_count);
+  if (marked(f1040_claimed_as_dependent)) {
+    // Someone else can claim the filer: the basic amount is limited to the earned income,
+    // but is at least 600.
+    float e =
+        static_cast<float>(rounded(f1040_business_income) + rounded(f1040_wages) - c.half_se_tax +
+                           rounded(f1040_farm_income) + rounded(wks_dep_disability_income) +
+                           rounded(wks_dep_parsonage) + rounded(wks_dep_meals_lodging) +
+                           rounded(wks_dep_military_allowances));
+    float f = e >= 600 ? e : 600;
+    float g = f <= basic ? f : static_cast<float>(basic);
+    c.standard_deduction = static_cast<float>(g + extra * c.age_blind_count);
+  }
+  if (marked(f1040_separate_itemizes)) c.standard_deduction = 0;
+
+  c.deduction = c.standard_deduction >= c.itm_total ? c.standard_deduction : c.itm_total;
+  c.agi_less_deduction = floor0(static_cast<double>(c.agi) - amount_round(c.deduction));
+}
+
+void exemptions(calc_state& c, const filing_status& fs) {
+  // Exemptions are phased out by 2% for each step (or part of one) of income above the
+  // threshold, and lost entirely beyond the range.
+  c.exemption_amount = static_cast<float>(static_cast<double>(c.exemption_count) * 2300);
+  float threshold = 105250, step = 2500, range = 122500;
+  if (fs.separate) threshold = 78950, step = 1250, range = 61250;
+  if (fs.single) threshold = 105250, step = 2500, range = 122500;
+  if (fs.head) threshold = 131550, step = 2500, range = 122500;
+  if (fs.joint || fs.widow) threshold = 157900, step = 2500, range = 122500;
+  c.exemption_reduction = 0;
+  if (c.agi > threshold) {
+    float x = static_cast<float>(static_cast<double>(c.agi) - threshold);
+    if (x > range) {
+      c.exemption_reduction = c.exemption_amount;
+      c.exemption_amount = 0;
+    } else {
+      float n = amount_ceil(static_cast<float>(static_cast<double>(x) / step));
+      float k = static_cast<float>(n * 0.02);
+      c.exemption_reduction = static_cast<float>(static_cast<double>(c.exemption_amount) * k);
+      c.exemption_amount =
+          static_cast<float>(static_cast<double>(c.exemption_amount) - c.exemption_reduction);
+    }
+  }
+  c.taxable_income = floor0(static_cast<double>(c.agi_less_deduction) - c.exemption_amount);
+}
+
+void income_tax(calc_state& c, const filing_status& fs) {
+  using namespace slots;
+  c.income_tax = static_cast<float>(compute_income_tax(c.taxable_income));
+  bracket_tops b = status_bracket_tops(fs);
+  c.bracket15_top = b.top15;
+  c.bracket28_top = b.top28;
+  c.cg28_amount = 0;
+  // Long-term capital gain is taxed at no more than 28%: the income without the gain is taxed
+  // at the regular rates (at least up to the top of the 15% bracket), the gain at 28%.
+  double gain = value_of(f1040_capital_gain);
+  double worksheet_gain = value_of(wks_cg_net_long_term_gain);
+  if (c.taxable_income > c.bracket28_top && gain > 0 && worksheet_gain > 0) {
+    float o =
+        static_cast<float>(c.taxable_income - (gain < worksheet_gain ? gain : worksheet_gain));
+    float f = c.taxable_income >= c.bracket15_top ? c.bracket15_top : c.taxable_income;
+    float r = f >= o ? f : o;
+    c.cg28_amount = static_cast<float>(static_cast<double>(c.taxable_income) - r);
+    int32_t capped = truncate32(static_cast<double>(c.cg28_amount) * 0.28 + compute_income_tax(r));
+    if (capped < c.income_tax) c.income_tax = static_cast<float>(capped);
+  }
+  if (c.income_tax < 0) c.income_tax = 0;
+}
+
+void taxes_and_balance(calc_state& c) {
+  using namespace slots;
+  c.tax_before_credits = static_cast<float>(static_cast<double>(c.income_tax) +
+                                            value_of(f1040_tax_4970) + value_of(f1040_tax_4972));
+  c.credits =
+      static_cast<float>(value_of(f1040_elderly_credit) + value_of(f1040_foreign_tax_credit) +
+                         value_of(f1040_child_care_credit) +
+                         (value_of(f1040_credit_8396) + value_of(f1040_credit_3800) +
+                          value_of(f1040_credit_8801) + value_of(f1040_other_credit)));
+  c.tax_after_credits = floor0(static_cast<double>(c.tax_before_credits) - c.credits);
+  c.total_tax = static_cast<float>(static_cast<double>(c.tax_after_credits) +
+                                   value_of(f1040_se_tax) + value_of(f1040_amt) +
+                                   value_of(f1040_recapture_4255) + value_of(f1040_recapture_8611) +
+                                   value_of(f1040_recapture_8828) + value_of(f1040_tip_ss_tax) +
+                                   value_of(f1040_ira_tax) + value_of(f1040_advance_eic));
+
+  c.payments = static_cast<float>(value_of(f1040_withheld) + value_of(f1040_estimated_payments) +
+                                  value_of(f1040_extension_payment) + value_of(f1040_excess_ss) +
+                                  value_of(f1040_other_payments));
+  c.eic = static_cast<float>(value_of(f1040_eic));
+  c.amount_owed = floor0(static_cast<double>(c.total_tax) - c.payments - c.eic);
+  c.overpaid = floor0(static_cast<double>(c.eic) + c.payments - c.total_tax);
+  c.refund = floor0(static_cast<double>(c.overpaid) - value_of(f1040_refund_applied));
+}
+
+void display_texts(calc_state& c) {
+  struct shown {
+    char* text;
+    const float* value;
+  };
+  const shown table[] = {
+      {c.calc_total_income, &c.total_income},
+      {c.calc_total_adjustments, &c.adjustments},
+      {c.calc_agi, &c.agi},
+      {c.calc_exempt_interest, &c.exempt_interest},
+      {c.calc_taxable_ss, &c.taxable_ss},
+      {c.calc_schb_interest_total, &c.int_total},
+      {c.calc_schb_dividend_total, &c.div_total},
+      {c.calc_sehi_excess, &c.sehi_excess},
+      {c.calc_scha_taxes, &c.itm_taxes},
+      {c.calc_scha_interest, &c.itm_interest},
+      {c.calc_scha_charity, &c.itm_charity},
+      {c.calc_scha_casualty, &c.itm_casualty},
+      {c.calc_scha_moving, &c.itm_moving},
+      {c.calc_scha_misc, &c.itm_misc},
+      {c.calc_scha_medical_allowed, &c.itm_medical},
+      {c.calc_scha_job_allowed, &c.itm_job},
+      {c.calc_scha_total, &c.itm_total},
+      {c.calc_itemized_reduction, &c.itm_reduction},
+      {c.calc_standard_deduction, &c.standard_deduction},
+      {c.calc_deductions, &c.deduction},
+      {c.calc_exemption_amount, &c.exemption_amount},
+      {c.calc_exemption_reduction, &c.exemption_reduction},
+      {c.calc_taxable_income, &c.taxable_income},
+      {c.calc_income_tax, &c.income_tax},
+      {c.calc_cg28_amount, &c.cg28_amount},
+      {c.calc_tax_before_credits, &c.tax_before_credits},
+      {c.calc_nonrefundable_credits, &c.credits},
+      {c.calc_total_tax, &c.total_tax},
+      {c.calc_total_payments, &c.payments},
+      {c.calc_eic, &c.eic},
+      {c.calc_overpaid, &c.overpaid},
+      {c.calc_refund, &c.refund},
+      {c.calc_amount_owed, &c.amount_owed},
+  };
+  for (const shown& s : table) amount_put(s.text, *s.value);
+}
+
+}  // namespace
+
+void compute_return() {
+  calc_state& c = calc;
+  const filing_status fs = read_filing_status();
+  schedule_a_groups(c);
+  schedule_b_totals(c);
+  income_and_agi(c, fs);
+  deductions(c, fs);
+  exemptions(c, fs);
+  income_tax(c, fs);
+  taxes_and_balance(c);
+  display_texts(c);
+  // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
+  if (c.int_net > 0) amount_store(slot_ptr(slots::f1040_taxable_interest), c.int_net);
+  if (c.div_net > 0) amount_store(slot_ptr(slots::f1040_dividends), c.div_net);
+}

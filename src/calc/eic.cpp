@@ -1,0 +1,149 @@
+// Earned income credit: the basic credit (Table A), the health insurance credit (Table B) and the
+// extra credit for a child born in the year (Table C), each the smaller of the credit on earned
+// income and, from an adjusted gross income of 11,250, the credit on that income.
+#include <cstdint>
+#include <string_view>
+
+#include "calc/calc.h"
+#include "calc/filing_status.h"
+#include "shell/taxrec.h"
+
+namespace {
+
+double value_of(slot_ref s) {
+  return amount_value(slot_text(s));
+}
+
+// Children are counted by the first line of their names: a name of one character is no name.
+bool child1_named() {
+  return slot_text(slots::eic_child1_name1).size() > 1;
+}
+bool child2_named() {
+  return slot_text(slots::eic_child2_name1).size() > 1;
+}
+
+constexpr float income_limit = 21250;   // from above this income there is no credit
+constexpr float agi_test_from = 11250;  // the credit on income is also looked up from here
+
+// The shape of one credit table: where the phase-out starts and its line, credit = P - R * (m -
+// 11,250), m the midpoint of the $50 bracket holding the income. P and R are held in units of
+// 1/100,000 so that the line is worked out exactly.
+struct phase_out {
+  float from;
+  int64_t p, r;
+};
+
+// The phase-out credit rounded to the nearest dollar, halves up; never below 0.
+float phase_out_credit(float x, const phase_out& po) {
+  int64_t m = 50 * static_cast<int64_t>(static_cast<double>(x) / 50) + 25;
+  int64_t scaled = po.p - po.r * (m - 11250);
+  if (scaled <= 0) return 0;
+  return static_cast<float>((scaled + 50000) / 100000);
+}
+
+constexpr phase_out table_a_one{11300, 119238000, 11930};
+constexpr phase_out table_a_two{11300, 123522000, 12360};
+constexpr phase_out table_b_po{11300, 42840000, 4285};
+constexpr phase_out table_c_po{11400, 35700000, 3570};
+
+// The credit below 7,100 for Table A: the bracket midpoint times the rate, truncated.
+float table_a_low(float x, double rate) {
+  double mid = amount_round(table_income_50(x));
+  return static_cast<float>(static_cast<int64_t>(mid * rate));
+}
+
+float product_rounded(float x, double rate) {
+  return static_cast<float>(amount_round(static_cast<float>(table_income_50(x) * rate)));
+}
+
+}  // namespace
+
+float eic_table_a(float x) {
+  bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
+  bool two = child1_named() && child2_named();
+  if (!(one || two) || !(x > 0) || x > income_limit) return 0;
+  float credit = 0;
+  if (x < 7100) credit = table_a_low(x, one ? 0.167 : 0.173);
+  if (x > 7099 && x < agi_test_from) credit = one ? 1192 : 1235;
+  if (x > 11249 && x < 11300) credit = one ? 1189 : 1232;
+  if (x > 11299) credit = phase_out_credit(x, one ? table_a_one : table_a_two);
+  if (two && x >= 12550 && x < 12600) credit = 1072;
+  return credit;
+}
+
+float eic_table_b(float x) {
+  if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
+  float credit = 0;
+  if (x < 7100) credit = product_rounded(x, 0.06);
+  if (x >= 7100 && x < agi_test_from) credit = 428;
+  if (x >= 11250 && x < 11300) credit = 427;
+  if (x >= table_b_po.from) credit = phase_out_credit(x, table_b_po);
+  return credit;
+}
+
+float eic_table_c(float x) {
+  if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
+  if (is_marked(slot_text(slots::eic_child_care_box))) return 0;
+  float credit = 0;
+  if (x < 7100) credit = product_rounded(x, 0.05);
+  if (x >= 7100 && x < agi_test_from) credit = 357;
+  if (x >= 11250 && x < 11300) credit = 356;
+  if (x >= 11300 && x < 11350) credit = 354;
+  if (x >= 11350 && x < 11400) credit = 353;
+  if (x >= table_c_po.from) credit = phase_out_credit(x, table_c_po);
+  return credit;
+}
+
+void compute_eic() {
+  using namespace slots;
+  compute_return();
+  calc_state& c = calc;
+  const filing_status fs = read_filing_status();
+  float* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
+                    &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
+                    &c.eic_line17, &c.eic_line18, &c.eic_line19, &c.eic_line20};
+  // Without a qualifying child there is no credit, and no line shows one.
+  for (float* line : lines) *line = 0;
+
+  if (child1_named() || (child2_named() && !fs.separate)) {
+    if (value_of(eic_wages) == 0) {
+      // Line 4 starts from the wages of the 1040; a text too long for the line is replaced by
+      // the nearest amount that fits.
+      std::string_view wages = slot_text(f1040_wages);
+      if (wages.size() < eic_wages.size) {
+        slot_set(eic_wages, wages);
+      } else {
+        amount_store(slot_ptr(eic_wages), static_cast<float>(amount_value(wages)));
+      }
+    }
+    c.eic_line7 = static_cast<float>(value_of(eic_wages) + value_of(eic_nontaxable_amount) +
+                                     value_of(eic_se_earned_income));
+    const bool agi_test = c.agi >= agi_test_from;
+
+    c.eic_line8 = eic_table_a(c.eic_line7);
+    c.eic_line10 = agi_test ? eic_table_a(c.agi) : 0;
+    c.eic_line11 = !agi_test || c.eic_line8 < c.eic_line10 ? c.eic_line8 : c.eic_line10;
+
+    // Premiums below 0 are no premiums: the health insurance credit is never negative.
+    double paid = value_of(eic_insurance_paid);
+    if (paid < 0) paid = 0;
+    c.eic_line13 = eic_table_b(c.eic_line7);
+    c.eic_line14 = static_cast<float>(paid < c.eic_line13 ? paid : c.eic_line13);
+    c.eic_line15 = agi_test ? eic_table_b(c.agi) : 0;
+    c.eic_line16 = !agi_test || c.eic_line14 < c.eic_line15 ? c.eic_line14 : c.eic_line15;
+
+    c.eic_line17 = eic_table_c(c.eic_line7);
+    c.eic_line18 = agi_test ? eic_table_c(c.agi) : 0;
+    c.eic_line19 = agi_test && c.eic_line18 < c.eic_line17 ? c.eic_line18 : c.eic_line17;
+
+    c.eic_line20 =
+        static_cast<float>(static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19);
+    if (fs.separate) c.eic_line20 = 0;
+  }
+
+  char* texts[] = {c.calc_eic_line7,  c.calc_eic_line8,  c.calc_eic_line10, c.calc_eic_line11,
+                   c.calc_eic_line13, c.calc_eic_line14, c.calc_eic_line15, c.calc_eic_line16,
+                   c.calc_eic_line17, c.calc_eic_line18, c.calc_eic_line19, c.calc_eic_line20};
+  for (int i = 0; i < 12; ++i) amount_put(texts[i], *lines[i]);
+  slot_set(f1040_eic, bounded_text(c.calc_eic_line20, amount_field_size));
+}
