@@ -1,5 +1,7 @@
 // The file menu: saving and loading returns in a fresh temporary directory, driven by scripted
 // keys, with the dialogs read back from the headless screen.
+#include "files/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "files/files.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
 #include "screen/menu.h"
@@ -30,7 +31,9 @@ std::vector<uint8_t> fill_record(int seed) {
   return {rec.taxrec, rec.taxrec + taxrec_size};
 }
 
-std::vector<uint8_t> record_bytes() { return {rec.taxrec, rec.taxrec + taxrec_size}; }
+std::vector<uint8_t> record_bytes() {
+  return {rec.taxrec, rec.taxrec + taxrec_size};
+}
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -147,7 +150,10 @@ TEST_F(FilesTest, NoFilesAvailableWhenNothingCanBeListed) {
     void (*make)();
   } cases[] = {
       {"empty directory", [] {}},
-      {"only other extensions", [] { put_file("notes.txt", {1, 2}); }},
+      {"only other extensions",
+       [] {
+         put_file("notes.txt", {1, 2});
+       }},
       {"a directory named like a return", [] { mkdir("DIR.tax", 0755); }},
       {"a name too long for the list", [] { put_file("ABCDEFGHIJ.tax", {1}); }},
   };
@@ -182,7 +188,7 @@ TEST_F(FilesTest, ListShowsReturnFilesWithoutRegardToCase) {
   std::set<std::string> shown;
   for (int row = 2; row <= 5; ++row) shown.insert(screen_text(35, row, 12));
   EXPECT_EQ(shown, (std::set<std::string>{"12345678.tax", "B.TAX       ", "a.tax       ",
-                                           "c.Tax       "}));
+                                          "c.Tax       "}));
   EXPECT_EQ(screen_text(35, 6, 12), std::string(12, ' '));
 
   // Choosing the entry opens the file without the blanks that pad it in the list.

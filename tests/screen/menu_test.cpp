@@ -1,11 +1,12 @@
 // The pop-up menu and the pick list, driven by scripted keys on the headless screen.
+#include "screen/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "screen/menu.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 #include "support/headless.h"
@@ -145,9 +146,8 @@ TEST(FindText, FindsWithoutRegardToCase) {
     const char* pattern;
     int16_t pos;
   } cases[] = {
-      {"Hello", "ell", 1}, {"Hello", "LL", 2},  {"hello.tax", "HELLO", 0},
-      {"ab", "abc", -1},   {"abc", "x", -1},    {"abc", "", 0},
-      {"aab", "ab", 1},    {"", "a", -1},
+      {"Hello", "ell", 1}, {"Hello", "LL", 2}, {"hello.tax", "HELLO", 0}, {"ab", "abc", -1},
+      {"abc", "x", -1},    {"abc", "", 0},     {"aab", "ab", 1},          {"", "a", -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(find_text(c.text, c.pattern), c.pos) << c.text << " / " << c.pattern;
@@ -165,10 +165,10 @@ class PickListTest : public ::testing::Test {
     headless_start(3);
     names.clear();
     ptrs.clear();
-    const char* words[] = {"ALPHA", "APPLE", "APRICOT", "AAB", "BANANA", "BERRY", "CHERRY",
-                           "DATE", "ELDER", "FIG", "GRAPE", "GUAVA", "HONEY", "KIWI", "LEMON",
-                           "LIME", "MANGO", "MELON", "NUT", "OLIVE", "ORANGE", "PEACH", "PEAR",
-                           "PLUM", "QUINCE"};
+    const char* words[] = {"ALPHA", "APPLE", "APRICOT", "AAB",   "BANANA", "BERRY", "CHERRY",
+                           "DATE",  "ELDER", "FIG",     "GRAPE", "GUAVA",  "HONEY", "KIWI",
+                           "LEMON", "LIME",  "MANGO",   "MELON", "NUT",    "OLIVE", "ORANGE",
+                           "PEACH", "PEAR",  "PLUM",    "QUINCE"};
     for (const char* w : words) {
       char buf[13];
       std::snprintf(buf, sizeof buf, "%-12s", w);
@@ -279,16 +279,16 @@ TEST_F(PickListTest, TypedPrefixSelectsFirstEntryBeginningWithIt) {
     const char* typed;
     int16_t answer;
   } cases[] = {
-      {"a", 0},        // first entry beginning with A
-      {"ap", 1},       // APPLE
-      {"apr", 2},      // APRICOT: R disagrees with APPLE, the search starts again with APR
-      {"p", 21},       // PEACH
-      {"pl", 23},      // PLUM
-      {"px", 21},      // nothing begins with PX: the selection stays on PEACH
-      {"pxl", 14},     // after a failed search the next key starts a new one: LEMON
-      {"aaa", 3},      // AAB matches A, A; the third A disagrees with B and AAA begins nothing
-      {"aaab", 4},     // ...then B starts a new search: BANANA
-      {"q", 24},       // QUINCE, off the first page
+      {"a", 0},     // first entry beginning with A
+      {"ap", 1},    // APPLE
+      {"apr", 2},   // APRICOT: R disagrees with APPLE, the search starts again with APR
+      {"p", 21},    // PEACH
+      {"pl", 23},   // PLUM
+      {"px", 21},   // nothing begins with PX: the selection stays on PEACH
+      {"pxl", 14},  // after a failed search the next key starts a new one: LEMON
+      {"aaa", 3},   // AAB matches A, A; the third A disagrees with B and AAA begins nothing
+      {"aaab", 4},  // ...then B starts a new search: BANANA
+      {"q", 24},    // QUINCE, off the first page
   };
   for (const auto& c : cases) {
     restart();
