@@ -1,0 +1,182 @@
+// The page loop: runs the 1040 as a ring of seven pages through the page editor and acts on the
+// code it returns (turn the page, open the report, a schedule, a worksheet, a notice or the file
+// menu, ask the exit question), coming back to the field the user was on after every detour.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/calc.h"
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "screen/win.h"
+#include "shell/shell.h"
+
+namespace {
+
+void wait_key() {
+  uint8_t ch = 0, scan = 0;
+  key_read(&ch, &scan);
+}
+
+// F2 on a line whose form this edition does not carry.
+void show_not_included_notice() {
+  const int16_t h =
+      win_open(20, 8, 44, 6, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
+  win_print_at(h, 2, 2, "The form behind this line is not part of");
+  win_print_at(h, 2, 3, "this edition. Work it out on paper and");
+  win_print_at(h, 2, 4, "type its result into the line itself.");
+  win_print_at(h, 12, 6, "<  PRESS ANY KEY  > ");
+  scr_cursor_style(0);
+  win_raise(h);
+  wait_key();
+  scr_cursor_style(1);
+  win_close(h);
+}
+
+// The exit screen's panel is a box of 68-character lines.
+constexpr size_t panel_inner = 66;
+std::string panel_edge(char left, char fill, char right) {
+  return left + std::string(panel_inner, fill) + right;
+}
+std::string panel_text(std::string_view text) {
+  std::string line = "\xB3  ";
+  line += text;
+  line.resize(panel_inner + 1, ' ');
+  return line + '\xB3';
+}
+
+// The exit screen: a boxed panel about the program and a title row; a key ends the program and
+// leaves the screen on display.
+[[noreturn]] void show_exit_screen() {
+  scr_clear();
+  const uint8_t normal = scrstate.normal_attr;
+  const int16_t panel = win_open(1, 3, 80, 14, "", "", normal, normal);
+  const std::string lines[10] = {
+      panel_edge('\xDA', '\xC4', '\xBF'),
+      panel_text("Questions and suggestions: telephone (555) 010-1992"),
+      panel_edge('\xC3', '\xC4', '\xB4'),
+      panel_text(""),
+      panel_text("ORVEX is written and kept by the ORVEX desk-tools group"),
+      panel_text("Box 1992, Anytown, Examplestate 00000"),
+      panel_text(""),
+      panel_text("Copy it freely; share it with anyone who files a 1040."),
+      panel_edge('\xC3', '\xC4', '\xB4'),
+      panel_edge('\xC0', '\xC4', '\xD9'),
+  };
+  for (int16_t i = 0; i < 10; ++i)
+    win_print_at(panel, 6, static_cast<int16_t>(i + 1), lines[i].c_str());
+  const int16_t title = win_open(1, 1, 80, 1, "", "", normal, scrstate.hilite_attr);
+  win_print_at(title, 24, 1, "A program of the ORVEX desk-tools group");
+  win_raise(title);
+  win_raise(panel);
+  wait_key();
+  program_exit(0);
+}
+
+// Esc on a page: "EXIT TO DOS?". Y, y or Esc go to the exit screen; any other key answers false.
+bool exit_confirmed() {
+  forms.resume_field = forms.current_field;
+  bell();
+  const int16_t h =
+      win_open(1, 3, 16, 3, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
+  win_print_at(h, 2, 2, "EXIT TO DOS?");
+  win_raise(h);
+  uint8_t ch = 0, scan = 0;
+  key_read(&ch, &scan);
+  win_close(h);
+  return ch == 'Y' || ch == 'y' || ch == key_esc;
+}
+
+// ---- detours ------------------------------------------------------------------------------
+// Each code that leads away from the page has one function here: the single place where its
+// target is called. The page is re-entered on the saved field afterwards.
+
+void open_tax_report() {}  // F1: the tax report (not yet wired)
+void open_file_menu() {    // F5: the file menu (menu not yet wired)
+  compute_eic();
+  compute_return();
+}
+void open_schedule_a() {}            // F2 on the deductions line (not yet wired)
+void open_schedule_b_interest() {}   // F2 on line 8a (not yet wired)
+void open_schedule_b_dividends() {}  // F2 on line 9 (not yet wired)
+void open_ira_worksheet() {}         // F2 on line 23a (not yet wired)
+void open_schedule_eic() {}          // F2 on line 45 (not yet wired)
+void open_dep_worksheet() {}         // after line 27b (not yet wired)
+void open_sehi_worksheet() {}        // after line 12 (not yet wired)
+void open_ss_worksheet() {}          // after line 21a (not yet wired)
+void open_cg_worksheet() {}          // after line 13 (not yet wired)
+
+}  // namespace
+
+void run_page_loop() {
+  int16_t code = edit_page(form1040_pages[forms.current_page], 0);
+  for (;;) {
+    int16_t mode = 1;  // re-enter the same page at resume_field unless the page changes
+    switch (code) {
+      case 13:
+      case 80:
+      case 81:
+        forms.current_page = static_cast<int16_t>((forms.current_page + 1) % form1040_page_count);
+        mode = 0;
+        break;
+      case 72:
+      case 73:
+        if (forms.current_page > 0) --forms.current_page;
+        mode = 0;
+        break;
+      case 55:
+        forms.resume_field = forms.current_field;
+        open_tax_report();
+        break;
+      case 57:
+        forms.resume_field = forms.current_field;
+        open_file_menu();
+        break;
+      case 50:
+        forms.resume_field = forms.current_field;
+        show_not_included_notice();
+        break;
+      case 58:
+        forms.resume_field = forms.current_field;
+        open_schedule_a();
+        break;
+      case 53:
+        forms.resume_field = forms.current_field;
+        open_schedule_b_interest();
+        break;
+      case 54:
+        forms.resume_field = forms.current_field;
+        open_schedule_b_dividends();
+        break;
+      case 105:
+        compute_return();
+        forms.resume_field = forms.current_field;
+        open_ira_worksheet();
+        break;
+      case 56:
+        compute_return();
+        forms.resume_field = forms.current_field;
+        open_schedule_eic();
+        break;
+      case 101:
+      case 102:
+      case 103:
+      case 104:
+        bell();
+        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
+        if (code == 101) open_dep_worksheet();
+        if (code == 102) open_sehi_worksheet();
+        if (code == 103) open_ss_worksheet();
+        if (code == 104) open_cg_worksheet();
+        break;
+      case 27:
+        if (exit_confirmed()) show_exit_screen();
+        break;
+      default:
+        // 1 (a page table without end mark) and anything unknown: enter the page again.
+        break;
+    }
+    code = edit_page(form1040_pages[forms.current_page], mode);
+  }
+}

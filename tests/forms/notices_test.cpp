@@ -1,0 +1,127 @@
+// The notices the page editor shows for the checks on schedule lines: the medical and job
+// expense notices with the amounts they compute, and the earned income credit notice for the
+// children's table.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calc/calc.h"
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/win.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+using namespace slots;
+
+fielddef line(int16_t row, const char* label, slot_ref s, int16_t width) {
+  return {1, row, label, slot_ptr(s), width, 2, 0, 0, 7, static_cast<int16_t>(s.size)};
+}
+
+// A small schedule page: medical expenses, job expenses (two lines), the first child's name.
+std::vector<fielddef> schedule_page() {
+  return {line(3, "Medical", scha_medical, 10), line(5, "Employee", scha_employee_expenses, 10),
+          line(7, "Other job", scha_misc2_amount, 10), line(9, "Child", eic_child1_name1, 19),
+          fielddef{}};
+}
+
+bool cursor_hidden() {
+  int start, end;
+  bios_get_cursor_shape(&start, &end);
+  return start >= 16 || start > end;
+}
+
+TEST(Notices, MedicalExpensesShowTheAllowableDeduction) {
+  headless_start(3);
+  slot_set(f1040_wages, "20000");
+  std::vector<fielddef> page = schedule_page();
+  type("3000<Enter>");
+  EXPECT_EQ(run_page(page.data(), 0), keys_exhausted_status);
+  // 33x6 at column 15, row 2; 7 1/2% of 20,000 is 1,500.
+  EXPECT_EQ(screen_text(16, 3, 31), "ALLOWABLE DEDUCTION for medical");
+  EXPECT_EQ(screen_text(16, 4, 30), "expense is your actual expense");
+  EXPECT_EQ(screen_text(16, 5, 27), "less 7 1/2% of your AGI, or");
+  EXPECT_EQ(screen_text(26, 6, 10), "      1500");
+  EXPECT_EQ(screen_text(22, 7, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_TRUE(cursor_hidden());
+  EXPECT_EQ(slot_str(scha_medical), "      3000");
+
+  // One key closes it and editing goes on with the next line.
+  headless_start(3);
+  slot_set(f1040_wages, "20000");
+  page = schedule_page();
+  type("3000<Enter><Down>");
+  run_page(page.data(), 0);
+  EXPECT_EQ(forms.current_field, 1);
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
+TEST(Notices, MedicalExpensesWithSelfEmployedHealthInsurance) {
+  headless_start(3);
+  // A quarter of 2,000 premiums is deducted on the 1040; the other 1,500 joins medical expenses.
+  slot_set(f1040_wages, "20000");
+  slot_set(f1040_business_income, "10000");
+  slot_set(wks_sehi_premiums, "2000");
+  std::vector<fielddef> page = schedule_page();
+  type("3000<Enter>a");
+  run_page(page.data(), 0);
+  // AGI 29,500: 1,500 + 3,000 - 2,213 is allowed.
+  EXPECT_EQ(screen_text(26, 6, 10), "      2287");
+  EXPECT_EQ(screen_text(10, 10, 48), "You have self-employed health insurance premiums");
+  EXPECT_EQ(screen_text(10, 15, 51), "allowed as a deduction on the 1040.  The amount is:");
+  EXPECT_EQ(screen_text(20, 17, 10), "      1500");
+  EXPECT_EQ(screen_text(10, 19, 35), "report and tax return calculations.");
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(8, 8)), 0xDA);
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_TRUE(cursor_hidden());
+
+  headless_start(3);
+  slot_set(f1040_wages, "20000");
+  slot_set(f1040_business_income, "10000");
+  slot_set(wks_sehi_premiums, "2000");
+  page = schedule_page();
+  type("3000<Enter>a<F1>");
+  run_page(page.data(), 0);
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_EQ(forms.current_field, 1);
+  EXPECT_FALSE(cursor_hidden());
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
+TEST(Notices, JobExpensesShowTheAllowableDeduction) {
+  headless_start(3);
+  slot_set(f1040_wages, "20000");
+  slot_set(scha_employee_expenses, "600");
+  std::vector<fielddef> page = schedule_page();
+  forms.resume_field = 2;
+  type("100<Enter>");
+  run_page(page.data(), 1);
+  // 38x7 at column 10, row 1, moved down to row 2 for its border; 2% of 20,000 is 400.
+  EXPECT_EQ(screen_text(11, 3, 32), "ALLOWABLE DEDUCTION for most job");
+  EXPECT_EQ(screen_text(11, 5, 23), "less 2% of your AGI, or");
+  EXPECT_EQ(screen_text(24, 6, 10), "       300");
+  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_TRUE(cursor_hidden());
+  EXPECT_EQ(slot_str(scha_misc2_amount), "       100");
+}
+
+TEST(Notices, ChildTableWhileMarriedFilingSeparately) {
+  headless_start(3);
+  slot_set(f1040_status_separate, "x");
+  std::vector<fielddef> page = schedule_page();
+  forms.resume_field = 3;
+  type("Al<Enter>");
+  run_page(page.data(), 1);
+  EXPECT_EQ(screen_text(11, 3, 34), "You cannot claim the earned income");
+  EXPECT_EQ(screen_text(11, 6, 40), "see if you qualify as head of household.");
+  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_FALSE(cursor_hidden());  // this notice leaves the cursor alone
+}
+
+}  // namespace

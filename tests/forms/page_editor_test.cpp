@@ -1,0 +1,280 @@
+// The page editor on the 1040 pages: what it draws (against golden screens written from the page
+// layouts), where editing starts, how it moves, the F2 table and the result codes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+std::vector<std::string> read_lines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// Attribute of a golden map cell: background, label, display-entry label, value box, status
+// label, status value.
+uint8_t expected_attr(char m, int mode) {
+  if (mode == 3) {
+    switch (m) {
+      case 'L':
+        return 0x02;
+      case 'D':
+        return 0x32;
+      case 'V':
+        return 0x70;
+      case 'S':
+        return 0x03;
+      case 's':
+        return 0x02;
+      default:
+        return 0x07;
+    }
+  }
+  switch (m) {
+    case 'V':
+    case 's':
+      return 0x70;
+    default:
+      return 0x07;
+  }
+}
+
+TEST(PageEditor, DrawsEveryPageAsItsGoldenScreen) {
+  for (int mode : {3, 7}) {
+    for (int p = 0; p < form1040_page_count; ++p) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + " page " + std::to_string(p + 1));
+      const std::string base =
+          std::string(ORVEX_TEST_DATA) + "/forms/golden/page" + std::to_string(p + 1);
+      const std::vector<std::string> text = read_lines(base + ".txt");
+      const std::vector<std::string> map = read_lines(base + ".map");
+      ASSERT_EQ(text.size(), 25u);
+      ASSERT_EQ(map.size(), 25u);
+
+      headless_start(mode);
+      // No keys: the page is drawn and the first field is being edited when the script runs out.
+      EXPECT_EQ(run_page(form1040_pages[p], 0), keys_exhausted_status);
+      int wrong = 0;
+      for (int r = 1; r <= 25; ++r) {
+        EXPECT_EQ(screen_row(r), text[r - 1]) << "row " << r;
+        for (int c = 1; c <= 80; ++c) {
+          const uint8_t want = expected_attr(map[r - 1][c - 1], mode);
+          if (cell_attr(c, r) != want && ++wrong <= 5)
+            ADD_FAILURE() << "attribute at column " << c << " row " << r << ": "
+                          << int(cell_attr(c, r)) << " instead of " << int(want);
+        }
+      }
+    }
+  }
+}
+
+TEST(PageEditor, DrawsTheRecordAndTheFileName) {
+  headless_start(3);
+  slot_set(slots::f1040_first_name, "Ada");
+  slot_set(slots::f1040_pec_you_no, "x");
+  std::strcpy(rec.cur_file_name, "SMITH.TAX");
+  run_page(form1040_pages[0], 0);
+  EXPECT_EQ(screen_text(22, 4, 19), "Ada                ");
+  EXPECT_EQ(screen_text(77, 12, 1), "x");
+  EXPECT_EQ(screen_text(60, 25, 18), "FILE: SMITH.TAX   ");
+}
+
+TEST(PageEditor, ShowsOnlyAsMuchOfATextAsItsBoxHolds) {
+  // A loaded record may hold longer texts than a box or no NUL at all in a slot.
+  headless_start(3);
+  slot_set(slots::f1040_widow_year, "1987654");
+  run_page(form1040_pages[0], 0);
+  EXPECT_EQ(screen_text(51, 24, 4), "19  ");
+  headless_start(3);
+  std::memset(slot_ptr(slots::f1040_pre85_agreement), 'Z', slots::f1040_pre85_agreement.size);
+  run_page(form1040_pages[1], 0);
+  EXPECT_EQ(screen_text(74, 24, 7), " Z     ");
+  EXPECT_EQ(screen_text(1, 25, 4), "    ");
+}
+
+struct start_case {
+  int page;
+  int field;     // first field made current
+  int col, row;  // where its box starts
+};
+
+TEST(PageEditor, StartsAtTheFirstSelectableField) {
+  const start_case cases[] = {{0, 1, 22, 4}, {1, 1, 6, 2},  {2, 1, 68, 3}, {3, 0, 68, 1},
+                              {4, 0, 65, 1}, {5, 1, 68, 2}, {6, 1, 68, 3}};
+  for (const start_case& c : cases) {
+    SCOPED_TRACE(c.page);
+    headless_start(3);
+    run_page(form1040_pages[c.page], 0);
+    EXPECT_EQ(forms.current_field, c.field);
+    EXPECT_EQ(cursor_col(), c.col);
+    EXPECT_EQ(cursor_row(), c.row);
+  }
+}
+
+TEST(PageEditor, ResumesAtTheGivenFieldOrTheNextSelectableOne) {
+  headless_start(3);
+  forms.resume_field = 3;  // a label on page 3: editing starts on line 8b
+  run_page(form1040_pages[2], 1);
+  EXPECT_EQ(forms.current_field, 4);
+  headless_start(3);
+  forms.schedule_resume_field = 9;
+  run_page(form1040_pages[2], 2);
+  EXPECT_EQ(forms.current_field, 9);
+  // Past the last selectable field: the first one.
+  headless_start(3);
+  forms.resume_field = 17;
+  run_page(form1040_pages[2], 1);
+  EXPECT_EQ(forms.current_field, 1);
+}
+
+TEST(PageEditor, MovesOverFieldsThatCannotBeCurrent) {
+  headless_start(3);
+  type("<Down><Down><Enter>");  // 7 -> 8a -> 8b (over the label) -> 9
+  run_page(form1040_pages[2], 0);
+  EXPECT_EQ(forms.current_field, 5);
+  headless_start(3);
+  type("<Up>");
+  forms.resume_field = 4;
+  run_page(form1040_pages[2], 1);
+  EXPECT_EQ(forms.current_field, 2);
+  // Page 7: line 45 and the refund line are display entries but can be current.
+  headless_start(3);
+  forms.resume_field = 4;
+  type("<Enter>");
+  run_page(form1040_pages[6], 1);
+  EXPECT_EQ(forms.current_field, 5);
+  headless_start(3);
+  forms.resume_field = 10;
+  type("<Enter>");
+  run_page(form1040_pages[6], 1);
+  EXPECT_EQ(forms.current_field, 11);
+}
+
+struct code_case {
+  const char* name;
+  int page;
+  int field;  // field to start on
+  const char* script;
+  int code;
+};
+
+TEST(PageEditor, ResultCodes) {
+  const code_case cases[] = {
+      {"enter past the last field", 2, 16, "<Enter>", 13},
+      {"down past the last field", 2, 16, "<Down>", 80},
+      {"up above the first field", 2, 1, "<Up>", 72},
+      {"up above the first field after a label", 0, 1, "<Up>", 72},
+      {"pgup", 2, 7, "<PgUp>", 73},
+      {"pgdn", 2, 7, "<PgDn>", 81},
+      {"esc", 2, 7, "<Esc>", 27},
+      {"f1", 2, 7, "<F1>", 55},
+      {"f5", 2, 7, "<F5>", 57},
+      {"enter past the last field of page 7", 6, 16, "<Enter>", 13},
+  };
+  for (const code_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless_start(3);
+    forms.resume_field = static_cast<int16_t>(c.field);
+    type(c.script);
+    EXPECT_EQ(run_page(form1040_pages[c.page], 1), c.code);
+    EXPECT_EQ(forms.current_field, c.field);
+  }
+}
+
+TEST(PageEditor, F2OpensOnlyTheLinesWithAForm) {
+  const code_case with_form[] = {
+      {"8a", 2, 2, "<F2>", 53},   {"9", 2, 5, "<F2>", 54},          {"13", 2, 10, "<F2>", 50},
+      {"15", 2, 12, "<F2>", 50},  {"18", 3, 0, "<F2>", 50},         {"19", 3, 2, "<F2>", 50},
+      {"23a", 3, 8, "<F2>", 105}, {"deductions", 4, 0, "<F2>", 58}, {"28", 4, 9, "<F2>", 50},
+      {"36", 5, 4, "<F2>", 50},   {"37", 5, 6, "<F2>", 50},         {"45", 6, 5, "<F2>", 56},
+  };
+  for (const code_case& c : with_form) {
+    SCOPED_TRACE(c.name);
+    headless_start(3);
+    forms.resume_field = static_cast<int16_t>(c.field);
+    type(c.script);
+    EXPECT_EQ(run_page(form1040_pages[c.page], 1), c.code);
+  }
+  // Lines without a form: F2 does nothing, the same field stays current.
+  const code_case without[] = {{"7", 2, 1, "<F2>", 0},
+                               {"8b", 2, 4, "<F2>", 0},
+                               {"23b", 3, 10, "<F2>", 0},
+                               {"first name", 0, 1, "<F2>", 0},
+                               {"44", 6, 4, "<F2>", 0}};
+  for (const code_case& c : without) {
+    SCOPED_TRACE(c.name);
+    headless_start(3);
+    forms.resume_field = static_cast<int16_t>(c.field);
+    type(c.script);
+    EXPECT_EQ(run_page(form1040_pages[c.page], 1), keys_exhausted_status);
+    EXPECT_EQ(forms.current_field, c.field);
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  // The same line on a page table that is not one of the 1040's: nothing.
+  headless_start(3);
+  std::vector<fielddef> copy(form1040_pages[2], form1040_pages[2] + 20);
+  forms.resume_field = 2;
+  type("<F2>");
+  EXPECT_EQ(run_page(copy.data(), 1), keys_exhausted_status);
+  EXPECT_EQ(forms.current_field, 2);
+}
+
+TEST(PageEditor, DisplayEntriesCannotBeChanged) {
+  headless_start(3);
+  slot_set(slots::f1040_eic, "       250");
+  forms.resume_field = 5;
+  type("99<Del><BS><Up>");
+  EXPECT_EQ(run_page(form1040_pages[6], 1), keys_exhausted_status);
+  EXPECT_EQ(slot_str(slots::f1040_eic), "       250");
+  EXPECT_EQ(forms.current_field, 4);
+}
+
+TEST(PageEditor, DeductionsLineKeepsItsTextInItsOwnCell) {
+  headless_start(3);
+  type("~<Down>");
+  run_page(form1040_pages[4], 0);
+  EXPECT_EQ(std::string(forms.label_only_text), "~");
+  EXPECT_EQ(screen_text(64, 1, 3), " ~ ");
+  // No other page shows it, though their labels refer to the same text.
+  for (int p = 0; p < form1040_page_count; ++p) {
+    if (p == 4) continue;
+    headless_start(3);
+    std::strcpy(forms.label_only_text, "~");
+    run_page(form1040_pages[p], 0);
+    EXPECT_EQ(screen_dump().find('~'), std::string::npos) << "page " << p + 1;
+  }
+}
+
+TEST(PageEditor, GivesAttrBack) {
+  headless_start(7);
+  scrstate.attr = 0x0F;
+  type("<PgDn>");
+  EXPECT_EQ(run_page(form1040_pages[1], 0), 81);
+  EXPECT_EQ(scrstate.attr, 0x0F);
+}
+
+TEST(PageEditor, RefusesATableWithoutEndMark) {
+  char text[2] = "";
+  fielddef f{1, 1, "", text, 1, 2, 0, 0, 7, 2};
+  std::vector<fielddef> table(1000, f);
+  headless_start(3);
+  EXPECT_EQ(run_page(table.data(), 0), 1);
+  EXPECT_EQ(headless_keys_left(), 0);
+  // 999 descriptors and the end mark are a page.
+  table[999] = fielddef{};
+  type("<Esc>");
+  EXPECT_EQ(run_page(table.data(), 0), 27);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Random key streams through the page loop: whatever is typed, the program keeps the record's
+// slots terminated inside themselves, leaves the unused bytes of the record alone, and closes
+// every window it opens.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/win.h"
+#include "shell/taxrec.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr uint8_t field_keys[] = {72, 80, 73, 81, 75, 77, 71, 79, 82, 83, 59, 60, 63};
+
+// One key press as bytes: a character, or 0 and a scan code.
+std::string random_key(std::mt19937& rng) {
+  std::uniform_int_distribution<int> pct(0, 99);
+  std::uniform_int_distribution<int> byte(0, 255);
+  const int kind = pct(rng);
+  if (kind < 25) return std::string(1, "0123456789.-x X,"[byte(rng) % 16]);
+  if (kind < 45) return std::string(1, static_cast<char>(32 + byte(rng) % 95));
+  if (kind < 65) return std::string{'\0', static_cast<char>(field_keys[byte(rng) % 13])};
+  if (kind < 70) return std::string{'\0', static_cast<char>(byte(rng))};
+  if (kind < 81) return "\r";
+  if (kind < 82) return "\x1b";
+  if (kind < 88) return "\b";
+  if (kind < 95) return std::string(1, static_cast<char>(1 + byte(rng) % 31));
+  return std::string(1, static_cast<char>(127 + byte(rng) % 129));
+}
+
+void expect_record_sound() {
+  for (int i = 0; i < 17; ++i) ASSERT_EQ(rec.taxrec[i], 0) << "byte " << i;
+  for (int i = 1217; i < 1323; ++i) ASSERT_EQ(rec.taxrec[i], 0) << "byte " << i;
+  for (int i = 0; i < slot_count; ++i) {
+    const slot_info& s = slot_table[i];
+    ASSERT_NE(std::memchr(slot_ptr(s.ref), 0, s.ref.size), nullptr) << s.name;
+  }
+  ASSERT_NE(std::memchr(forms.label_only_text, 0, sizeof forms.label_only_text), nullptr);
+  ASSERT_NE(std::memchr(rec.cur_file_name, 0, sizeof rec.cur_file_name), nullptr);
+}
+
+TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
+  std::mt19937 rng(19920415);
+  constexpr long total_bytes = 400000;  // about 300,000 key presses
+  constexpr int batch_keys = 500;
+  // Keys that close any notice or question and do nothing in a field.
+  const std::string settle = "\t\t\t\t";
+
+  int mode = 3;
+  long sent = 0, unread = 0, runs = 0, exits = 0;
+  headless_start(mode);
+  while (sent < total_bytes) {
+    std::string batch;
+    for (int i = 0; i < batch_keys; ++i) batch += random_key(rng);
+    sent += static_cast<long>(batch.size());
+    keys(batch + settle);
+    const int status = run_loop();
+    ++runs;
+    expect_record_sound();
+    if (status == 0) {
+      // Left through the exit screen: start the program again, the other video mode in turn.
+      ++exits;
+      unread += headless_keys_left();
+      mode = mode == 3 ? 7 : 3;
+      headless_start(mode);
+      continue;
+    }
+    ASSERT_EQ(status, keys_exhausted_status);
+    ASSERT_EQ(winstack.depth, 0) << "a window was left open after run " << runs;
+    ASSERT_GE(forms.current_page, 0);
+    ASSERT_LT(forms.current_page, form1040_page_count);
+  }
+  // The stream did reach the exit screen and the other mode now and then, and most of it was
+  // read by the program rather than dropped at an exit.
+  EXPECT_GT(exits, 0);
+  EXPECT_GT(sent - unread, total_bytes * 3 / 4);
+}
+
+}  // namespace

@@ -1,0 +1,343 @@
+// The page loop driven as a user drives it: scripted keys through run_page_loop, then a look at
+// the screen, the record and where the cursor is.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "screen/win.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+// Starts the program's screen in mode 3 and runs the page loop on the script; answers the exit
+// status (keys_exhausted_status when the script ran out).
+int run(const std::string& script) {
+  headless_start(3);
+  type(script);
+  return run_loop();
+}
+
+std::string repeat(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+bool cursor_hidden() {
+  int start, end;
+  bios_get_cursor_shape(&start, &end);
+  return start >= 16 || start > end;
+}
+
+const std::string to_page3 = "<PgDn><PgDn>";
+const std::string to_page7 = repeat("<PgDn>", 6);
+// Page 1 from its first field to the PEC boxes (field 10) and the filing statuses (field 15).
+const std::string to_pec_yes = repeat("<Enter>", 8);
+const std::string to_single = repeat("<Enter>", 12);
+
+TEST(PageLoop, TypedAmountIsNormalisedAndTheCursorMovesOn) {
+  EXPECT_EQ(run(to_page3 + "1500.6<Enter>"), keys_exhausted_status);
+  EXPECT_EQ(slot_str(slots::f1040_wages), "      1501");
+  EXPECT_EQ(screen_text(68, 3, 10), "      1501");
+  EXPECT_EQ(forms.current_page, 2);
+  EXPECT_EQ(forms.current_field, 2);
+  EXPECT_EQ(cursor_col(), 68);
+  EXPECT_EQ(cursor_row(), 5);
+  EXPECT_EQ(bell_count(), 0);
+}
+
+TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
+  run(to_page3 + "1,500<Enter>");
+  // The notice is up: 20x4 at column 10, row 10, border in the field's colour.
+  EXPECT_EQ(screen_text(11, 11, 19), "Not a valid number.");
+  EXPECT_EQ(screen_text(12, 13, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(9, 9)), 0xDA);
+  EXPECT_EQ(cell_attr(9, 9), 0x70);
+  EXPECT_EQ(cell_attr(11, 11), 0x70);
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_TRUE(cursor_hidden());
+
+  // One key closes it, an extended one whole: the Esc after it reaches the line editor.
+  run(to_page3 + "1,500<Enter><Down><Esc>");
+  EXPECT_EQ(slot_str(slots::f1040_wages), "1,500");
+  EXPECT_EQ(forms.current_field, 1);
+  EXPECT_EQ(screen_text(3, 4, 12), "EXIT TO DOS?");
+  EXPECT_EQ(screen_text(68, 3, 10), "1,500     ");
+}
+
+TEST(PageLoop, EscNeverRunsTheCheck) {
+  run(to_page3 + "1,000<Esc>n");
+  EXPECT_EQ(slot_str(slots::f1040_wages), "1,000");
+  EXPECT_EQ(forms.current_field, 1);
+  EXPECT_EQ(bell_count(), 1);  // the exit question's bell only
+  EXPECT_EQ(winstack.depth, 0);
+  // Left again with another key, the entry is looked at.
+  run(to_page3 + "1,000<Esc>n<Enter>");
+  EXPECT_EQ(screen_text(11, 11, 19), "Not a valid number.");
+}
+
+TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
+  run(to_pec_yes + "x<Enter>x<Enter>");
+  EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no");
+  EXPECT_EQ(screen_text(44, 6, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(cell_attr(40, 3), 0x07);  // border in normal_attr
+  EXPECT_EQ(bell_count(), 1);
+
+  // Up still moves after the notice; Enter does not; clearing the yes box lets it move on.
+  run(to_pec_yes + "x<Enter>x<Enter>k<Up>k<Enter>k");
+  EXPECT_EQ(forms.current_field, 10);
+  EXPECT_EQ(bell_count(), 3);
+  run(to_pec_yes + "x<Enter>x<Enter>k<Up>k<Enter>k <Enter><Enter>");
+  EXPECT_EQ(forms.current_field, 12);
+  EXPECT_EQ(bell_count(), 3);
+
+  // Every field left, on any page, gives the notice, amounts are not normalised.
+  headless_start(3);
+  slot_set(slots::f1040_pec_spouse_yes, "x");
+  slot_set(slots::f1040_pec_spouse_no, "X");
+  type("<Enter>k<PgDn>k<Enter>k<PgDn>k1500.6<Enter>");
+  run_loop();
+  EXPECT_EQ(bell_count(), 5);
+  EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no");
+  EXPECT_EQ(slot_str(slots::f1040_wages), "1500.6");
+  EXPECT_EQ(forms.current_page, 2);
+  EXPECT_EQ(forms.current_field, 1);
+}
+
+TEST(PageLoop, TwoFilingStatusesAreRefusedOnTheStatusBoxesOnly) {
+  run(to_single + "x<Enter>x<Down>");
+  EXPECT_EQ(screen_text(16, 17, 31), "You entered TWO filing statuses");
+  EXPECT_EQ(screen_text(17, 18, 17), "< PRESS ANY KEY >");
+  // Leaving either marked box gives the notice; leaving another field does not.
+  run(to_single + "x<Enter>x<Down>k<Up>k<Up>k<Up>");
+  EXPECT_EQ(bell_count(), 3);
+  EXPECT_EQ(forms.current_field, 12);
+}
+
+TEST(PageLoop, SpouseExemptionWithSingleIsRefused) {
+  run(to_single + "x<PgDn><Enter>x<Enter>");
+  EXPECT_EQ(forms.current_page, 1);
+  EXPECT_EQ(forms.current_field, 3);
+  EXPECT_EQ(screen_text(19, 5, 32), "Can't claim exemption for spouse");
+  EXPECT_EQ(screen_text(19, 6, 34), "if your filing status is single or");
+  EXPECT_EQ(screen_text(19, 7, 26), "married filing separately.");
+  EXPECT_EQ(screen_text(26, 9, 17), "< PRESS ANY KEY >");
+}
+
+TEST(PageLoop, DependentBoxWithOwnExemptionIsRefused) {
+  run("<PgDn>x<PgDn><PgDn><PgDn>" + repeat("<Enter>", 5) + "x<Enter>");
+  EXPECT_EQ(forms.current_page, 4);
+  EXPECT_EQ(screen_text(16, 8, 34), "If someone else can claim you as a");
+  EXPECT_EQ(screen_text(16, 11, 38), "box or change the EXEMPTIONS box at 6a");
+  EXPECT_EQ(screen_text(26, 13, 17), "< PRESS ANY KEY >");
+  // Without 6a the worksheet is asked for: the page comes back on the field after 27b.
+  run(repeat("<PgDn>", 4) + repeat("<Enter>", 5) + "x<Enter>");
+  EXPECT_EQ(forms.current_field, 7);
+  EXPECT_EQ(bell_count(), 1);
+  // Not while its mark says so.
+  headless_start(3);
+  std::strcpy(forms.skip_dep_worksheet, "x");
+  type(repeat("<PgDn>", 4) + repeat("<Enter>", 5) + "x<Enter>");
+  run_loop();
+  EXPECT_EQ(forms.current_field, 7);
+  EXPECT_EQ(bell_count(), 0);
+}
+
+TEST(PageLoop, CapitalLossBeyondTheLimitIsRefused) {
+  const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
+  run(to_line13 + "-2500<Enter>-600<Enter>");
+  // 48x11 asked for at row 20: moved up so that its bottom border is on row 25.
+  EXPECT_EQ(screen_text(11, 15, 46), "Your capital loss exceeds the maximum allowed.");
+  EXPECT_EQ(screen_text(25, 24, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(9, 25)), 0xC0);
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_EQ(slot_str(slots::f1040_capital_gain), "     -2500");
+  // The status line is back when it closes, and line 14 is current again.
+  run(to_line13 + "-2500<Enter>-600<Enter>k");
+  EXPECT_EQ(forms.current_field, 11);
+  EXPECT_EQ(screen_text(60, 25, 5), "FILE:");
+}
+
+TEST(PageLoop, WorksheetAfterALineResumesOnTheNextField) {
+  run(to_page3 + repeat("<Enter>", 6) + "500<Enter>");  // line 12
+  EXPECT_EQ(slot_str(slots::f1040_business_income), "       500");
+  EXPECT_EQ(forms.current_field, 10);
+  EXPECT_EQ(bell_count(), 1);
+  run(repeat("<PgDn>", 3) + repeat("<Enter>", 3) + "700<Enter>");  // line 21a
+  EXPECT_EQ(slot_str(slots::f1040_ss_benefits), "       700");
+  EXPECT_EQ(forms.current_field, 5);
+  EXPECT_EQ(bell_count(), 1);
+}
+
+TEST(PageLoop, GainAboveThe28PercentBracketAsksForTheWorksheet) {
+  const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
+  headless_start(3);
+  slot_set(slots::f1040_wages, "200000");
+  slot_set(slots::f1040_status_single, "x");
+  type(to_line13 + "5000<Enter>");
+  run_loop();
+  // The page editor's bell and the page loop's; back on line 14.
+  EXPECT_EQ(bell_count(), 2);
+  EXPECT_EQ(forms.current_field, 11);
+  EXPECT_EQ(slot_str(slots::f1040_capital_gain), "      5000");
+  // Left with Up: no worksheet, the line above is current.
+  headless_start(3);
+  slot_set(slots::f1040_wages, "200000");
+  slot_set(slots::f1040_status_single, "x");
+  type(to_line13 + "5000<Up>");
+  run_loop();
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(forms.current_field, 9);
+  EXPECT_EQ(screen_text(68, 16, 10), "      5000");
+}
+
+TEST(PageLoop, LowIncomeWithAChildPointsAtScheduleEic) {
+  // Wages on page 3, then line 45 left at 0 on page 7 after the payment lines recomputed.
+  const std::string script = "<Enter>" + repeat("<PgDn>", 4) + repeat("<Enter>", 4);
+  headless_start(3);
+  slot_set(slots::f1040_children_home, "1");
+  slot_set(slots::f1040_status_head, "x");
+  type("<PgDn><PgDn>21250" + script);
+  run_loop();
+  EXPECT_EQ(screen_text(11, 3, 33), "The facts on your return indicate");
+  EXPECT_EQ(screen_text(11, 6, 29), "on Sch EIC from field above. ");
+  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_EQ(bell_count(), 1);
+  EXPECT_FALSE(cursor_hidden());
+  // One dollar more: no notice, the cursor goes on to line 46.
+  headless_start(3);
+  slot_set(slots::f1040_children_home, "1");
+  slot_set(slots::f1040_status_head, "x");
+  type("<PgDn><PgDn>21251" + script);
+  run_loop();
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(forms.current_page, 6);
+  EXPECT_EQ(forms.current_field, 7);
+}
+
+TEST(PageLoop, PaymentLineUpdatesTheRefundAtOnce) {
+  run(to_page7 + "750<Enter>");
+  EXPECT_EQ(screen_text(45, 17, 10), "       750");
+  EXPECT_EQ(cell_attr(45, 17), 0x70);
+}
+
+TEST(PageLoop, PagesFormARing) {
+  // PgUp on page 1 stays on page 1.
+  run("<Enter><PgUp>");
+  EXPECT_EQ(forms.current_page, 0);
+  EXPECT_EQ(forms.current_field, 1);
+  // Forward from page 1 to page 7 and on to page 1.
+  run(to_page7);
+  EXPECT_EQ(forms.current_page, 6);
+  EXPECT_EQ(screen_text(1, 1, 8), "PAYMENTS");
+  EXPECT_EQ(forms.current_field, 1);
+  run(to_page7 + "<PgDn>");
+  EXPECT_EQ(forms.current_page, 0);
+  EXPECT_EQ(screen_text(23, 2, 29), "1992 ESTIMATED TAX CALCULATOR");
+  // Down on the last field of page 7 also turns to page 1.
+  run(to_page7 + repeat("<Down>", 14));
+  EXPECT_EQ(forms.current_page, 0);
+  EXPECT_EQ(forms.current_field, 1);
+  // Backwards: a page reached with PgUp or Up is entered at its first field.
+  run(to_page7 + "<Enter><Enter><PgUp>");
+  EXPECT_EQ(forms.current_page, 5);
+  EXPECT_EQ(forms.current_field, 1);
+  run(to_page3 + "<Up>");
+  EXPECT_EQ(forms.current_page, 1);
+  EXPECT_EQ(forms.current_field, 1);
+  run(to_page7 + repeat("<PgUp>", 7));
+  EXPECT_EQ(forms.current_page, 0);
+  EXPECT_EQ(forms.current_field, 1);
+}
+
+TEST(PageLoop, DetoursComeBackToTheSameField) {
+  struct detour {
+    const char* name;
+    std::string script;
+    int page, field;
+  } cases[] = {
+      {"report", to_page3 + "<Enter><Enter><F1>", 2, 4},
+      {"file menu", to_page3 + "<Enter><F5>", 2, 2},
+      {"schedule B interest", to_page3 + "<Enter><F2>", 2, 2},
+      {"schedule B dividends", to_page3 + "<Enter><Enter><Enter><F2>", 2, 5},
+      {"schedule A", repeat("<PgDn>", 4) + "<F2>", 4, 0},
+      {"IRA worksheet", repeat("<PgDn>", 3) + repeat("<Enter>", 6) + "<F2>", 3, 8},
+      {"schedule EIC", to_page7 + "<Enter><Enter><Enter><F2>", 6, 5},
+  };
+  for (const detour& d : cases) {
+    SCOPED_TRACE(d.name);
+    run(d.script);
+    EXPECT_EQ(forms.current_page, d.page);
+    EXPECT_EQ(forms.current_field, d.field);
+    EXPECT_EQ(winstack.depth, 0);
+  }
+}
+
+TEST(PageLoop, F2OnALineWithoutAFormDoesNothing) {
+  run(to_page3 + "<F2>9<Enter>");
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(slot_str(slots::f1040_wages), "         9");
+  EXPECT_EQ(forms.current_field, 2);
+}
+
+TEST(PageLoop, NotIncludedNoticeForALineWhoseFormIsMissing) {
+  const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
+  run(to_line13 + "<F2>");
+  // 44x6 at column 20, row 8: its press-any-key line at column 12 of row 6.
+  EXPECT_EQ(screen_text(31, 13, 20), "<  PRESS ANY KEY  > ");
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(19, 7)), 0xDA);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(64, 14)), 0xD9);
+  EXPECT_EQ(cell_attr(30, 9), 0x70);
+  EXPECT_NE(screen_text(20, 9, 44), std::string(44, ' '));
+  EXPECT_TRUE(cursor_hidden());
+  run(to_line13 + "<F2><F2>");
+  EXPECT_EQ(forms.current_field, 10);
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_FALSE(cursor_hidden());
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
+TEST(PageLoop, ExitQuestionAnsweredNoKeepsPageAndField) {
+  for (const char* answer : {"n", "N", " ", "<Enter>", "<F1>", "<Down>"}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(run(to_page3 + "<Enter><Enter><Esc>" + answer), keys_exhausted_status);
+    EXPECT_EQ(forms.current_page, 2);
+    EXPECT_EQ(forms.current_field, 4);
+    EXPECT_EQ(winstack.depth, 0);
+    EXPECT_EQ(bell_count(), 1);
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  run(to_page3 + "<Esc>");
+  EXPECT_EQ(screen_text(3, 4, 12), "EXIT TO DOS?");
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(1, 2)), 0xDA);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(18, 6)), 0xD9);
+}
+
+TEST(PageLoop, ExitScreenEndsTheProgramWithStatusZero) {
+  for (const char* answer : {"<Esc>", "Y", "y"}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(run(to_page3 + "<Esc>" + std::string(answer) + "<F1>"), 0);
+    EXPECT_EQ(headless_keys_left(), 0);
+  }
+  // What stays on the screen: the title row in inverse and the boxed panel, nothing else.
+  run("<Esc><Esc><Enter>");
+  EXPECT_EQ(cell_attr(1, 1), 0x70);
+  EXPECT_NE(screen_text(24, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(screen_row(2), std::string(80, ' '));
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(6, 3)), 0xDA);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(73, 3)), 0xBF);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(6, 5)), 0xC3);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(6, 12)), 0xC0);
+  EXPECT_EQ(static_cast<uint8_t>(cell_char(73, 12)), 0xD9);
+  for (int r = 4; r <= 11; ++r) {
+    EXPECT_EQ(static_cast<uint8_t>(cell_char(74, r)), ' ') << r;
+    EXPECT_EQ(cell_attr(8, r), 0x07);
+  }
+  for (int r = 13; r <= 25; ++r) EXPECT_EQ(screen_row(r), std::string(80, ' ')) << r;
+}
+
+}  // namespace
