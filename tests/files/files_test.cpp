@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "forms/forms.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
 #include "shell/taxrec.h"
 #include "support/files_support.h"
+#include "support/forms_support.h"
 #include "support/headless.h"
 
 namespace {
@@ -310,6 +312,21 @@ TEST_F(FilesTest, QuitOnlyClosesTheMenu) {
   EXPECT_EQ(menu(), 1);
   EXPECT_EQ(screen_dump(), before);
   EXPECT_TRUE(dir_names().empty());
+}
+
+// Saved from the page loop with F5, the name shows after "FILE:" on every page of the 1040.
+TEST_F(FilesTest, SavedNameShowsOnEveryPage) {
+  for (int page = 0; page < form1040_page_count; ++page) {
+    temp_cwd fresh;
+    headless_start(3);
+    std::string script = "<F5>SHOME<Enter>";
+    for (int i = 0; i < page; ++i) script += "<PgDn>";
+    type(script);
+    run_loop();
+    EXPECT_EQ(forms.current_page, page);
+    EXPECT_EQ(screen_text(60, 25, 18), "FILE: HOME.tax    ") << page;
+    EXPECT_EQ(get_file("HOME.tax").size(), static_cast<size_t>(taxrec_size));
+  }
 }
 
 }  // namespace
