@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -138,8 +139,14 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   struct stat old {};
   if (stat(name, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
+  // Past a file-size limit a write is refused with an error instead of ending the program.
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
   int err = 0;
   if (!write_full(fd, data, size) || fsync(fd) != 0) err = errno;
+  sigaction(SIGXFSZ, &previous, nullptr);
   if (close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && rename(tmp.c_str(), name) != 0) err = errno;
   if (err != 0) {

@@ -234,14 +234,14 @@ TEST_F(FilesTest, TooLittleFreeSpaceRefusesTheSave) {
   EXPECT_EQ(get_file("NAME.tax").size(), static_cast<size_t>(taxrec_size));
 }
 
-// A write that the operating system cuts short (here by a file-size limit) must not be taken for
-// a save, and must leave the old file as it was.
+// A write that the operating system cuts short (here by a file-size limit, which would end the
+// program unless the save guards against it) must not be taken for a save, and must leave the
+// old file as it was.
 TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
   const std::vector<uint8_t> old(taxrec_size, 'A');
   put_file("OLD.tax", old);
   rlimit saved_limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
-  auto saved_handler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved_limit;
   small.rlim_cur = 1000;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -257,7 +257,9 @@ TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
   int16_t answer_fresh = menu();
 
   setrlimit(RLIMIT_FSIZE, &saved_limit);
-  std::signal(SIGXFSZ, saved_handler);
+  struct sigaction after {};
+  sigaction(SIGXFSZ, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_DFL);  // the guard was only for the save
 
   EXPECT_EQ(seen, ended);
   EXPECT_EQ(message, "Bad File Name. Try Again.");
