@@ -5,14 +5,27 @@
 
 #include "screen/menu.h"
 
+// "Load a file", "Save a file", "Quit".
 extern const menu_item file_menu[];
 
+// Menu actions: 1 when a return was loaded (saved) and the menu may close, else 0.
 int16_t file_load();
 int16_t file_save();
+// Lets the user pick one of the files matching pattern; out_name (13 bytes) gets the entry as
+// listed, padded with blanks to 12 characters, or stays empty after Esc. Answers 1 when there
+// is nothing to choose, else 0. Names longer than 12 characters are not listed.
 int16_t file_list(const char* pattern, char* out_name);
+// The number of files file_list would offer.
 int16_t file_count(const char* pattern);
+// 1 when the file was read into the record; 0 when it cannot be opened or read; 2 when it does
+// not hold exactly one record. Only 1 changes the record.
 int16_t file_read(const char* name);
+// 0 saved; 2 not enough free disk space (or the disk filled up); 3 the file could not be
+// written. The file that was there before is kept unless 0 is answered.
 int16_t file_write(const char* name);
+// 1 when the file can be opened for reading.
 int16_t file_exists(const char* name);
+// Free bytes on the drive (the file system of the current directory).
 int64_t free_bytes(char drive_letter);
+// The current drive, 0 for A.
 int16_t cur_drive();

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "files/files.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
+#include "schedules/schedules.h"
+#include "screen/menu.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 #include "shell/shell.h"
@@ -92,20 +95,34 @@ bool exit_confirmed() {
 // Each code that leads away from the page has one function here: the single place where its
 // target is called. The page is re-entered on the saved field afterwards.
 
-void open_tax_report() {}  // F1: the tax report (not yet wired)
-void open_file_menu() {    // F5: the file menu (menu not yet wired)
+// F1: the tax report.
+void open_tax_report() {
+  show_tax_report();
+}
+// F5: the file menu, on an up-to-date return.
+void open_file_menu() {
   compute_eic();
   compute_return();
+  menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
 }
 void open_schedule_a() {}            // F2 on the deductions line (not yet wired)
 void open_schedule_b_interest() {}   // F2 on line 8a (not yet wired)
 void open_schedule_b_dividends() {}  // F2 on line 9 (not yet wired)
 void open_ira_worksheet() {}         // F2 on line 23a (not yet wired)
 void open_schedule_eic() {}          // F2 on line 45 (not yet wired)
-void open_dep_worksheet() {}         // after line 27b (not yet wired)
-void open_sehi_worksheet() {}        // after line 12 (not yet wired)
-void open_ss_worksheet() {}          // after line 21a (not yet wired)
-void open_cg_worksheet() {}          // after line 13 (not yet wired)
+// The worksheets a field check asks for: after line 27b, line 12, line 21a and line 13.
+void open_dep_worksheet() {
+  run_dep_worksheet();
+}
+void open_sehi_worksheet() {
+  run_sehi_worksheet();
+}
+void open_ss_worksheet() {
+  run_ss_worksheet();
+}
+void open_cg_worksheet() {
+  run_cg_worksheet();
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "screen/win.h"
 #include "shell/taxrec.h"
+#include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
 
@@ -49,8 +50,11 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   std::mt19937 rng(19920415);
   constexpr long total_bytes = 400000;  // about 300,000 key presses
   constexpr int batch_keys = 500;
-  // Keys that close any notice or question and do nothing in a field.
-  const std::string settle = "\t\t\t\t";
+  // Keys that close any notice or question and do nothing in a field; then Esc, each followed
+  // by a Tab that declines the exit question, to leave the file menu and its dialogs.
+  const std::string settle = "\t\t\t\t\x1b\t\x1b\t\x1b\t\x1b\t";
+  // The file menu saves and loads returns: only ever in a directory of the test's own.
+  temp_cwd dir;
 
   int mode = 3;
   long sent = 0, unread = 0, runs = 0, exits = 0;

@@ -135,7 +135,7 @@ TEST(PageLoop, DependentBoxWithOwnExemptionIsRefused) {
   EXPECT_EQ(screen_text(16, 11, 38), "box or change the EXEMPTIONS box at 6a");
   EXPECT_EQ(screen_text(26, 13, 17), "< PRESS ANY KEY >");
   // Without 6a the worksheet is asked for: the page comes back on the field after 27b.
-  run(repeat("<PgDn>", 4) + repeat("<Enter>", 5) + "x<Enter>");
+  run(repeat("<PgDn>", 4) + repeat("<Enter>", 5) + "x<Enter><Esc>");
   EXPECT_EQ(forms.current_field, 7);
   EXPECT_EQ(bell_count(), 1);
   // Not while its mark says so.
@@ -163,11 +163,11 @@ TEST(PageLoop, CapitalLossBeyondTheLimitIsRefused) {
 }
 
 TEST(PageLoop, WorksheetAfterALineResumesOnTheNextField) {
-  run(to_page3 + repeat("<Enter>", 6) + "500<Enter>");  // line 12
+  run(to_page3 + repeat("<Enter>", 6) + "500<Enter><Esc>");  // line 12
   EXPECT_EQ(slot_str(slots::f1040_business_income), "       500");
   EXPECT_EQ(forms.current_field, 10);
   EXPECT_EQ(bell_count(), 1);
-  run(repeat("<PgDn>", 3) + repeat("<Enter>", 3) + "700<Enter>");  // line 21a
+  run(repeat("<PgDn>", 3) + repeat("<Enter>", 3) + "700<Enter><Esc>");  // line 21a
   EXPECT_EQ(slot_str(slots::f1040_ss_benefits), "       700");
   EXPECT_EQ(forms.current_field, 5);
   EXPECT_EQ(bell_count(), 1);
@@ -178,7 +178,7 @@ TEST(PageLoop, GainAboveThe28PercentBracketAsksForTheWorksheet) {
   headless_start(3);
   slot_set(slots::f1040_wages, "200000");
   slot_set(slots::f1040_status_single, "x");
-  type(to_line13 + "5000<Enter>");
+  type(to_line13 + "5000<Enter><Esc>");
   run_loop();
   // The page editor's bell and the page loop's; back on line 14.
   EXPECT_EQ(bell_count(), 2);
@@ -260,8 +260,8 @@ TEST(PageLoop, DetoursComeBackToTheSameField) {
     std::string script;
     int page, field;
   } cases[] = {
-      {"report", to_page3 + "<Enter><Enter><F1>", 2, 4},
-      {"file menu", to_page3 + "<Enter><F5>", 2, 2},
+      {"report", to_page3 + "<Enter><Enter><F1>k", 2, 4},
+      {"file menu", to_page3 + "<Enter><F5><Esc>", 2, 2},
       {"schedule B interest", to_page3 + "<Enter><F2>", 2, 2},
       {"schedule B dividends", to_page3 + "<Enter><Enter><Enter><F2>", 2, 5},
       {"schedule A", repeat("<PgDn>", 4) + "<F2>", 4, 0},

@@ -1,0 +1,218 @@
+#include "files/files.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "platform/disk.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "screen/win.h"
+#include "shell/taxrec.h"
+
+const menu_item file_menu[] = {
+    {"Load a file", file_load, 0},
+    {"Save a file", file_save, 0},
+    {"Quit", nullptr, 1},
+    {"", nullptr, 0},
+};
+
+namespace {
+
+constexpr int list_name_max = 12;  // the most characters a list entry (and the FILE: box) shows
+constexpr const char* any_key_line = "          <PRESS ANY KEY>                 ";
+
+void wait_key() {
+  uint8_t ch = 0, scan = 0;
+  key_read(&ch, &scan);
+}
+
+// The dialogs of loading and saving: bordered, 44 wide, at column 20, row 8.
+int16_t dialog_open(int16_t height) {
+  return win_open(20, 8, 44, height, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
+}
+
+// A two-line notice after the bell; one key closes it.
+void dialog_notice(const char* line1, const char* line2) {
+  bell();
+  int16_t h = dialog_open(4);
+  win_print_at(h, 2, 2, line1);
+  win_print_at(h, 2, 3, line2);
+  wait_key();
+  win_close(h);
+}
+
+bool has_control_char(const std::string& s) {
+  for (unsigned char c : s) {
+    if (c < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
+// The files the list can show: matching the pattern, short enough for a list entry, and with
+// nothing in the name that the screen cannot show.
+std::vector<std::string> listable_files(const char* pattern) {
+  std::vector<std::string> names;
+  for (std::string& n : disk_list(pattern)) {
+    if (n.size() <= list_name_max && !has_control_char(n)) names.push_back(std::move(n));
+  }
+  return names;
+}
+
+// A name the user typed may only name a file of the current directory.
+bool save_name_is_safe(const char* name) {
+  std::string s(name);
+  if (s.empty() || s == "." || s == "..") return false;
+  if (s.find('/') != std::string::npos) return false;
+  return !has_control_char(s);
+}
+
+bool equals_ignoring_case(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    if (std::toupper(static_cast<unsigned char>(*a)) !=
+        std::toupper(static_cast<unsigned char>(*b)))
+      return false;
+  }
+  return *a == *b;
+}
+
+constexpr const char* bad_name_key_line = "        <PRESS ANY KEY>            ";
+
+// Acts on the outcome of file_write for name (".tax" appended); answers 1 when it was saved.
+int16_t report_write(int16_t result, const char* name) {
+  switch (result) {
+    case 0:
+      std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", name);
+      return 1;
+    case 2:
+      dialog_notice("Insufficient Disk Space.  Can't Save File.", any_key_line);
+      return 0;
+    default:
+      dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
+      return 0;
+  }
+}
+
+}  // namespace
+
+int16_t file_count(const char* pattern) {
+  return static_cast<int16_t>(listable_files(pattern).size());
+}
+
+int16_t file_list(const char* pattern, char* out_name) {
+  out_name[0] = '\0';
+  std::vector<std::string> names = listable_files(pattern);
+  if (names.empty()) return 1;
+  std::vector<std::array<char, list_name_max + 1>> texts(names.size());
+  std::vector<const char*> ptrs;
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::snprintf(texts[i].data(), texts[i].size(), "%-12s", names[i].c_str());
+    ptrs.push_back(texts[i].data());
+  }
+  ptrs.push_back(nullptr);
+  int16_t chosen = pick_list(ptrs.data());
+  if (chosen >= 0) std::memcpy(out_name, texts[chosen].data(), list_name_max + 1);
+  return 0;
+}
+
+int16_t file_read(const char* name) {
+  switch (disk_read_exact(name, rec.taxrec, taxrec_size)) {
+    case disk_ok:
+      return 1;
+    case disk_wrong_size:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int16_t file_write(const char* name) {
+  char drive = static_cast<char>('A' + cur_drive());
+  if (free_bytes(drive) < taxrec_size) return 2;
+  int r = disk_save_atomic(name, rec.taxrec, taxrec_size);
+  if (r == disk_ok) return 0;
+  return r == disk_no_space ? 2 : 3;
+}
+
+int16_t file_exists(const char* name) {
+  return static_cast<int16_t>(disk_exists(name));
+}
+
+int64_t free_bytes(char) {
+  return disk_free_bytes();
+}
+
+int16_t cur_drive() {
+  return disk_cur_drive();
+}
+
+int16_t file_load() {
+  scr_clear();
+  int16_t list =
+      win_open(35, 2, 12, 20, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
+  char entry[list_name_max + 1] = {};
+  int16_t none = file_list("*.tax", entry);
+  win_close(list);
+  if (none) {
+    int16_t h = win_open(16, 8, 19, 5, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
+    win_print_at(h, 2, 2, "No Files Available");
+    win_print_at(h, 2, 3, " <PRESS ANY KEY>");
+    wait_key();
+    win_close(h);
+    return 0;
+  }
+  // The entry is padded with blanks for the list; the file's own name has none at its end.
+  std::string name(entry);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  if (name.empty()) return 0;
+  switch (file_read(name.c_str())) {
+    case 1:
+      std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
+      return 1;
+    case 2:
+      dialog_notice("Not a Return File.  Can't Load File.", any_key_line);
+      return 0;
+    default:
+      dialog_notice("Can't Read File.  Can't Load File.", any_key_line);
+      return 0;
+  }
+}
+
+int16_t file_save() {
+  char name[9] = {};
+  int16_t h = dialog_open(3);
+  scr_print_at(2, 2, "Name of file to save:");
+  edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
+  win_close(h);
+
+  if (equals_ignoring_case(name, "NEW")) {
+    dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);
+    return 0;
+  }
+  if (!save_name_is_safe(name)) {
+    dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
+    return 0;
+  }
+  char file[sizeof name + 4];
+  std::snprintf(file, sizeof file, "%s.tax", name);
+
+  if (file_exists(file)) {
+    bell();
+    int16_t q = dialog_open(3);
+    win_print_at(q, 2, 2, "File Exists. Overwrite?<Y/N>");
+    uint8_t ch = 0, scan = 0;
+    key_read(&ch, &scan);
+    if (ch != 'y' && ch != 'Y') {
+      win_close(q);
+      return 0;
+    }
+    int16_t r = file_write(file);
+    win_close(q);
+    return report_write(r, file);
+  }
+  return report_write(file_write(file), file);
+}

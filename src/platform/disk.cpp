@@ -1,0 +1,163 @@
+#include "platform/disk.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+disk_state disk{};
+
+void disk_reset() {
+  disk = disk_state{};
+}
+
+int16_t disk_cur_drive() {
+  return 2;
+}
+
+int64_t disk_free_bytes() {
+  if (disk.free_override >= 0) return disk.free_override;
+  struct statvfs vfs {};
+  if (statvfs(".", &vfs) != 0) return 0;
+  return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+}
+
+int disk_match(const char* name, const char* pattern) {
+  for (;; ++name, ++pattern) {
+    if (*pattern == '*') {
+      for (const char* rest = name;; ++rest) {
+        if (disk_match(rest, pattern + 1)) return 1;
+        if (!*rest) return 0;
+      }
+    }
+    if (!*pattern) return *name == '\0';
+    if (!*name) return 0;
+    if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
+                               std::tolower(static_cast<unsigned char>(*name))) {
+      return 0;
+    }
+  }
+}
+
+std::vector<std::string> disk_list(const char* pattern) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (!dir) return names;
+  while (const dirent* e = readdir(dir)) {
+    if (!disk_match(e->d_name, pattern)) continue;
+    struct stat st {};
+    if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.emplace_back(e->d_name);
+  }
+  closedir(dir);
+  return names;
+}
+
+int disk_exists(const char* name) {
+  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  close(fd);
+  return 1;
+}
+
+namespace {
+
+// Reads until count bytes are in or the end of the file; answers the bytes read, -1 on error.
+ssize_t read_full(int fd, uint8_t* buf, size_t count) {
+  size_t got = 0;
+  while (got < count) {
+    ssize_t n = read(fd, buf + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(got);
+}
+
+bool write_full(int fd, const uint8_t* data, size_t count) {
+  size_t put = 0;
+  while (put < count) {
+    ssize_t n = write(fd, data + put, count - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    put += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+int failure_from_errno(int err) {
+  return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
+}
+
+}  // namespace
+
+int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
+  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return disk_cant_read;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return disk_cant_read;
+  }
+  // One byte more than expected tells a longer file from a file of the right size.
+  std::vector<uint8_t> tmp(size + 1);
+  ssize_t n = read_full(fd, tmp.data(), tmp.size());
+  close(fd);
+  if (n < 0) return disk_cant_read;
+  if (static_cast<size_t>(n) != size) return disk_wrong_size;
+  std::memcpy(buf, tmp.data(), size);
+  return disk_ok;
+}
+
+int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
+  if (!*name || std::strchr(name, '/')) return disk_failed;
+
+  // A temporary name that no return-file pattern matches, made unique by the process and a count.
+  static unsigned serial = 0;
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return failure_from_errno(errno);
+  }
+  if (fd < 0) return disk_failed;
+
+  // A file that is replaced keeps its permissions.
+  struct stat old {};
+  if (stat(name, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+
+  // Past a file-size limit a write is refused with an error instead of ending the program.
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);
+  int err = 0;
+  if (!write_full(fd, data, size) || fsync(fd) != 0) err = errno;
+  sigaction(SIGXFSZ, &previous, nullptr);
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && rename(tmp.c_str(), name) != 0) err = errno;
+  if (err != 0) {
+    unlink(tmp.c_str());
+    return failure_from_errno(err);
+  }
+  // The rename is done; syncing the directory makes it last, and a failure there cannot undo it.
+  int dfd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return disk_ok;
+}

@@ -1,0 +1,47 @@
+// The disk beneath the return files: the current drive, the free space where files are written,
+// the list of files matching a pattern in the current directory, and reading and saving one
+// file whole. Saving goes through a temporary file that is renamed over the target only once
+// every byte is safely on disk, so a failed save never damages the file that was there.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct disk_state {
+  // When 0 or more, disk_free_bytes answers this instead of asking the file system (tests).
+  int64_t free_override = -1;
+};
+extern disk_state disk;
+
+// Back to the state at program start.
+void disk_reset();
+
+// The current drive, 0 for A: always 2 (C).
+int16_t disk_cur_drive();
+// Bytes an ordinary program may still write in the file system of the current directory.
+int64_t disk_free_bytes();
+
+// 1 when name matches pattern: '*' any run of characters, '?' any one, other characters
+// compared without regard to case.
+int disk_match(const char* name, const char* pattern);
+// Names of the regular files in the current directory that match pattern, in directory order.
+std::vector<std::string> disk_list(const char* pattern);
+
+// 1 when the file can be opened for reading.
+int disk_exists(const char* name);
+
+enum disk_result : int {
+  disk_ok = 0,
+  disk_cant_read = 1,   // cannot be opened or read
+  disk_wrong_size = 2,  // does not hold exactly the expected number of bytes
+  disk_no_space = 3,    // the file system is full (or the quota is used up)
+  disk_failed = 4,      // any other failure to create, write, flush, close or rename
+};
+
+// Reads the file into buf only when it holds exactly size bytes; buf is untouched otherwise.
+int disk_read_exact(const char* name, uint8_t* buf, size_t size);
+// Writes size bytes as the whole content of name in the current directory: into a new
+// temporary file there, flushed to disk, then renamed over name and the directory synced.
+// On any failure the temporary file is removed and name keeps what it held.
+int disk_save_atomic(const char* name, const uint8_t* data, size_t size);

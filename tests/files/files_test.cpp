@@ -1,0 +1,334 @@
+// The file menu: saving and loading returns in a fresh temporary directory, driven by scripted
+// keys, with the dialogs read back from the headless screen.
+#include "files/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "platform/disk.h"
+#include "platform/platform.h"
+#include "screen/menu.h"
+#include "screen/scr.h"
+#include "shell/taxrec.h"
+#include "support/files_support.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr int16_t ended = -999;
+const std::string any_key = "          <PRESS ANY KEY>                 ";
+
+// Every byte of the record set, NULs included, so a round trip must keep every byte.
+std::vector<uint8_t> fill_record(int seed) {
+  for (int i = 0; i < taxrec_size; ++i) rec.taxrec[i] = static_cast<uint8_t>(i * 7 + seed);
+  return {rec.taxrec, rec.taxrec + taxrec_size};
+}
+
+std::vector<uint8_t> record_bytes() {
+  return {rec.taxrec, rec.taxrec + taxrec_size};
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  temp_cwd dir;
+  void SetUp() override {
+    headless_start(3);
+    disk_reset();
+  }
+  void TearDown() override { disk_reset(); }
+  // Runs the file menu as the page loop does; `ended` when the keys run out with a dialog up.
+  int16_t menu() {
+    try {
+      return menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+    } catch (const program_ended&) {
+      return ended;
+    }
+  }
+  // Text on a row of the save and notice dialogs (interior from column 20, row 8).
+  std::string dialog_line(int row, int len) { return screen_text(21, 7 + row, len); }
+};
+
+TEST_F(FilesTest, SaveThenLoadGivesBackTheRecordByteForByte) {
+  std::vector<uint8_t> saved = fill_record(3);
+  keys("SRET\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(get_file("RET.tax"), saved);
+  EXPECT_EQ(std::string(rec.cur_file_name), "RET.tax");
+  EXPECT_EQ(dir_names(), std::vector<std::string>{"RET.tax"});  // no temporary file left
+
+  record_reset();
+  keys("L\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(record_bytes(), saved);
+  EXPECT_EQ(std::string(rec.cur_file_name), "RET.tax     ");
+}
+
+TEST_F(FilesTest, SaveDialogAsksForTheNameAfterThePrompt) {
+  keys("SRET");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(cell_char(19, 7), '\xDA');
+  EXPECT_EQ(dialog_line(2, 21), "Name of file to save:");
+  EXPECT_EQ(cell_attr(21, 9), 0x70);
+  EXPECT_EQ(screen_text(42, 9, 4), "RET ");
+  EXPECT_EQ(cell_attr(42, 9), 0x07);
+  EXPECT_EQ(cell_char(19, 11), '\xC0');  // three rows high
+}
+
+TEST_F(FilesTest, NameNewIsRefusedInAnyCaseButNewsIsSaved) {
+  for (const char* name : {"new", "New", "NEW"}) {
+    headless_start(3);
+    keys(std::string("S") + name + "\r");
+    EXPECT_EQ(menu(), ended) << name;
+    EXPECT_EQ(dialog_line(2, 42), "   Can't Save File NEW.  Rename.          ") << name;
+    EXPECT_EQ(dialog_line(3, 42), any_key) << name;
+    EXPECT_EQ(bell_count(), 1) << name;
+
+    headless_start(3);
+    keys(std::string("S") + name + "\r" + "x" + "y" + "\x1b");
+    EXPECT_EQ(menu(), 0) << name;
+    EXPECT_TRUE(dir_names().empty()) << name;
+  }
+  keys("Snews\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(get_file("news.tax").size(), static_cast<size_t>(taxrec_size));
+}
+
+TEST_F(FilesTest, NamesReachingOutsideTheDirectoryAreRefused) {
+  for (const char* name : {"a/b", "..", ".", "x\x7f", "", "../up"}) {
+    headless_start(3);
+    keys(std::string("S") + name + "\r");
+    EXPECT_EQ(menu(), ended) << name;
+    EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.") << name;
+    EXPECT_EQ(dialog_line(3, 35), "        <PRESS ANY KEY>            ") << name;
+    EXPECT_EQ(bell_count(), 1) << name;
+
+    headless_start(3);
+    keys(std::string("S") + name + "\rxy\x1b");
+    EXPECT_EQ(menu(), 0) << name;
+    EXPECT_TRUE(dir_names().empty()) << name;
+    EXPECT_EQ(std::string(rec.cur_file_name), "") << name;
+  }
+  EXPECT_TRUE(get_file("../up.tax").empty());
+}
+
+TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("OLD.tax", old);
+  keys("SOLD\r");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 28), "File Exists. Overwrite?<Y/N>");
+  EXPECT_EQ(bell_count(), 1);
+
+  for (const char* answer : {"n", "\x1b", "\r"}) {
+    headless_start(3);
+    fill_record(5);
+    keys(std::string("SOLD\r") + answer + "z\x1b");
+    EXPECT_EQ(menu(), 0) << int(answer[0]);
+    EXPECT_EQ(get_file("OLD.tax"), old) << int(answer[0]);
+    EXPECT_EQ(std::string(rec.cur_file_name), "");
+  }
+  for (const char* answer : {"y", "Y"}) {
+    headless_start(3);
+    std::vector<uint8_t> saved = fill_record(answer[0]);
+    keys(std::string("SOLD\r") + answer);
+    EXPECT_EQ(menu(), 1) << answer;
+    EXPECT_EQ(get_file("OLD.tax"), saved) << answer;
+    EXPECT_EQ(std::string(rec.cur_file_name), "OLD.tax") << answer;
+  }
+}
+
+TEST_F(FilesTest, NoFilesAvailableWhenNothingCanBeListed) {
+  struct {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"empty directory", [] {}},
+      {"only other extensions",
+       [] {
+         put_file("notes.txt", {1, 2});
+       }},
+      {"a directory named like a return", [] { mkdir("DIR.tax", 0755); }},
+      {"a name too long for the list", [] { put_file("ABCDEFGHIJ.tax", {1}); }},
+  };
+  for (const auto& c : cases) {
+    temp_cwd fresh;
+    c.make();
+    headless_start(3);
+    keys("L");
+    EXPECT_EQ(menu(), ended) << c.what;
+    EXPECT_EQ(screen_text(17, 9, 18), "No Files Available") << c.what;
+    EXPECT_EQ(screen_text(17, 10, 16), " <PRESS ANY KEY>") << c.what;
+    EXPECT_EQ(cell_char(35, 9), '\xB3') << c.what;  // the window holds the text whole
+    EXPECT_EQ(bell_count(), 0) << c.what;
+
+    headless_start(3);
+    std::vector<uint8_t> before = fill_record(1);
+    keys("Lxy\x1b");
+    EXPECT_EQ(menu(), 0) << c.what;
+    EXPECT_EQ(record_bytes(), before) << c.what;
+  }
+}
+
+TEST_F(FilesTest, ListShowsReturnFilesWithoutRegardToCase) {
+  std::vector<uint8_t> b(taxrec_size, 'b');
+  for (const char* n : {"a.tax", "c.Tax", "12345678.tax", "LONGNAME1234.tax", "d.txt"}) {
+    put_file(n, std::vector<uint8_t>(taxrec_size, 'x'));
+  }
+  put_file("B.TAX", b);
+  EXPECT_EQ(file_count("*.tax"), 4);
+  keys("L");
+  EXPECT_EQ(menu(), ended);
+  std::set<std::string> shown;
+  for (int row = 2; row <= 5; ++row) shown.insert(screen_text(35, row, 12));
+  EXPECT_EQ(shown, (std::set<std::string>{"12345678.tax", "B.TAX       ", "a.tax       ",
+                                          "c.Tax       "}));
+  EXPECT_EQ(screen_text(35, 6, 12), std::string(12, ' '));
+
+  // Choosing the entry opens the file without the blanks that pad it in the list.
+  headless_start(3);
+  keys("Lb\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(record_bytes(), b);
+  EXPECT_EQ(std::string(rec.cur_file_name), "B.TAX       ");
+}
+
+TEST_F(FilesTest, EscInTheListLoadsNothing) {
+  put_file("A.tax", std::vector<uint8_t>(taxrec_size, 'a'));
+  std::vector<uint8_t> before = fill_record(2);
+  keys("L\x1bz\x1b");
+  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(record_bytes(), before);
+  EXPECT_EQ(bell_count(), 0);
+}
+
+TEST_F(FilesTest, TooLittleFreeSpaceRefusesTheSave) {
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("SAME.tax", old);
+  disk.free_override = taxrec_size - 1;
+  for (const char* script : {"SNAME\r", "SSAME\ry"}) {
+    headless_start(3);
+    keys(script);
+    EXPECT_EQ(menu(), ended) << script;
+    EXPECT_EQ(dialog_line(2, 42), "Insufficient Disk Space.  Can't Save File.") << script;
+    EXPECT_EQ(dialog_line(3, 42), any_key) << script;
+
+    headless_start(3);
+    fill_record(4);
+    keys(std::string(script) + "xz\x1b");
+    EXPECT_EQ(menu(), 0) << script;
+    EXPECT_EQ(dir_names(), std::vector<std::string>{"SAME.tax"}) << script;
+    EXPECT_EQ(get_file("SAME.tax"), old) << script;
+  }
+  disk.free_override = taxrec_size;
+  keys("SNAME\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(get_file("NAME.tax").size(), static_cast<size_t>(taxrec_size));
+}
+
+// A write that the operating system cuts short (here by a file-size limit, which would end the
+// program unless the save guards against it) must not be taken for a save, and must leave the
+// old file as it was.
+TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("OLD.tax", old);
+  rlimit saved_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+  rlimit small = saved_limit;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  fill_record(6);
+  keys("SOLD\ry");
+  int16_t seen = menu();
+  std::string message = dialog_line(2, 25);
+  headless_start(3);
+  fill_record(6);
+  keys("SOLD\ryxz\x1bSFRESH\rxz\x1b");
+  int16_t answer_old = menu();
+  int16_t answer_fresh = menu();
+
+  setrlimit(RLIMIT_FSIZE, &saved_limit);
+  struct sigaction after {};
+  sigaction(SIGXFSZ, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_DFL);  // the guard was only for the save
+
+  EXPECT_EQ(seen, ended);
+  EXPECT_EQ(message, "Bad File Name. Try Again.");
+  EXPECT_EQ(answer_old, 0);
+  EXPECT_EQ(answer_fresh, 0);
+  EXPECT_EQ(get_file("OLD.tax"), old);
+  EXPECT_EQ(dir_names(), std::vector<std::string>{"OLD.tax"});
+  EXPECT_EQ(std::string(rec.cur_file_name), "");
+}
+
+TEST_F(FilesTest, LoadRefusesFilesThatAreNotAWholeReturn) {
+  put_file("SHORT.tax", std::vector<uint8_t>(100, 0xEE));
+  put_file("LONG.tax", std::vector<uint8_t>(taxrec_size + 1, 0xEE));
+  put_file("EMPTY.tax", {});
+  put_file("LOCKED.tax", std::vector<uint8_t>(taxrec_size, 0xEE));
+  chmod("LOCKED.tax", 0);
+  without_file_override no_override;
+  ASSERT_EQ(file_exists("LOCKED.tax"), 0) << "the test needs an unreadable file";
+
+  struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"SH", "Not a Return File.  Can't Load File."},
+      {"LON", "Not a Return File.  Can't Load File."},
+      {"EM", "Not a Return File.  Can't Load File."},
+      {"LOC", "Can't Read File.  Can't Load File."},
+  };
+  for (const auto& c : cases) {
+    headless_start(3);
+    std::vector<uint8_t> before = fill_record(8);
+    std::strcpy(rec.cur_file_name, "KEEP.tax");
+    keys(std::string("L") + c.typed + "\r");
+    EXPECT_EQ(menu(), ended) << c.typed;
+    EXPECT_EQ(dialog_line(2, static_cast<int>(std::strlen(c.message))), c.message) << c.typed;
+    EXPECT_EQ(dialog_line(3, 42), any_key) << c.typed;
+    EXPECT_EQ(bell_count(), 1) << c.typed;
+
+    headless_start(3);
+    fill_record(8);
+    std::strcpy(rec.cur_file_name, "KEEP.tax");
+    keys(std::string("L") + c.typed + "\rxz\x1b");
+    EXPECT_EQ(menu(), 0) << c.typed;
+    EXPECT_EQ(record_bytes(), before) << c.typed;
+    EXPECT_EQ(std::string(rec.cur_file_name), "KEEP.tax") << c.typed;
+  }
+}
+
+TEST_F(FilesTest, QuitOnlyClosesTheMenu) {
+  std::string before = screen_dump();
+  keys("q");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(screen_dump(), before);
+  EXPECT_TRUE(dir_names().empty());
+}
+
+// Saved from the page loop with F5, the name shows after "FILE:" on every page of the 1040.
+TEST_F(FilesTest, SavedNameShowsOnEveryPage) {
+  for (int page = 0; page < form1040_page_count; ++page) {
+    temp_cwd fresh;
+    headless_start(3);
+    std::string script = "<F5>SHOME<Enter>";
+    for (int i = 0; i < page; ++i) script += "<PgDn>";
+    type(script);
+    run_loop();
+    EXPECT_EQ(forms.current_page, page);
+    EXPECT_EQ(screen_text(60, 25, 18), "FILE: HOME.tax    ") << page;
+    EXPECT_EQ(get_file("HOME.tax").size(), static_cast<size_t>(taxrec_size));
+  }
+}
+
+}  // namespace
