@@ -258,7 +258,10 @@ void taxes_and_balance(calc_state& c) {
   c.eic = static_cast<float>(value_of(f1040_eic));
   c.amount_owed = floor0(static_cast<double>(c.total_tax) - c.payments - c.eic);
   c.overpaid = floor0(static_cast<double>(c.eic) + c.payments - c.total_tax);
-  c.refund = floor0(static_cast<double>(c.overpaid) - value_of(f1040_refund_applied));
+  // The part applied to next year's tax is taken from the overpayment; a negative entry there
+  // must not turn an amount owed into a refund.
+  double applied = value_of(f1040_refund_applied);
+  c.refund = floor0(static_cast<double>(c.overpaid) - (applied > 0 ? applied : 0));
 }
 
 void display_texts(calc_state& c) {

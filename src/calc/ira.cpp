@@ -51,7 +51,7 @@ void compute_ira_limits() {
     float limit = 35000;
     if (fs.joint || fs.widow) limit = 50000;
     if (fs.separate) limit = 10000;
-    float m = static_cast<float>(static_cast<double>(calc.agi) - positive(f1040_ira_deduction) -
+    float m = static_cast<float>(static_cast<double>(c.agi) - positive(f1040_ira_deduction) -
                                  positive(f1040_spouse_ira_deduction));
     if (m >= limit) {
       c.ira_max_you = c.ira_max_spouse = c.ira_max_spousal = 0;

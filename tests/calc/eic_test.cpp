@@ -1,0 +1,218 @@
+// Earned income credit: the three credit tables and Part IV of Schedule EIC carried to line 45.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc_fixture.h"
+
+namespace {
+
+using namespace slots;
+using EarnedIncomeCredit = ReturnTest;
+
+enum children { none, one_child, two_children, second_only, second_initial };
+
+void name_children(children k) {
+  if (k == one_child || k == two_children || k == second_initial) set(eic_child1_name1, "Ann");
+  if (k == two_children || k == second_only) set(eic_child2_name1, "Bob");
+  if (k == second_initial) set(eic_child2_name1, "B");
+}
+
+TEST_F(EarnedIncomeCredit, CreditTables) {
+  struct table_case {
+    children kids;
+    bool child_care;
+    float x;
+    float a, b, c;
+  };
+  const table_case cases[] = {
+      // Below 7,100: the $50 bracket midpoint times the rate.
+      {one_child, false, 5000, 839, 302, 251},
+      {two_children, false, 5000, 869, 302, 251},
+      {one_child, false, 1, 4, 2, 1},
+      // Plateaus and the first steps.
+      // 7,099 is still in the 7,050 bracket below the plateau.
+      {one_child, false, 7099, 1181, 425, 354},
+      {two_children, false, 7099, 1223, 425, 354},
+      {one_child, false, 7100, 1192, 428, 357},
+      {one_child, false, 9000, 1192, 428, 357},
+      {two_children, false, 9000, 1235, 428, 357},
+      {one_child, false, 11250, 1189, 427, 356},
+      {two_children, false, 11299, 1232, 427, 356},
+      {one_child, false, 11300, 1183, 425, 354},
+      {one_child, false, 11350, 1177, 423, 353},
+      {one_child, false, 11400, 1172, 421, 351},
+      // Phase-out to the nearest dollar: these brackets end in .4975, .49625 and .49875.
+      {one_child, false, 14250, 831, 299, 249},
+      {one_child, false, 14299, 831, 299, 249},
+      {one_child, false, 14700, 778, 279, 233},
+      {one_child, false, 15050, 736, 264, 220},
+      {one_child, false, 18550, 319, 115, 95},
+      {two_children, false, 15000, 769, 267, 222},
+      // The one bracket the printed table gives one dollar more.
+      {two_children, false, 12549, 1078, 374, 311},
+      {two_children, false, 12550, 1072, 372, 310},
+      {two_children, false, 12599, 1072, 372, 310},
+      {two_children, false, 12600, 1065, 369, 308},
+      {one_child, false, 12575, 1034, 372, 310},
+      // The last bracket would give a negative credit: there is none.
+      {one_child, false, 21200, 2, 1, 1},
+      {one_child, false, 21250, 0, 0, 0},
+      {two_children, false, 21250, 0, 0, 0},
+      {one_child, false, 21251, 0, 0, 0},
+      {one_child, false, 0, 0, 0, 0},
+      {one_child, false, -500, 0, 0, 0},
+      // Who counts: Table A needs child 1, and child 2 either named or empty.
+      {none, false, 9000, 0, 0, 0},
+      {second_only, false, 9000, 0, 428, 357},
+      {second_initial, false, 9000, 0, 428, 357},
+      {one_child, true, 9000, 1192, 428, 0},
+  };
+  for (const table_case& c : cases) {
+    SetUp();
+    name_children(c.kids);
+    if (c.child_care) mark(eic_child_care_box);
+    EXPECT_EQ(eic_table_a(c.x), c.a) << "children " << c.kids << ", income " << c.x;
+    EXPECT_EQ(eic_table_b(c.x), c.b) << "children " << c.kids << ", income " << c.x;
+    EXPECT_EQ(eic_table_c(c.x), c.c) << "children " << c.kids << ", income " << c.x;
+  }
+}
+
+struct part_iv {
+  float line7, line8, line10, line11, line13, line14, line15, line16, line17, line18, line19,
+      line20;
+};
+
+void expect_part_iv(const part_iv& e) {
+  const std::pair<const char*, float> shown[] = {
+      {calc.calc_eic_line7, e.line7},   {calc.calc_eic_line8, e.line8},
+      {calc.calc_eic_line10, e.line10}, {calc.calc_eic_line11, e.line11},
+      {calc.calc_eic_line13, e.line13}, {calc.calc_eic_line14, e.line14},
+      {calc.calc_eic_line15, e.line15}, {calc.calc_eic_line16, e.line16},
+      {calc.calc_eic_line17, e.line17}, {calc.calc_eic_line18, e.line18},
+      {calc.calc_eic_line19, e.line19}, {calc.calc_eic_line20, e.line20},
+  };
+  int line[] = {7, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20};
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(text_of(shown[i].first), amt(static_cast<long long>(shown[i].second)))
+        << "line " << line[i];
+  }
+  EXPECT_EQ(text_of(f1040_eic), amt(static_cast<long long>(e.line20)));
+}
+
+TEST_F(EarnedIncomeCredit, OneChildBelowTheIncomeTest) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "      9000");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "      9000");  // taken from line 7 of the 1040
+  expect_part_iv({9000, 1192, 0, 1192, 428, 0, 0, 0, 357, 0, 357, 1549});
+}
+
+TEST_F(EarnedIncomeCredit, TheSmallerOfTheCreditsOnEarnedIncomeAndOnAgi) {
+  mark(f1040_status_head);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(f1040_taxable_interest, "6000");
+  set(eic_insurance_paid, "500");
+  compute_eic();
+  expect_part_iv({9000, 1192, 742, 742, 428, 428, 267, 267, 357, 222, 222, 1231});
+
+  // Earned income above agi: the credit on earned income is the smaller one.
+  SetUp();
+  mark(f1040_status_joint);
+  name_children(two_children);
+  set(f1040_wages, "15000");
+  set(f1040_alimony_paid, "3000");  // agi 12,000
+  set(eic_insurance_paid, "200");
+  compute_eic();
+  expect_part_iv({15000, 769, 1139, 769, 267, 200, 395, 200, 222, 329, 222, 1191});
+}
+
+TEST_F(EarnedIncomeCredit, EarnedIncomeAddsNontaxableAndSelfEmploymentIncome) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "3000");
+  set(eic_wages, "4000");  // an entry of its own is kept
+  set(eic_nontaxable_amount, "2000");
+  set(eic_se_earned_income, "1000");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "4000");
+  EXPECT_EQ(text_of(calc.calc_eic_line7), amt(7000));
+  EXPECT_EQ(text_of(calc.calc_eic_line8), amt(1173));  // 7,025 × 0.167
+}
+
+TEST_F(EarnedIncomeCredit, MarriedFilingSeparatelyGetsNoCredit) {
+  mark(f1040_status_separate);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(f1040_eic, "1549");
+  compute_eic();
+  expect_part_iv({9000, 1192, 0, 1192, 428, 0, 0, 0, 357, 0, 357, 0});
+
+  // Only the second child named: married filing separately computes nothing at all.
+  SetUp();
+  mark(f1040_status_separate);
+  name_children(second_only);
+  set(f1040_wages, "9000");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "");
+  expect_part_iv({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST_F(EarnedIncomeCredit, WithoutAChildNoLineShowsACredit) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  compute_eic();
+  ASSERT_EQ(text_of(f1040_eic), amt(1549));
+
+  set(eic_child1_name1, "A");  // one character is no name
+  compute_eic();
+  expect_part_iv({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST_F(EarnedIncomeCredit, NegativePremiumsGiveNoNegativeCredit) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(eic_insurance_paid, "-300");
+  compute_eic();
+  EXPECT_EQ(calc.eic_line14, 0);
+  EXPECT_EQ(text_of(f1040_eic), amt(1549));
+}
+
+TEST_F(EarnedIncomeCredit, CreditReachesTheBalanceOnTheNextRun) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(f1040_withheld, "500");
+  compute_eic();
+  compute_return();
+  EXPECT_EQ(calc.eic, 1549);
+  EXPECT_EQ(text_of(calc.calc_eic), amt(1549));
+  // Tax on 5,400 of taxable income is 814 on the midpoint 5,425.
+  EXPECT_EQ(text_of(calc.calc_total_tax), amt(814));
+  EXPECT_EQ(text_of(calc.calc_overpaid), amt(1235));
+}
+
+// Line 4 takes the 1040 wages as they are; a text without room for its NUL in 10 characters
+// (from a damaged file) gives the nearest amount that fits.
+TEST_F(EarnedIncomeCredit, WagesCopiedToLine4NeverOverrunIt) {
+  name_children(one_child);
+  set(f1040_wages, " 1500.6");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), " 1500.6");
+
+  SetUp();
+  name_children(one_child);
+  std::memcpy(slot_ptr(f1040_wages), "99999999999", 11);  // no NUL in the slot
+  uint8_t next = rec.taxrec[eic_wages.offset + eic_wages.size];
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "9999999999");
+  EXPECT_EQ(rec.taxrec[eic_wages.offset + eic_wages.size], next);
+  EXPECT_EQ(text_of(f1040_eic), amt(0));
+}
+
+}  // namespace
