@@ -95,6 +95,8 @@ void program_exit(int status) {
   if (plat().exit_hook) {
     plat().exit_hook(status);
   }
+  // A normal end leaves the last screen on display; any other end just gives the terminal back.
+  if (status == 0) term_stop_keeping_screen();
   term_stop();
   std::exit(status);
 }

@@ -1,11 +1,323 @@
-// Placeholder until the ncursesw presentation is in: the program runs headless only.
+// The video buffer on a real terminal through ncursesw, and terminal keys into the key stream.
 #include "platform/terminal.h"
 
-bool term_start() { return false; }
-void term_stop() {}
-bool term_active() { return false; }
-int term_detect_mode() { return 3; }
-void term_present() {}
-int term_read_byte() { return 27; }
-int term_byte_waiting() { return 0; }
-void term_bell() {}
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/termmap.h"
+
+namespace {
+
+// Everything the terminal back end keeps. The signal handler reads only the plain fields at
+// the end (the saved terminal modes and the byte string that undoes the screen set-up).
+struct term_state {
+  bool active = false;
+  SCREEN* screen = nullptr;
+  bool utf8 = false;
+  int colours = 0;          // 16, 8, or 0 when the terminal has none
+  short pair_of[16][16]{};  // colour pair given to (fg, bg), 0 = none yet
+  short next_pair = 1;
+  bool full_repaint = false;
+  int cursor_shown = -1;  // last curs_set value sent
+  int failed_reads = 0;
+  std::deque<uint8_t> queue;  // decoded bytes not yet read
+  key_reader reader;
+
+  volatile sig_atomic_t restore_armed = 0;
+  struct termios saved_modes {};
+  char restore_seq[256]{};
+  size_t restore_len = 0;
+};
+
+term_state t;
+
+bool fail(const std::string& why) {
+  std::fprintf(stderr, "orvex: %s\n", why.c_str());
+  return false;
+}
+
+void append_cap(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+  size_t n = std::strlen(s);
+  if (t.restore_len + n >= sizeof t.restore_seq) return;
+  std::memcpy(t.restore_seq + t.restore_len, s, n);
+  t.restore_len += n;
+}
+
+// SIGINT, SIGTERM, SIGHUP: put the terminal back with nothing but write and tcsetattr, then
+// end the way the signal ends a program.
+extern "C" void on_fatal_signal(int sig) {
+  if (t.restore_armed) {
+    if (write(STDOUT_FILENO, t.restore_seq, t.restore_len) < 0) {
+      // The terminal may be gone (hang-up); nothing more can be done for it.
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &t.saved_modes);
+  }
+  raise(sig);  // the handler was reset to the default on entry
+  _exit(128 + sig);
+}
+
+void install_signal_handlers() {
+  struct sigaction sa {};
+  sa.sa_handler = on_fatal_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+bool too_small() {
+  return LINES < video_rows() || COLS < video_cols();
+}
+
+void show_cursor(int visibility) {
+  if (visibility == t.cursor_shown) return;
+  curs_set(visibility);
+  t.cursor_shown = visibility;
+}
+
+short pair_for(int fg, int bg) {
+  short& p = t.pair_of[fg][bg];
+  if (p == 0 && t.next_pair < COLOR_PAIRS) {
+    init_pair(t.next_pair, static_cast<short>(fg), static_cast<short>(bg));
+    p = t.next_pair++;
+  }
+  return p;
+}
+
+void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
+  cell_style s = style_for_attr(attr, colours);
+  attr_t a = A_NORMAL;
+  short pair = 0;
+  if (s.fg >= 0) {
+    pair = pair_for(s.fg, s.bg);
+    if (pair == 0 && (attr & 0x70) != 0) a |= A_REVERSE;  // out of colour pairs
+  }
+  if (s.bold) a |= A_BOLD;
+  if (s.reverse) a |= A_REVERSE;
+  if (t.utf8) {
+    wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), 0};
+    cchar_t cc;
+    setcchar(&cc, wc, a, pair, nullptr);
+    mvwadd_wch(stdscr, row, col, &cc);
+  } else {
+    narrow_glyph g = cp437_narrow(ch);
+    chtype c = g.acs ? NCURSES_ACS(g.ch) : static_cast<chtype>(static_cast<unsigned char>(g.ch));
+    mvwaddch(stdscr, row, col, c | a | static_cast<chtype>(COLOR_PAIR(pair)));
+  }
+}
+
+void show_too_small() {
+  char msg[64];
+  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d", video_cols(),
+                video_rows());
+  int len = static_cast<int>(std::strlen(msg));
+  werase(stdscr);
+  mvwaddnstr(stdscr, LINES / 2, std::max(0, (COLS - len) / 2), msg, COLS);
+  show_cursor(0);
+}
+
+void show_buffer() {
+  int rows = video_rows();
+  int cols = video_cols();
+  const uint8_t* v = video_buffer();
+  int colours = bios_get_mode() == 3 ? t.colours : 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const uint8_t* cell = v + (static_cast<size_t>(r) * cols + c) * 2;
+      draw_cell(r, c, cell[0], cell[1], colours);
+    }
+    if (COLS > cols) {
+      wmove(stdscr, r, cols);
+      wclrtoeol(stdscr);
+    }
+  }
+  if (LINES > rows) {
+    wmove(stdscr, rows, 0);
+    wclrtobot(stdscr);
+  }
+  int start = 0, end = 0;
+  bios_get_cursor_shape(&start, &end);
+  show_cursor(start >= 16 || start > end ? 0 : start == 0 ? 2 : 1);
+  int row = 0, col = 0;
+  bios_get_cursor(&row, &col);
+  wmove(stdscr, std::clamp(row, 0, rows - 1), std::clamp(col, 0, cols - 1));
+}
+
+// The terminal stopped answering (end of input without a hang-up signal): leave cleanly.
+void check_terminal_alive() {
+  struct pollfd p {};
+  p.fd = STDIN_FILENO;
+  p.events = POLLIN;
+  poll(&p, 1, 100);
+  if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || ++t.failed_reads > 50) {
+    term_stop();
+    std::fputs("orvex: the terminal stopped answering\n", stderr);
+    program_exit(1);
+  }
+}
+
+bool next_input(bool wait, term_input* in) {
+  wtimeout(stdscr, wait ? -1 : 0);
+  wint_t wc = 0;
+  int r = wget_wch(stdscr, &wc);
+  if (r == ERR) {
+    if (wait) check_terminal_alive();
+    return false;
+  }
+  t.failed_reads = 0;
+  in->code = static_cast<int>(wc);
+  in->is_keycode = r == KEY_CODE_YES;
+  return true;
+}
+
+void take_key(const decoded_key& k) {
+  if (k.effect == key_effect::repaint) {
+    t.full_repaint = true;
+    return;
+  }
+  // While the screen cannot be shown, keys would act on something the user does not see.
+  if (k.effect != key_effect::deliver || too_small()) return;
+  for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
+}
+
+}  // namespace
+
+bool term_start() {
+  if (t.active) return true;
+  std::setlocale(LC_ALL, "");
+  if (!isatty(STDIN_FILENO))
+    return fail("standard input is not a terminal; orvex must be run from a terminal");
+  if (!isatty(STDOUT_FILENO))
+    return fail("standard output is not a terminal; orvex must be run from a terminal");
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return fail("TERM is not set, so the terminal cannot be driven");
+  int type_check = term_type_check(term);
+  if (type_check == 1) return fail(std::string("unknown terminal type '") + term + "' (TERM)");
+  if (type_check == 2)
+    return fail(std::string("terminal type '") + term + "' cannot place the cursor (TERM)");
+  tcgetattr(STDIN_FILENO, &t.saved_modes);
+  // Our handlers go in first so the terminal library leaves these signals to us.
+  install_signal_handlers();
+  t.screen = newterm(nullptr, stdout, stdin);
+  if (t.screen == nullptr) return fail(std::string("cannot start terminal type '") + term + "'");
+  set_term(t.screen);
+  const char* codeset = nl_langinfo(CODESET);
+  t.utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  t.colours = 0;
+  if (has_colors()) {
+    start_color();
+    use_default_colors();  // pair 0 keeps the terminal's own colours (monochrome modes)
+    t.colours = COLORS >= 16 ? 16 : 8;
+  }
+  std::memset(t.pair_of, 0, sizeof t.pair_of);
+  t.next_pair = 1;
+  t.cursor_shown = -1;
+  t.failed_reads = 0;
+  t.queue.clear();
+  t.reader = key_reader{};
+  t.full_repaint = true;
+  t.restore_len = 0;
+  append_cap("sgr0");
+  append_cap("cnorm");
+  append_cap("rmkx");
+  append_cap("rmcup");
+  t.active = true;
+  t.restore_armed = 1;
+  static bool at_exit_set = false;
+  if (!at_exit_set) {
+    std::atexit(term_stop);
+    at_exit_set = true;
+  }
+  bios_set_mode(term_detect_mode());
+  return true;
+}
+
+void term_stop() {
+  if (!t.active) return;
+  t.restore_armed = 0;
+  t.active = false;
+  endwin();
+  delscreen(t.screen);
+  t.screen = nullptr;
+  std::fflush(stdout);
+}
+
+void term_stop_keeping_screen() {
+  if (!t.active) return;
+  bool utf8 = t.utf8;
+  term_stop();
+  std::string text = cells_as_text(video_buffer(), video_rows(), video_cols(), utf8);
+  std::fputs(text.c_str(), stdout);
+  std::fflush(stdout);
+}
+
+bool term_active() {
+  return t.active;
+}
+
+int term_detect_mode() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && *no_colour != '\0') return 2;
+  return t.colours > 0 ? 3 : 7;
+}
+
+void term_present() {
+  if (!t.active) return;
+  if (too_small())
+    show_too_small();
+  else
+    show_buffer();
+  if (t.full_repaint) {
+    clearok(curscr, TRUE);
+    t.full_repaint = false;
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+int term_read_byte() {
+  while (t.queue.empty()) {
+    term_present();
+    take_key(read_terminal_key(t.reader, next_input));
+  }
+  int b = t.queue.front();
+  t.queue.pop_front();
+  return b;
+}
+
+int term_byte_waiting() {
+  if (t.queue.empty() && t.active) {
+    // Look without waiting: only input already there counts.
+    input_source no_wait = [](bool, term_input* in) { return next_input(false, in); };
+    take_key(read_terminal_key(t.reader, no_wait));
+  }
+  return t.queue.empty() ? 0 : 1;
+}
+
+void term_bell() {
+  if (!t.active) return;
+  term_present();
+  beep();
+}

@@ -5,6 +5,9 @@
 bool term_start();
 // Gives the terminal back in its normal mode (safe to call more than once).
 void term_stop();
+// Gives the terminal back and leaves the last screen's text on it, as the program's normal end
+// does (the screen the program drew stays on display).
+void term_stop_keeping_screen();
 // 1 while the program runs on a terminal.
 bool term_active();
 // Video mode the terminal stands for: 3 with colours, 7 without, 2 when NO_COLOR is set.
@@ -14,5 +17,7 @@ void term_present();
 // Next byte of the key stream (blocks); 1 when one is waiting.
 int term_read_byte();
 int term_byte_waiting();
+// Whether the terminal type can be driven: 0 yes, 1 unknown type, 2 it cannot place the cursor.
+int term_type_check(const char* type);
 // BEL to the terminal.
 void term_bell();

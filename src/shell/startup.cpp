@@ -1,3 +1,210 @@
+// The program's entry: --help and --version, the screen options, the terminal and screen
+// start-up, and the start screen.
+#include "shell/startup.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/terminal.h"
+#include "screen/scr.h"
+#include "screen/win.h"
 #include "shell/shell.h"
 
-int program_main(int, char**) { return 0; }
+namespace {
+
+// The screen the forms are laid out for, and what the terminal layer can hold.
+constexpr int min_rows = 25;
+constexpr int min_cols = 80;
+constexpr int max_cols = 199;
+constexpr int max_cells = 32767;
+
+constexpr const char* usage_text =
+    "Usage: orvex [OPTION]...\n"
+    "Estimates a 1992 US federal Form 1040 on full-screen forms laid out like the paper ones.\n"
+    "\n"
+    "Screen options: a letter in either case, any second character, then a number,\n"
+    "as in R:43. A number of 0 leaves the setting as it is.\n"
+    "  R:n         use n screen rows (at least 25)\n"
+    "  C:n         use n screen columns (80 to 199)\n"
+    "  B           black and white: no colours (so does NO_COLOR set in the environment)\n"
+    "  N           never wait for the display's retrace (no effect on a terminal)\n"
+    "  S:n, O:n    screen buffer segment and offset (accepted, no effect on a terminal)\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "Keys:\n"
+    "  Enter, Up, Down        next or previous line\n"
+    "  PgUp, PgDn             previous or next page\n"
+    "  F1 or Alt+1            tax report\n"
+    "  F2 or Alt+2            the schedule or worksheet behind the current line\n"
+    "  F5 or Alt+5            file menu: load or save a return\n"
+    "  Esc                    leave (orvex asks first)\n"
+    "  Ctrl-L                 repaint the terminal\n"
+    "\n"
+    "Returns are saved, when you choose \"Save a file\" in the file menu, as NAME.tax in the\n"
+    "current directory, and loaded from there. Nothing is saved on leaving.\n"
+    "The terminal must be at least as large as the screen, normally 80 columns by 25 rows.\n";
+
+constexpr char box_tl = '\xDA', box_tr = '\xBF', box_bl = '\xC0', box_br = '\xD9';
+constexpr char box_h = '\xC4', box_v = '\xB3', box_lt = '\xC3', box_rt = '\xB4';
+constexpr int box_width = 68;
+
+std::string box_edge(char left, char fill, char right) {
+  return left + std::string(box_width - 2, fill) + right;
+}
+
+// An empty box row with `text` from its character `at` (counted from 1, the edge being 1).
+std::string box_text(const std::string& text, int at) {
+  std::string s = box_edge(box_v, ' ', box_v);
+  if (at >= 2 && at - 1 + text.size() <= static_cast<size_t>(box_width - 1))
+    s.replace(static_cast<size_t>(at - 1), text.size(), text);
+  return s;
+}
+
+std::string start_screen_line(int row) {
+  static const std::string maker =
+      std::string("ORVEX ") + ORVEX_VERSION + "  -  made by the ORVEX project, for tax planning";
+  switch (row) {
+    case 2:
+      return box_edge(box_tl, box_h, box_tr);
+    case 3:
+      return box_text("Thank you for trying ORVEX.  This program will allow you to", 4);
+    case 5:
+      return box_text("calculate an estimate of your 1040 federal tax return for 1992", 4);
+    case 7:
+      return box_text("to assist you in tax planning and estimating quarterly payments.", 4);
+    case 9:
+    case 18:
+      return box_edge(box_lt, box_h, box_rt);
+    case 17:
+      return box_text(maker, 2 + (box_width - 2 - static_cast<int>(maker.size())) / 2);
+    case 20:
+      return box_text("<< PRESS ANY KEY TO CONTINUE >>", 19);
+    case 21:
+      return box_edge(box_bl, box_h, box_br);
+    default:
+      return box_text("", 2);
+  }
+}
+
+}  // namespace
+
+int option_value(const char* arg) {
+  if (std::strlen(arg) <= 2) return 0;
+  char digits[5] = {};
+  std::strncpy(digits, arg + 2, 4);
+  const char* p = digits;
+  while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  int sign = 1;
+  if (*p == '+' || *p == '-') sign = *p++ == '-' ? -1 : 1;
+  int value = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) value = value * 10 + (*p++ - '0');
+  return sign * value;
+}
+
+start_options parse_start_options(int argc, char** argv) {
+  start_options o;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    int value = option_value(arg);
+    switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
+      case 'S':
+        if (value != 0) o.segment = value;
+        break;
+      case 'O':
+        if (value != 0) o.offset = value;
+        break;
+      case 'R':
+        if (value != 0) o.rows = value;
+        break;
+      case 'C':
+        if (value != 0) o.cols = value;
+        break;
+      case 'B':
+        o.mono = true;
+        break;
+      case 'N':
+        o.no_snow = true;
+        break;
+      default:
+        break;  // not an option of ours
+    }
+  }
+  return o;
+}
+
+std::string screen_size_error(int rows, int cols) {
+  char msg[200];
+  if (rows < min_rows || cols < min_cols) {
+    std::snprintf(msg, sizeof msg,
+                  "orvex: a screen of %d columns and %d rows is too small; the forms need at "
+                  "least %d columns and %d rows",
+                  cols, rows, min_cols, min_rows);
+  } else if (cols > max_cols) {
+    std::snprintf(msg, sizeof msg,
+                  "orvex: a screen of %d columns is too wide; at most %d columns are possible",
+                  cols, max_cols);
+  } else if (rows * cols > max_cells) {
+    std::snprintf(msg, sizeof msg,
+                  "orvex: a screen of %d columns and %d rows has %d cells; at most %d are "
+                  "possible",
+                  cols, rows, rows * cols, max_cells);
+  } else {
+    return "";
+  }
+  return msg;
+}
+
+void apply_start_options(const start_options& o) {
+  // S and O would move the screen buffer; the video buffer here has no address to choose.
+  if (o.rows != 0) scrstate.rows = static_cast<int16_t>(o.rows);
+  if (o.cols != 0) scrstate.cols = static_cast<int16_t>(o.cols);
+  if (o.rows != 0 || o.cols != 0) scr_apply_size();
+  if (o.mono) scr_set_mode(2);
+  if (o.no_snow) scrstate.snow_guard = 0;
+}
+
+void prepare_screen(const start_options& opts) {
+  scr_init();
+  scr_query_shadow();
+  apply_start_options(opts);
+  win_init_base();
+}
+
+void show_start_screen() {
+  int16_t h = win_open(2, 2, 78, 23, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
+  if (h < 0) return;
+  for (int16_t row = 2; row <= 21; ++row) win_print_at(h, 5, row, start_screen_line(row).c_str());
+  win_raise(h);
+  uint8_t ch = 0, scan = 0;
+  key_read(&ch, &scan);
+  win_close(h);
+}
+
+int program_main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(usage_text, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("orvex %s\n", ORVEX_VERSION);
+      return 0;
+    }
+  }
+  start_options opts = parse_start_options(argc, argv);
+  // Checked before the terminal is touched, so the message reaches a normal terminal.
+  std::string size_error = screen_size_error(opts.rows != 0 ? opts.rows : min_rows,
+                                             opts.cols != 0 ? opts.cols : min_cols);
+  if (!size_error.empty()) {
+    std::fprintf(stderr, "%s\n", size_error.c_str());
+    return 2;
+  }
+  if (!term_start()) return 1;
+  prepare_screen(opts);
+  show_start_screen();
+  // The page loop takes over from here once it is in; until then the program ends.
+  program_exit(0);
+}

@@ -1,0 +1,258 @@
+#include "platform/termmap.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Code page 437, all 256 bytes. The control range shows the PC's glyphs; byte 0 shows blank.
+constexpr std::array<char32_t, 256> cp437 = {
+    U' ',      U'☺', U'☻',  U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○',  U'◙', U'♂', U'♀', U'♪', U'♫',
+    U'☼',      U'►', U'◄',  U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑',  U'↓', U'→', U'←', U'∟', U'↔',
+    U'▲',      U'▼', U' ',  U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',',
+    U'-',      U'.', U'/',  U'0', U'1', U'2', U'3', U'4', U'5', U'6',  U'7', U'8', U'9', U':', U';',
+    U'<',      U'=', U'>',  U'?', U'@', U'A', U'B', U'C', U'D', U'E',  U'F', U'G', U'H', U'I', U'J',
+    U'K',      U'L', U'M',  U'N', U'O', U'P', U'Q', U'R', U'S', U'T',  U'U', U'V', U'W', U'X', U'Y',
+    U'Z',      U'[', U'\\', U']', U'^', U'_', U'`', U'a', U'b', U'c',  U'd', U'e', U'f', U'g', U'h',
+    U'i',      U'j', U'k',  U'l', U'm', U'n', U'o', U'p', U'q', U'r',  U's', U't', U'u', U'v', U'w',
+    U'x',      U'y', U'z',  U'{', U'|', U'}', U'~', U'⌂', U'Ç', U'ü',  U'é', U'â', U'ä', U'à', U'å',
+    U'ç',      U'ê', U'ë',  U'è', U'ï', U'î', U'ì', U'Ä', U'Å', U'É',  U'æ', U'Æ', U'ô', U'ö', U'ò',
+    U'û',      U'ù', U'ÿ',  U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',  U'á', U'í', U'ó', U'ú', U'ñ',
+    U'Ñ',      U'ª', U'º',  U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«',  U'»', U'░', U'▒', U'▓', U'│',
+    U'┤',      U'╡', U'╢',  U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜',  U'╛', U'┐', U'└', U'┴', U'┬',
+    U'├',      U'─', U'┼',  U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠',  U'═', U'╬', U'╧', U'╨', U'╤',
+    U'╥',      U'╙', U'╘',  U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█',  U'▄', U'▌', U'▐', U'▀', U'α',
+    U'ß',      U'Γ', U'π',  U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω',  U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡',      U'±', U'≥',  U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙',  U'·', U'√', U'ⁿ', U'²', U'■',
+    U'\u00A0',
+};
+
+// Without Unicode: the nearest ASCII character for the bytes 0..31 and 128..255, and the
+// line-drawing selector (blank for none) the terminal's own set offers for them. The
+// double-line box characters fall back to the single-line ones.
+constexpr const char* low_ascii = " oov****ooomfdd*><|!PS-|^v><L-^v";
+constexpr const char* low_acs = "    `  ~        +,      -.+,  -.";
+constexpr const char* high_ascii =
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--%%!<>"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#####"
+    "aBGpSsutFTOd8fen"
+    "=+><()/~o..vn2# ";
+constexpr const char* high_acs =
+    "                "
+    "            }   "
+    "                "
+    "aaaxuuukkuxkjjjk"
+    "mvwtqnttmlvwtqnv"
+    "vwwmmllnnjl0    "
+    "   {            "
+    " gzy    f~~   0 ";
+static_assert(std::char_traits<char>::length(low_ascii) == 32);
+static_assert(std::char_traits<char>::length(low_acs) == 32);
+static_assert(std::char_traits<char>::length(high_ascii) == 128);
+static_assert(std::char_traits<char>::length(high_acs) == 128);
+
+// PC colour numbers (blue = 1, red = 4) to curses ones (red = 1, blue = 4).
+constexpr int pc_to_curses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The one key table: what each terminal key is in the key stream.
+struct key_entry {
+  int code;
+  bool is_keycode;
+  bool alt;
+  key_effect effect;
+  uint8_t ascii;
+  uint8_t scan;
+};
+
+constexpr key_entry key_table[] = {
+    // Enter, Backspace, Esc arrive as characters.
+    {'\r', false, false, key_effect::deliver, 13, 0},
+    {'\n', false, false, key_effect::deliver, 13, 0},
+    {KEY_ENTER, true, false, key_effect::deliver, 13, 0},
+    {KEY_BACKSPACE, true, false, key_effect::deliver, 8, 0},
+    {127, false, false, key_effect::deliver, 8, 0},
+    {8, false, false, key_effect::deliver, 8, 0},
+    {27, false, false, key_effect::deliver, 27, 0},
+    // Function keys as the PC numbers them.
+    {KEY_F(1), true, false, key_effect::deliver, 0, 59},
+    {KEY_F(2), true, false, key_effect::deliver, 0, 60},
+    {KEY_F(3), true, false, key_effect::deliver, 0, 61},
+    {KEY_F(4), true, false, key_effect::deliver, 0, 62},
+    {KEY_F(5), true, false, key_effect::deliver, 0, 63},
+    {KEY_F(6), true, false, key_effect::deliver, 0, 64},
+    {KEY_F(7), true, false, key_effect::deliver, 0, 65},
+    {KEY_F(8), true, false, key_effect::deliver, 0, 66},
+    {KEY_F(9), true, false, key_effect::deliver, 0, 67},
+    {KEY_F(10), true, false, key_effect::deliver, 0, 68},
+    // Desktop terminals often keep function keys for themselves: Alt+1, Alt+2, Alt+5.
+    {'1', false, true, key_effect::deliver, 0, 59},
+    {'2', false, true, key_effect::deliver, 0, 60},
+    {'5', false, true, key_effect::deliver, 0, 63},
+    // Cursor block, and the keypad's corners where the terminal reports them as such.
+    {KEY_HOME, true, false, key_effect::deliver, 0, 71},
+    {KEY_FIND, true, false, key_effect::deliver, 0, 71},
+    {KEY_A1, true, false, key_effect::deliver, 0, 71},
+    {KEY_UP, true, false, key_effect::deliver, 0, 72},
+    {KEY_PPAGE, true, false, key_effect::deliver, 0, 73},
+    {KEY_A3, true, false, key_effect::deliver, 0, 73},
+    {KEY_LEFT, true, false, key_effect::deliver, 0, 75},
+    {KEY_RIGHT, true, false, key_effect::deliver, 0, 77},
+    {KEY_END, true, false, key_effect::deliver, 0, 79},
+    {KEY_SELECT, true, false, key_effect::deliver, 0, 79},
+    {KEY_C1, true, false, key_effect::deliver, 0, 79},
+    {KEY_DOWN, true, false, key_effect::deliver, 0, 80},
+    {KEY_NPAGE, true, false, key_effect::deliver, 0, 81},
+    {KEY_C3, true, false, key_effect::deliver, 0, 81},
+    {KEY_IC, true, false, key_effect::deliver, 0, 82},
+    {KEY_DC, true, false, key_effect::deliver, 0, 83},
+    // Ctrl-L and a new terminal size repaint the terminal and never reach the program.
+    {12, false, false, key_effect::repaint, 0, 0},
+    {KEY_RESIZE, true, false, key_effect::repaint, 0, 0},
+    // Byte 0 would start an extended key: Ctrl-Space gives nothing.
+    {0, false, false, key_effect::none, 0, 0},
+};
+
+constexpr decoded_key nothing{key_effect::none, 0, {0, 0}};
+
+decoded_key ascii_key(uint8_t b) {
+  return {key_effect::deliver, 1, {b, 0}};
+}
+
+// Skips the rest of an escape sequence the terminal library did not know (the Esc and its
+// introducer are already read): a control sequence up to its final byte, or one more
+// character after the SS3 introducer 'O'.
+void swallow_sequence(int introducer, const input_source& next) {
+  term_input in{};
+  if (introducer == 'O') {
+    next(false, &in);
+    return;
+  }
+  while (next(false, &in)) {
+    if (in.is_keycode) return;
+    if (in.code >= 0x40 && in.code <= 0x7E) return;
+    if (in.code < 0x20 || in.code > 0x3F) return;  // not a parameter or intermediate byte
+  }
+}
+
+}  // namespace
+
+char32_t cp437_to_unicode(uint8_t ch) {
+  return cp437[ch];
+}
+
+uint8_t cp437_from_unicode(char32_t u) {
+  for (int i = 128; i < 256; ++i)
+    if (cp437[static_cast<size_t>(i)] == u) return static_cast<uint8_t>(i);
+  return 0;
+}
+
+narrow_glyph cp437_narrow(uint8_t ch) {
+  if (ch >= 32 && ch < 127) return {false, static_cast<char>(ch)};
+  if (ch == 127) return {false, '^'};
+  const char* ascii = ch < 32 ? low_ascii + ch : high_ascii + (ch - 128);
+  const char* acs = ch < 32 ? low_acs + ch : high_acs + (ch - 128);
+  if (*acs != ' ' && *acs != '\0') return {true, *acs};
+  return {false, *ascii};
+}
+
+char cp437_ascii(uint8_t ch) {
+  if (ch >= 32 && ch < 127) return static_cast<char>(ch);
+  if (ch == 127) return '^';
+  return ch < 32 ? low_ascii[ch] : high_ascii[ch - 128];
+}
+
+std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8) {
+  std::string text;
+  size_t kept = 0;  // length of the text up to the last row that holds something
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    size_t used = 0;
+    for (int c = 0; c < cols; ++c) {
+      uint8_t ch = cells[(static_cast<size_t>(r) * static_cast<size_t>(cols) + c) * 2];
+      if (!utf8) {
+        line += cp437_ascii(ch);
+      } else {
+        char32_t u = cp437_to_unicode(ch);
+        if (u < 0x80) {
+          line += static_cast<char>(u);
+        } else if (u < 0x800) {
+          line += static_cast<char>(0xC0 | (u >> 6));
+          line += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+          line += static_cast<char>(0xE0 | (u >> 12));
+          line += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          line += static_cast<char>(0x80 | (u & 0x3F));
+        }
+      }
+      if (ch != ' ' && ch != 0 && ch != 0xFF) used = line.size();
+    }
+    line.resize(used);
+    text += line + "\n";
+    if (used > 0) kept = text.size();
+  }
+  text.resize(kept);
+  return text;
+}
+
+cell_style style_for_attr(uint8_t attr, int colours) {
+  int fg = attr & 0x0F;
+  int bg = (attr >> 4) & 0x07;
+  bool bright_bg = (attr & 0x80) != 0;
+  if (colours <= 0) return {-1, -1, false, bg != 0};
+  if (colours >= 16) {
+    return {pc_to_curses[fg & 7] + (fg & 8), pc_to_curses[bg] + (bright_bg ? 8 : 0), false, false};
+  }
+  return {pc_to_curses[fg & 7], pc_to_curses[bg], (fg & 8) != 0, false};
+}
+
+decoded_key decode_key(int code, bool is_keycode, bool alt) {
+  for (const key_entry& e : key_table) {
+    if (e.code != code || e.is_keycode != is_keycode || e.alt != alt) continue;
+    if (e.effect != key_effect::deliver) return {e.effect, 0, {0, 0}};
+    if (e.ascii != 0) return ascii_key(e.ascii);
+    return {key_effect::deliver, 2, {0, e.scan}};
+  }
+  if (is_keycode || alt) return nothing;
+  // Printable and other control characters as themselves, as the PC keyboard gives them.
+  if (code > 0 && code < 127) return ascii_key(static_cast<uint8_t>(code));
+  // A letter or sign the PC character set has (é, £, ½) as its byte.
+  if (code >= 128) {
+    uint8_t b = cp437_from_unicode(static_cast<char32_t>(code));
+    if (b != 0) return ascii_key(b);
+  }
+  return nothing;
+}
+
+decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
+  term_input in{};
+  if (reader.has_pending) {
+    in = reader.pending;
+    reader.has_pending = false;
+  } else if (!next(true, &in)) {
+    return nothing;
+  }
+  if (in.is_keycode || in.code != 27) return decode_key(in.code, in.is_keycode, false);
+
+  // An Esc: alone it is the Esc key; with something right behind it, that is a key pressed
+  // with Alt or the start of a sequence the terminal library did not recognise.
+  term_input after{};
+  if (!next(false, &after)) return decode_key(27, false, false);
+  if (!after.is_keycode && after.code == 27) {
+    reader.pending = after;
+    reader.has_pending = true;
+    return decode_key(27, false, false);
+  }
+  if (!after.is_keycode && (after.code == '[' || after.code == 'O')) {
+    swallow_sequence(after.code, next);
+    return nothing;
+  }
+  return decode_key(after.code, after.is_keycode, true);
+}

@@ -1,0 +1,124 @@
+# Shared by the real-terminal scripts: runs the built orvex in a tmux pane on a server of the
+# script's own, reads the screen back and cleans up after itself. Source it after setting NAME;
+# the script's first argument is the orvex program.
+
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+ORVEX=$(readlink -f "${1:?usage: $0 path/to/orvex}")
+[ -x "$ORVEX" ] || { echo "FAIL ($NAME): $ORVEX is not an executable" >&2; exit 1; }
+WORK=$(mktemp -d)
+# Each start gets a tmux server of its own, so a server still shutting down is never reused.
+RUNS=0
+SOCK="orvex_${NAME}_$$_0"
+
+tmx() { tmux -L "$SOCK" -f /dev/null "$@"; }
+
+# Stops a server and removes its socket, which tmux leaves behind.
+stop_server() {
+  tmux -L "$1" -f /dev/null kill-server >/dev/null 2>&1
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$1"
+}
+
+cleanup() {
+  local n
+  for n in $(seq 0 "$RUNS"); do stop_server "orvex_${NAME}_$$_$n"; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+screen_text() { tmx capture-pane -p -t orvex; }
+
+fail() {
+  echo "FAIL ($NAME): $*" >&2
+  if tmx has-session -t orvex 2>/dev/null; then
+    echo "--- screen ---" >&2
+    screen_text >&2
+  fi
+  exit 1
+}
+
+# Starts a detached session of exactly WIDTH x HEIGHT whose pane runs orvex with the further
+# arguments in $WORK, then records orvex's exit status in $WORK/status, its standard error in
+# $WORK/stderr, the terminal modes after it in $WORK/modes and any input it left unread in
+# $WORK/leftover. The pane stays open afterwards so
+# its terminal can still be looked at. ENV_PREFIX (e.g. "TERM=dumb") goes before the program.
+start_orvex() {
+  local width=$1 height=$2
+  shift 2
+  stop_server "$SOCK"
+  RUNS=$((RUNS + 1))
+  SOCK="orvex_${NAME}_$$_$RUNS"
+  rm -f "$WORK/status" "$WORK/modes" "$WORK/leftover" "$WORK/stderr"
+  {
+    echo "cd '$WORK'"
+    echo "${ENV_PREFIX:-} '$ORVEX' $* 2>stderr"
+    echo 'echo $? > status.tmp'
+    echo 'stty -a > modes'
+    # Whatever orvex left unread in the terminal (half a key), in hex.
+    echo 'stty -icanon -echo min 0 time 2; dd bs=64 count=1 2>/dev/null | od -An -tx1 > leftover'
+    echo 'mv status.tmp status'
+    echo 'exec sleep 600'
+  } >"$WORK/run.sh"
+  tmx start-server \; set -g escape-time 0 \; set -g default-terminal "${TMUX_TERM:-screen}" \
+    \; new-session -d -s orvex -x "$width" -y "$height" \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh '$WORK/run.sh'" || fail "tmux did not start"
+}
+
+# Waits up to 5 seconds for TEXT to be on the screen.
+wait_for_text() {
+  local i
+  for i in $(seq 50); do
+    screen_text | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "did not see \"$1\""
+}
+
+# Waits up to 5 seconds for TEXT to be gone from the screen.
+wait_for_gone() {
+  local i
+  for i in $(seq 50); do
+    screen_text | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "\"$1\" stayed on the screen"
+}
+
+# LEN characters of row ROW from column COL (both from 1).
+screen_at() {
+  local line
+  line=$(screen_text | sed -n "${2}p")
+  printf '%s' "${line:$(($1 - 1)):$3}"
+}
+
+expect_at() {
+  local got
+  got=$(screen_at "$1" "$2" "${#3}")
+  [ "$got" = "$3" ] || fail "at column $1, row $2: expected \"$3\", found \"$got\""
+}
+
+# Waits for orvex to end and prints its exit status. When the program still runs after a second
+# (it has more screens after the start screen), it is asked to leave: Esc, Y to the question,
+# and a key on the closing screen, each apart so that Esc is not taken for Alt.
+orvex_status() {
+  local i k
+  for i in $(seq 100); do
+    [ -f "$WORK/status" ] && { cat "$WORK/status"; return 0; }
+    if [ "$i" -gt 10 ] && [ $((i % 10)) -eq 0 ]; then
+      for k in Escape y Enter; do
+        tmx send-keys -t orvex "$k"
+        sleep 0.2
+      done
+    fi
+    sleep 0.1
+  done
+  fail "orvex did not end"
+}
+
+# The pane's terminal device, to read its modes while orvex runs.
+pane_tty() { tmx display -p -t orvex '#{pane_tty}'; }
+
+# Fails unless the stty -a text shows the normal line mode with echo.
+expect_normal_modes() {
+  grep -qE '(^| )icanon( |;|$)' <<<"$1" || fail "$2: line mode (icanon) not restored"
+  grep -qE '(^| )echo( |;|$)' <<<"$1" || fail "$2: echo not restored"
+}

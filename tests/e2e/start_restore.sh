@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The terminal is given back in its normal state however orvex ends: normally after the start
+# screen, and on SIGTERM, SIGINT and SIGHUP (then with the status of the signal).
+NAME=start_restore
+source "$(dirname "$0")/e2e_lib.bash"
+
+flag() { tmx display -p -t orvex "#{$1}"; }
+
+# The process id of orvex: the child of the pane's shell.
+orvex_pid() {
+  ps -o pid=,comm= --ppid "$(flag pane_pid)" | awk '$2 ~ /orvex/ { print $1 }'
+}
+
+# While it runs the terminal is in raw mode on the alternate screen.
+start_orvex 80 25
+wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+running=$(stty -a -F "$(pane_tty)")
+grep -qE '(^| )-icanon( |;|$)' <<<"$running" || fail "line mode still on while orvex runs"
+grep -qE '(^| )-echo( |;|$)' <<<"$running" || fail "echo still on while orvex runs"
+[ "$(flag alternate_on)" = 1 ] || fail "orvex does not use the alternate screen"
+tmx send-keys -t orvex Enter
+[ "$(orvex_status)" = 0 ] || fail "normal end: exit status $(cat "$WORK/status")"
+expect_normal_modes "$(cat "$WORK/modes")" "normal end"
+[ "$(flag alternate_on)" = 0 ] || fail "normal end: still on the alternate screen"
+
+# Signals, one of them while the cursor is hidden (terminal too small for the screen).
+for case in "TERM 143 80 25" "INT 130 80 25" "HUP 129 80 25" "TERM 143 60 20"; do
+  read -r sig want width height <<<"$case"
+  start_orvex "$width" "$height"
+  if [ "$width" = 80 ]; then
+    wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+  else
+    wait_for_text "Please enlarge the terminal"
+    [ "$(flag cursor_flag)" = 0 ] || fail "the cursor shows over the enlarge message"
+  fi
+  pid=$(orvex_pid)
+  [ -n "$pid" ] || fail "SIG$sig: orvex process not found"
+  kill -"$sig" "$pid"
+  for i in $(seq 50); do [ -f "$WORK/status" ] && break; sleep 0.1; done
+  [ -f "$WORK/status" ] || fail "SIG$sig: orvex did not end"
+  [ "$(cat "$WORK/status")" = "$want" ] || fail "SIG$sig: exit status $(cat "$WORK/status")"
+  expect_normal_modes "$(cat "$WORK/modes")" "SIG$sig"
+  [ "$(flag alternate_on)" = 0 ] || fail "SIG$sig: still on the alternate screen"
+  [ "$(flag cursor_flag)" = 1 ] || fail "SIG$sig: cursor left hidden"
+done
+echo "ok: terminal restored"

@@ -1,0 +1,249 @@
+// Translations between the PC view and the terminal: keys, characters, attributes.
+#include "platform/termmap.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::vector<int> bytes_of(const decoded_key& k) {
+  if (k.effect != key_effect::deliver) return {};
+  return std::vector<int>(k.bytes, k.bytes + k.count);
+}
+
+struct key_case {
+  const char* name;
+  int code;
+  bool is_keycode;
+  bool alt;
+  std::vector<int> bytes;
+};
+
+TEST(KeyTable, EachTerminalKeyGivesItsPcBytes) {
+  const key_case cases[] = {
+      {"CR", '\r', false, false, {13}},
+      {"LF", '\n', false, false, {13}},
+      {"KEY_ENTER", KEY_ENTER, true, false, {13}},
+      {"KEY_BACKSPACE", KEY_BACKSPACE, true, false, {8}},
+      {"DEL byte", 127, false, false, {8}},
+      {"Ctrl-H", 8, false, false, {8}},
+      {"Esc", 27, false, false, {27}},
+      {"F1", KEY_F(1), true, false, {0, 59}},
+      {"F2", KEY_F(2), true, false, {0, 60}},
+      {"F5", KEY_F(5), true, false, {0, 63}},
+      {"F10", KEY_F(10), true, false, {0, 68}},
+      {"Home", KEY_HOME, true, false, {0, 71}},
+      {"Home as Find", KEY_FIND, true, false, {0, 71}},
+      {"Up", KEY_UP, true, false, {0, 72}},
+      {"PgUp", KEY_PPAGE, true, false, {0, 73}},
+      {"Left", KEY_LEFT, true, false, {0, 75}},
+      {"Right", KEY_RIGHT, true, false, {0, 77}},
+      {"End", KEY_END, true, false, {0, 79}},
+      {"End as Select", KEY_SELECT, true, false, {0, 79}},
+      {"Down", KEY_DOWN, true, false, {0, 80}},
+      {"PgDn", KEY_NPAGE, true, false, {0, 81}},
+      {"keypad PgDn", KEY_C3, true, false, {0, 81}},
+      {"Ins", KEY_IC, true, false, {0, 82}},
+      {"Del", KEY_DC, true, false, {0, 83}},
+      {"Alt+1", '1', false, true, {0, 59}},
+      {"Alt+2", '2', false, true, {0, 60}},
+      {"Alt+5", '5', false, true, {0, 63}},
+      {"letter", 'a', false, false, {'a'}},
+      {"digit 1 without Alt", '1', false, false, {'1'}},
+      {"tilde", '~', false, false, {'~'}},
+      {"Tab", '\t', false, false, {9}},
+      {"e acute", 0xE9, false, false, {0x82}},
+      {"pound sign", 0xA3, false, false, {0x9C}},
+  };
+  for (const key_case& c : cases) {
+    decoded_key k = decode_key(c.code, c.is_keycode, c.alt);
+    EXPECT_EQ(k.effect, key_effect::deliver) << c.name;
+    EXPECT_EQ(bytes_of(k), c.bytes) << c.name;
+  }
+}
+
+TEST(KeyTable, RepaintKeysAndUnknownKeysReachNothing) {
+  EXPECT_EQ(decode_key(12, false, false).effect, key_effect::repaint);  // Ctrl-L
+  EXPECT_EQ(decode_key(KEY_RESIZE, true, false).effect, key_effect::repaint);
+  const key_case ignored[] = {
+      {"Ctrl-Space (byte 0 would start an extended key)", 0, false, false, {}},
+      {"Alt+letter", 'x', false, true, {}},
+      {"Alt+3", '3', false, true, {}},
+      {"F12", KEY_F(12), true, false, {}},
+      {"mouse", KEY_MOUSE, true, false, {}},
+      {"keycode with a printable value", 'a', true, false, {}},
+      {"character outside code page 437", 0x4E2D, false, false, {}},
+      {"Latin-1 character code page 437 lacks", 0xC0, false, false, {}},
+  };
+  for (const key_case& c : ignored)
+    EXPECT_EQ(decode_key(c.code, c.is_keycode, c.alt).effect, key_effect::none) << c.name;
+}
+
+// Raw input from a script; records whether each read was allowed to wait.
+struct scripted_input {
+  std::deque<term_input> script;
+  std::vector<bool> waits;
+  input_source source() {
+    return [this](bool wait, term_input* in) {
+      waits.push_back(wait);
+      if (script.empty()) return false;
+      *in = script.front();
+      script.pop_front();
+      return true;
+    };
+  }
+};
+
+term_input ch(int c) {
+  return {c, false};
+}
+
+TEST(KeyReader, EscAloneAnswersWithoutWaitingForMore) {
+  scripted_input in;
+  in.script = {ch(27)};
+  key_reader rd;
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{27});
+  EXPECT_EQ(in.waits, (std::vector<bool>{true, false}));
+}
+
+TEST(KeyReader, EscFollowedByAKeyIsAlt) {
+  scripted_input in;
+  in.script = {ch(27), ch('5'), ch(27), ch('2'), ch('z')};
+  key_reader rd;
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 63}));
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 60}));
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'z'});
+}
+
+TEST(KeyReader, TwoEscsAreTwoEscKeys) {
+  scripted_input in;
+  in.script = {ch(27), ch(27), ch('1')};
+  key_reader rd;
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{27});
+  // The second Esc is kept and itself followed by '1': Alt+1.
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 59}));
+  EXPECT_TRUE(in.script.empty());
+}
+
+TEST(KeyReader, UnknownEscapeSequencesAreSwallowedWhole) {
+  scripted_input in;
+  // F13 as "ESC [ 2 5 ~", then Alt+Up in the SS3 form "ESC O a", then a typed letter.
+  in.script = {ch(27), ch('['), ch('2'), ch('5'), ch('~'), ch(27), ch('O'), ch('a'), ch('q')};
+  key_reader rd;
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
+}
+
+TEST(KeyReader, KeycodesPassStraightThrough) {
+  scripted_input in;
+  in.script = {{KEY_UP, true}, {KEY_RESIZE, true}};
+  key_reader rd;
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 72}));
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::repaint);
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);  // nothing came
+}
+
+TEST(CodePage437, LineCharactersAndLettersMapToTheirUnicode) {
+  const std::pair<int, char32_t> cases[] = {
+      {0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xD9, U'┘'}, {0xC4, U'─'}, {0xB3, U'│'},
+      {0xC3, U'├'}, {0xB4, U'┤'}, {0xCD, U'═'}, {0xDB, U'█'}, {0x82, U'é'}, {0x9C, U'£'},
+      {0xE1, U'ß'}, {0xFE, U'■'}, {0x41, U'A'}, {0x7F, U'⌂'}, {0x01, U'☺'}, {0x00, U' '},
+  };
+  for (auto [byte, u] : cases) EXPECT_EQ(cp437_to_unicode(static_cast<uint8_t>(byte)), u) << byte;
+}
+
+TEST(CodePage437, EveryByteShowsAsItsOwnPrintableCharacter) {
+  std::set<char32_t> seen;
+  for (int b = 1; b < 256; ++b) {
+    char32_t u = cp437_to_unicode(static_cast<uint8_t>(b));
+    EXPECT_FALSE(u < 0x20 || (u >= 0x7F && u < 0xA0)) << "control character for byte " << b;
+    EXPECT_TRUE(seen.insert(u).second) << "byte " << b << " shares its character";
+  }
+  for (int b = 128; b < 256; ++b)
+    EXPECT_EQ(cp437_from_unicode(cp437_to_unicode(static_cast<uint8_t>(b))), b);
+  EXPECT_EQ(cp437_from_unicode(U'A'), 0);  // only the upper half is looked up
+}
+
+TEST(CodePage437, WithoutUnicodeLinesUseTheTerminalSetAndTheRestAscii) {
+  const std::pair<int, char> acs[] = {{0xDA, 'l'}, {0xBF, 'k'}, {0xC0, 'm'}, {0xD9, 'j'},
+                                      {0xC4, 'q'}, {0xB3, 'x'}, {0xC3, 't'}, {0xB4, 'u'},
+                                      {0xCD, 'q'}, {0xC9, 'l'}, {0xB0, 'a'}, {0xF8, 'f'}};
+  for (auto [byte, sel] : acs) {
+    narrow_glyph g = cp437_narrow(static_cast<uint8_t>(byte));
+    EXPECT_TRUE(g.acs) << byte;
+    EXPECT_EQ(g.ch, sel) << byte;
+  }
+  const std::pair<int, char> ascii[] = {{'A', 'A'},  {' ', ' '},  {0x00, ' '}, {0x82, 'e'},
+                                        {0x9A, 'U'}, {0xE3, '{'}, {0xFD, '2'}};
+  for (auto [byte, c] : ascii) {
+    narrow_glyph g = cp437_narrow(static_cast<uint8_t>(byte));
+    if (byte == 0xE3) {
+      EXPECT_TRUE(g.acs);  // pi has a line-set character
+    } else {
+      EXPECT_FALSE(g.acs) << byte;
+    }
+    EXPECT_EQ(g.ch, c) << byte;
+  }
+  for (int b = 0; b < 256; ++b) {
+    char c = cp437_narrow(static_cast<uint8_t>(b)).ch;
+    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "byte " << b;
+  }
+}
+
+struct style_case {
+  int attr;
+  int colours;
+  cell_style want;
+};
+
+TEST(Attributes, ColoursBrightnessAndReverse) {
+  const style_case cases[] = {
+      {0x07, 16, {COLOR_WHITE, COLOR_BLACK, false, false}},
+      {0x70, 16, {COLOR_BLACK, COLOR_WHITE, false, false}},
+      {0xE0, 16, {COLOR_BLACK, COLOR_YELLOW + 8, false, false}},  // black on yellow
+      {0x1F, 16, {COLOR_WHITE + 8, COLOR_BLUE, false, false}},
+      {0x4E, 16, {COLOR_YELLOW + 8, COLOR_RED, false, false}},
+      {0x1F, 8, {COLOR_WHITE, COLOR_BLUE, true, false}},  // bright foreground by bold
+      {0xE0, 8, {COLOR_BLACK, COLOR_YELLOW, false, false}},
+      {0x36, 8, {COLOR_YELLOW, COLOR_CYAN, false, false}},  // PC brown, curses yellow
+      {0x07, 0, {-1, -1, false, false}},
+      {0x0F, 0, {-1, -1, false, false}},
+      {0x70, 0, {-1, -1, false, true}},
+      {0x78, 0, {-1, -1, false, true}},
+      {0x4E, 0, {-1, -1, false, true}},
+  };
+  for (const style_case& c : cases) {
+    cell_style s = style_for_attr(static_cast<uint8_t>(c.attr), c.colours);
+    EXPECT_EQ(s.fg, c.want.fg) << std::hex << c.attr << " " << std::dec << c.colours;
+    EXPECT_EQ(s.bg, c.want.bg) << std::hex << c.attr << " " << std::dec << c.colours;
+    EXPECT_EQ(s.bold, c.want.bold) << std::hex << c.attr << " " << std::dec << c.colours;
+    EXPECT_EQ(s.reverse, c.want.reverse) << std::hex << c.attr << " " << std::dec << c.colours;
+  }
+}
+
+TEST(ScreenText, RowsAsTextWithoutTrailingBlanksOrEmptyRows) {
+  // 4 rows of 6 cells: a framed word, an empty row, a line, and an empty last row.
+  const char* rows[] = {"\xDA\xC4\xBF   ", "      ",
+                        "\xB3"
+                        "A"
+                        "\xB3 \x82 ",
+                        "      "};
+  std::vector<uint8_t> cells;
+  for (const char* r : rows)
+    for (int c = 0; c < 6; ++c) {
+      cells.push_back(static_cast<uint8_t>(r[c]));
+      cells.push_back(0x70);
+    }
+  EXPECT_EQ(cells_as_text(cells.data(), 4, 6, true), "┌─┐\n\n│A│ é\n");
+  EXPECT_EQ(cells_as_text(cells.data(), 4, 6, false), "+-+\n\n|A| e\n");
+  std::vector<uint8_t> blank(2 * 6 * 2, ' ');
+  EXPECT_EQ(cells_as_text(blank.data(), 2, 6, true), "");
+}
+
+}  // namespace
