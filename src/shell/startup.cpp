@@ -205,6 +205,5 @@ int program_main(int argc, char** argv) {
   if (!term_start()) return 1;
   prepare_screen(opts);
   show_start_screen();
-  // The page loop takes over from here once it is in; until then the program ends.
-  program_exit(0);
+  run_page_loop();
 }

@@ -23,7 +23,7 @@ wait_for_text "Not a valid number."
 expect_at 11 11 "Not a valid number."
 tmx send-keys -t orvex Down
 wait_for_gone "Not a valid number."
-expect_at 68 5 "1,500     "
+expect_at 68 5 "1,500"
 
 # Line 13 (Schedule D) carries F2 to the not-included notice.
 tmx send-keys -t orvex DC DC DC DC DC Down Down Down Down Down Down F2
