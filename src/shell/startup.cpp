@@ -65,7 +65,7 @@ std::string box_text(const std::string& text, int at) {
 
 std::string start_screen_line(int row) {
   static const std::string maker =
-      std::string("ORVEX ") + ORVEX_VERSION + "  -  made by the ORVEX project, for tax planning";
+      std::string("ORVEX ") + ORVEX_VERSION + " - a program of the ORVEX desk-tools group";
   switch (row) {
     case 2:
       return box_edge(box_tl, box_h, box_tr);
