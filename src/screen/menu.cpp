@@ -32,14 +32,20 @@ void drop_waiting_key() {
 
 int16_t menu_run(const menu_item* items, int16_t col, int16_t row, uint8_t box_attr,
                  uint8_t bar_attr) {
-  int16_t saved_emphasis = scrstate.hotkey_emphasis;
-  scrstate.hotkey_emphasis = 1;
   int16_t count = 0;
   int16_t width = 0;
   for (; items[count].text && items[count].text[0]; ++count) {
     width = std::max<int16_t>(width, static_cast<int16_t>(std::strlen(items[count].text)));
   }
+  int16_t saved_emphasis = scrstate.hotkey_emphasis;
+  scrstate.hotkey_emphasis = 1;
   int16_t handle = win_open(col, row, width, count, box_single, "", box_attr, box_attr);
+  if (handle < 0) {
+    // No room on the window stack: nothing is shown or chosen, and the caller's window, which
+    // is still on top, is neither written to nor closed.
+    scrstate.hotkey_emphasis = saved_emphasis;
+    return 0;
+  }
   scr_cursor_style(0);
 
   int16_t sel = 0;

@@ -140,6 +140,36 @@ TEST_F(MenuTest, MenuIsRaisedAgainAfterAnAction) {
   EXPECT_EQ(screen_text(30, 10, 4), "Act ");
 }
 
+TEST_F(MenuTest, ClosingGivesTheCallersWindowItsCursorBack) {
+  win_open(20, 10, 30, 5, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
+  scr_cursor_style(2);
+  scr_set_cursor(4, 3);
+  keys("\x1b");
+  EXPECT_EQ(run_menu(plain_menu), 0);
+  EXPECT_EQ(cursor_start(), 0);  // the caller's block cursor, where it was
+  EXPECT_EQ(cursor_end(), 7);
+  EXPECT_EQ(cursor_col(), 23);
+  EXPECT_EQ(cursor_row(), 12);
+}
+
+TEST_F(MenuTest, WithoutRoomForItsWindowTheMenuAnswersZeroAndLeavesTheStackAlone) {
+  for (int i = 0; i < win_max; ++i)
+    ASSERT_GE(win_open(static_cast<int16_t>(2 + i), 2, 10, 3, box_single, "", scrstate.normal_attr,
+                       scrstate.normal_attr),
+              0);
+  scr_cursor_style(2);
+  const std::string before = screen_bytes();
+  const int16_t top = winstack.cur;
+  keys("s");
+  EXPECT_EQ(run_menu(plain_menu), 0);
+  EXPECT_EQ(winstack.depth, win_max);
+  EXPECT_EQ(winstack.cur, top);
+  EXPECT_TRUE(screen_bytes() == before) << "the menu drew into the caller's window";
+  EXPECT_EQ(cursor_start(), 0);
+  EXPECT_EQ(scrstate.hotkey_emphasis, 0);
+  EXPECT_EQ(headless_keys_left(), 1);  // nothing was read
+}
+
 TEST(FindText, FindsWithoutRegardToCase) {
   struct {
     const char* text;
