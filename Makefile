@@ -1,17 +1,21 @@
 # Thin wrapper around CMake. `make run` builds and starts orvex; `make test` builds a normal and a
 # sanitizer configuration and runs every test of both. Both install missing Debian packages first.
 
-PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux
+# The compiler and build tools, the libraries, and what the real-terminal tests run (tmux, ps).
+PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux procps
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test deps build build-asan bench clean
 
 deps:
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(PACKAGES); do \
+	  [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null)" = installed ] || missing="$$missing $$p"; \
+	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
-	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	  sudo=""; [ "$$(id -u)" = 0 ] || sudo=sudo; \
+	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
 build: deps
