@@ -28,6 +28,8 @@ constexpr const char* usage_text =
     "as in R:43. A number of 0 leaves the setting as it is.\n"
     "  R:n         use n screen rows (at least 25)\n"
     "  C:n         use n screen columns (80 to 199)\n"
+    "              rows times columns may be at most 32,767; another size is refused\n"
+    "              with exit status 2\n"
     "  B           black and white: no colours (so does NO_COLOR set in the environment)\n"
     "  N           never wait for the display's retrace (no effect on a terminal)\n"
     "  S:n, O:n    screen buffer segment and offset (accepted, no effect on a terminal)\n"
@@ -40,12 +42,18 @@ constexpr const char* usage_text =
     "  F1 or Alt+1            tax report\n"
     "  F2 or Alt+2            the schedule or worksheet behind the current line\n"
     "  F5 or Alt+5            file menu: load or save a return\n"
-    "  Esc                    leave (orvex asks first)\n"
+    "  Esc                    leave a schedule or worksheet; on the 1040, leave orvex\n"
+    "                         (it asks first)\n"
     "  Ctrl-L                 repaint the terminal\n"
+    "  In the file menu: Up, Down and Enter, or the capital letter of an item.\n"
+    "  In the list of returns: Up, Down, PgUp, PgDn or the first letters of a name,\n"
+    "  then Enter to load it; Esc goes back to the menu.\n"
     "\n"
     "Returns are saved, when you choose \"Save a file\" in the file menu, as NAME.tax in the\n"
     "current directory, and loaded from there. Nothing is saved on leaving.\n"
-    "The terminal must be at least as large as the screen, normally 80 columns by 25 rows.\n";
+    "The terminal must be at least as large as the screen, normally 80 columns by 25 rows.\n"
+    "Without a terminal, or with a TERM that cannot be driven, orvex says so and ends with\n"
+    "exit status 1.\n";
 
 constexpr char box_tl = '\xDA', box_tr = '\xBF', box_bl = '\xC0', box_br = '\xD9';
 constexpr char box_h = '\xC4', box_v = '\xB3', box_lt = '\xC3', box_rt = '\xB4';

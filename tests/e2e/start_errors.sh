@@ -41,7 +41,8 @@ for case in "|> out|standard output is not a terminal" \
 done
 
 "$ORVEX" --help </dev/null >"$WORK/out" 2>&1 || fail "--help: exit status $?"
-for text in "Usage: orvex" "R:n" "C:n" "NO_COLOR" "Alt+1" "Ctrl-L" "NAME.tax" "--version"; do
+for text in "Usage: orvex" "R:n" "C:n" "32,767" "exit status 2" "NO_COLOR" "Alt+1" "Ctrl-L" \
+  "NAME.tax" "--version"; do
   grep -qF -- "$text" "$WORK/out" || fail "--help does not mention $text"
 done
 "$ORVEX" B --version </dev/null >"$WORK/out" 2>&1 || fail "--version: exit status $?"
