@@ -55,6 +55,18 @@ for k in Enter Up F1 M-1 PPage; do
   [ "$(orvex_status)" = 0 ] || fail "$k: exit status $(cat "$WORK/status")"
   [ -z "$(tr -d ' \n' <"$WORK/leftover")" ] || fail "$k left input behind: $(cat "$WORK/leftover")"
 done
+# Esc answers at once, not after the terminal library's usual second of waiting for the rest
+# of an escape sequence.
+start_orvex 80 25
+wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+t0=$(date +%s%N)
+tmx send-keys -t orvex Escape
+wait_for_gone "PRESS ANY KEY"
+ms=$((($(date +%s%N) - t0) / 1000000))
+[ "$ms" -lt 700 ] || fail "Esc took $ms ms to close the start screen"
+[ "$(orvex_status)" = 0 ] || fail "Esc: exit status $(cat "$WORK/status")"
+[ -z "$(tr -d ' \n' <"$WORK/leftover")" ] || fail "Esc left input behind: $(cat "$WORK/leftover")"
+
 # Without a UTF-8 locale the lines come from the terminal's own line-drawing set (which
 # capture-pane shows by its selector letters: l k m j corners, q horizontal, x vertical).
 q66=$(printf 'q%.0s' $(seq 66))
