@@ -14,10 +14,8 @@ scr_state scrstate{};
 
 namespace {
 
-constexpr int max_text = 511;     // characters one write can hold
-constexpr int max_cols = 199;     // widest screen the layer handles
-constexpr int max_cells = 32767;  // largest full-screen image
-constexpr int min_size = 3;       // room for a bordered window of one cell
+constexpr int max_text = 511;  // characters one write can hold
+constexpr int min_size = 3;    // room for a bordered window of one cell
 
 // The off-screen drawing in progress, if any, and what it switched.
 struct offscreen_state {
@@ -103,8 +101,8 @@ void scr_init() {
 void scr_query_shadow() {}
 
 void scr_apply_size() {
-  int cols = std::clamp<int>(scrstate.cols, min_size, max_cols);
-  int rows = std::clamp<int>(scrstate.rows, min_size, max_cells / cols);
+  int cols = std::clamp<int>(scrstate.cols, min_size, scr_max_cols);
+  int rows = std::clamp<int>(scrstate.rows, min_size, scr_max_cells / cols);
   scrstate.cols = static_cast<int16_t>(cols);
   scrstate.rows = static_cast<int16_t>(rows);
   video_alloc(rows, cols);

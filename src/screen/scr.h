@@ -21,6 +21,11 @@ extern scr_state scrstate;
 
 void scr_init();
 void scr_query_shadow();
+// What the layer can hold: screens up to 199 columns wide, full-screen images of at most
+// 32,767 cells.
+constexpr int scr_max_cols = 199;
+constexpr int scr_max_cells = 32767;
+
 // After the R and C options have set scrstate.rows and scrstate.cols: (re)sizes the video
 // buffer to them and points base at it, the bounds covering the whole screen. Sizes are kept
 // within what the layer can hold (3 to 199 columns, at least 3 rows, at most 32,767 cells).

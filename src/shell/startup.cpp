@@ -14,11 +14,9 @@
 
 namespace {
 
-// The screen the forms are laid out for, and what the terminal layer can hold.
+// The screen the forms are laid out for.
 constexpr int min_rows = 25;
 constexpr int min_cols = 80;
-constexpr int max_cols = 199;
-constexpr int max_cells = 32767;
 
 constexpr const char* usage_text =
     "Usage: orvex [OPTION]...\n"
@@ -150,15 +148,15 @@ std::string screen_size_error(int rows, int cols) {
                   "orvex: a screen of %d columns and %d rows is too small; the forms need at "
                   "least %d columns and %d rows",
                   cols, rows, min_cols, min_rows);
-  } else if (cols > max_cols) {
+  } else if (cols > scr_max_cols) {
     std::snprintf(msg, sizeof msg,
                   "orvex: a screen of %d columns is too wide; at most %d columns are possible",
-                  cols, max_cols);
-  } else if (rows * cols > max_cells) {
+                  cols, scr_max_cols);
+  } else if (rows * cols > scr_max_cells) {
     std::snprintf(msg, sizeof msg,
                   "orvex: a screen of %d columns and %d rows has %d cells; at most %d are "
                   "possible",
-                  cols, rows, rows * cols, max_cells);
+                  cols, rows, rows * cols, scr_max_cells);
   } else {
     return "";
   }
