@@ -154,19 +154,16 @@ uint8_t cp437_from_unicode(char32_t u) {
   return 0;
 }
 
-narrow_glyph cp437_narrow(uint8_t ch) {
-  if (ch >= 32 && ch < 127) return {false, static_cast<char>(ch)};
-  if (ch == 127) return {false, '^'};
-  const char* ascii = ch < 32 ? low_ascii + ch : high_ascii + (ch - 128);
-  const char* acs = ch < 32 ? low_acs + ch : high_acs + (ch - 128);
-  if (*acs != ' ' && *acs != '\0') return {true, *acs};
-  return {false, *ascii};
-}
-
 char cp437_ascii(uint8_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<char>(ch);
   if (ch == 127) return '^';
   return ch < 32 ? low_ascii[ch] : high_ascii[ch - 128];
+}
+
+narrow_glyph cp437_narrow(uint8_t ch) {
+  const char acs = ch < 32 ? low_acs[ch] : ch >= 128 ? high_acs[ch - 128] : ' ';
+  if (acs != ' ') return {true, acs};
+  return {false, cp437_ascii(ch)};
 }
 
 std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8) {
