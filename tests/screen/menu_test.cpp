@@ -124,6 +124,13 @@ TEST_F(MenuTest, ActionAnsweringZeroKeepsMenuOpenAndDropsOneWaitingKey) {
   EXPECT_EQ(screen_dump(), before);
 }
 
+TEST_F(MenuTest, ATypedKeyWaitingAfterAnActionIsDroppedToo) {
+  action_calls = 0;
+  keys("\rs\r");  // the waiting s would choose Skip (99) if it reached the menu
+  EXPECT_EQ(run_menu(action_menu), 1);
+  EXPECT_EQ(action_calls, 2);
+}
+
 TEST_F(MenuTest, EscAfterAnActionAnsweringZeroAnswersZero) {
   action_calls = 0;
   keys("\rx\x1b");
