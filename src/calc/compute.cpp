@@ -179,7 +179,11 @@ void deductions(calc_state& c, const filing_status& fs) {
                            rounded(wks_dep_military_allowances));
     float f = e >= 600 ? e : 600;
     float g = f <= basic ? f : static_cast<float>(basic);
-    c.standard_deduction = static_cast<float>(g + extra * c.age_blind_count);
+    // The additional amount has a rule of its own: 900 for a single filer or head of household,
+    // then 700 for the married statuses and a qualifying widow(er).
+    double dependant_extra = 900;
+    if (fs.joint || fs.widow || fs.separate) dependant_extra = 700;
+    c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
   }
   if (marked(f1040_separate_itemizes)) c.standard_deduction = 0;
 

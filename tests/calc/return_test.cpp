@@ -366,6 +366,43 @@ TEST_F(ComputeReturn, StandardDeductionForADependant) {
   }
 }
 
+// A loaded file may hold two filing-status marks. Each status-dependent amount then tests the
+// boxes in the order of its own rule, the last marked one winning, so one return can take the
+// standard deduction of one status and the brackets or exemption limits of the other.
+TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
+  struct two_marks_case {
+    status_box first, second;
+    float standard;            // one age-65 box
+    float dependant_standard;  // claimed as a dependant, wages 1,000, one age-65 box
+    float ss_base;
+    float exemption_reduction;  // one exemption, agi 140,000
+    float top28;
+  };
+  const two_marks_case cases[] = {
+      {single, separate, 3700, 1700, 0, 644, 43250}, {head, joint, 6150, 1700, 32000, 0, 74150},
+      {head, separate, 6150, 1700, 0, 184, 74150},   {single, widow, 6700, 1700, 25000, 0, 86500},
+      {joint, separate, 3700, 1700, 0, 0, 43250},    {single, head, 6150, 1900, 25000, 184, 74150},
+  };
+  for (const two_marks_case& c : cases) {
+    SetUp();
+    set_status(c.first);
+    set_status(c.second);
+    mark(f1040_exempt_self);
+    mark(f1040_age65_you);
+    set(f1040_wages, "140000");
+    compute_return();
+    EXPECT_EQ(calc.standard_deduction, c.standard) << c.first << "+" << c.second;
+    EXPECT_EQ(calc.ss_base, c.ss_base) << c.first << "+" << c.second;
+    EXPECT_FLOAT_EQ(calc.exemption_reduction, c.exemption_reduction) << c.first << "+" << c.second;
+    EXPECT_EQ(calc.bracket28_top, c.top28) << c.first << "+" << c.second;
+
+    mark(f1040_claimed_as_dependent);
+    set(f1040_wages, "1000");
+    compute_return();
+    EXPECT_EQ(calc.standard_deduction, c.dependant_standard) << c.first << "+" << c.second;
+  }
+}
+
 TEST_F(ComputeReturn, SpouseItemizesLeavesNoStandardDeduction) {
   mark(f1040_status_separate);
   mark(f1040_separate_itemizes);
