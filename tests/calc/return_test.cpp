@@ -13,46 +13,10 @@ namespace {
 using namespace slots;
 using ComputeReturn = ReturnTest;
 
-const char* const all_display_texts[] = {
-    calc.calc_total_income,
-    calc.calc_total_adjustments,
-    calc.calc_agi,
-    calc.calc_exempt_interest,
-    calc.calc_taxable_ss,
-    calc.calc_schb_interest_total,
-    calc.calc_schb_dividend_total,
-    calc.calc_sehi_excess,
-    calc.calc_scha_taxes,
-    calc.calc_scha_interest,
-    calc.calc_scha_charity,
-    calc.calc_scha_casualty,
-    calc.calc_scha_moving,
-    calc.calc_scha_misc,
-    calc.calc_scha_medical_allowed,
-    calc.calc_scha_job_allowed,
-    calc.calc_scha_total,
-    calc.calc_itemized_reduction,
-    calc.calc_standard_deduction,
-    calc.calc_deductions,
-    calc.calc_exemption_amount,
-    calc.calc_exemption_reduction,
-    calc.calc_taxable_income,
-    calc.calc_income_tax,
-    calc.calc_cg28_amount,
-    calc.calc_tax_before_credits,
-    calc.calc_nonrefundable_credits,
-    calc.calc_total_tax,
-    calc.calc_total_payments,
-    calc.calc_eic,
-    calc.calc_overpaid,
-    calc.calc_refund,
-    calc.calc_amount_owed,
-};
-
 TEST_F(ComputeReturn, SingleBoxOnlyShowsTheStandardDeduction) {
   mark(f1040_status_single);
   compute_return();
-  for (const char* t : all_display_texts) {
+  for (const char* t : return_display_texts) {
     bool deduction = t == calc.calc_standard_deduction || t == calc.calc_deductions;
     EXPECT_EQ(text_of(t), amt(deduction ? 3600 : 0));
   }
