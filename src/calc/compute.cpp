@@ -85,9 +85,9 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
       value_of(f1040_rents_royalties) + value_of(f1040_farm_income) + value_of(f1040_unemployment) +
       value_of(f1040_other_income));
 
+  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
   // Self-employed health insurance: a quarter of the premiums, at most the business income,
   // is an adjustment; the rest of the premiums is carried to medical expenses.
-  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
   c.sehi_excess = 0;
   c.sehi_deduction = 0;
   if (value_of(f1040_business_income) > 0) {
