@@ -2,7 +2,6 @@
 // balance, built from returns set up slot by slot.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
