@@ -91,6 +91,13 @@ bool exit_confirmed() {
   return ch == 'Y' || ch == 'y' || ch == key_esc;
 }
 
+// A field check asked for a worksheet: ring, run it, and afterwards go on after that field.
+void worksheet_after_field(void (*run_worksheet)()) {
+  bell();
+  forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
+  run_worksheet();
+}
+
 }  // namespace
 
 void run_page_loop() {
@@ -136,26 +143,17 @@ void run_page_loop() {
         compute_return();
         forms.resume_field = forms.current_field;
         break;
-      // A field check asked for a worksheet; afterwards editing goes on after the field.
-      case 101:  // line 27b
-        bell();
-        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
-        run_dep_worksheet();
+      case 101:  // after line 27b
+        worksheet_after_field(run_dep_worksheet);
         break;
-      case 102:  // line 12
-        bell();
-        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
-        run_sehi_worksheet();
+      case 102:  // after line 12
+        worksheet_after_field(run_sehi_worksheet);
         break;
-      case 103:  // line 21a
-        bell();
-        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
-        run_ss_worksheet();
+      case 103:  // after line 21a
+        worksheet_after_field(run_ss_worksheet);
         break;
-      case 104:  // line 13
-        bell();
-        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
-        run_cg_worksheet();
+      case 104:  // after line 13
+        worksheet_after_field(run_cg_worksheet);
         break;
       case 27:  // Esc: "EXIT TO DOS?"
         if (exit_confirmed()) show_exit_screen();
