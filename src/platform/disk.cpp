@@ -60,8 +60,9 @@ std::vector<std::string> disk_list(const char* pattern) {
   return names;
 }
 
+// Opening never waits: a named pipe or device under a return file's name answers at once.
 int disk_exists(const char* name) {
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return 0;
   close(fd);
   return 1;
@@ -104,7 +105,7 @@ int failure_from_errno(int err) {
 }  // namespace
 
 int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return disk_cant_read;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -123,6 +124,16 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
 
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   if (!*name || std::strchr(name, '/')) return disk_failed;
+  // What stands under the name must be a file that could be written in place: the rename below
+  // would otherwise replace a write-protected file, or a directory, pipe or device entry.
+  if (int old_fd = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC); old_fd >= 0) {
+    struct stat st {};
+    bool regular = fstat(old_fd, &st) == 0 && S_ISREG(st.st_mode);
+    close(old_fd);
+    if (!regular) return disk_failed;
+  } else if (errno != ENOENT) {
+    return failure_from_errno(errno);
+  }
 
   // A temporary name that no return-file pattern matches, made unique by the process and a count.
   static unsigned serial = 0;

@@ -43,5 +43,6 @@ enum disk_result : int {
 int disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // Writes size bytes as the whole content of name in the current directory: into a new
 // temporary file there, flushed to disk, then renamed over name and the directory synced.
-// On any failure the temporary file is removed and name keeps what it held.
+// An entry under name that is not a regular file the program may write is refused, not
+// replaced. On any failure the temporary file is removed and name keeps what it held.
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size);

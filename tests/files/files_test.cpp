@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -268,6 +269,73 @@ TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
   EXPECT_EQ(get_file("OLD.tax"), old);
   EXPECT_EQ(dir_names(), std::vector<std::string>{"OLD.tax"});
   EXPECT_EQ(std::string(rec.cur_file_name), "");
+}
+
+// Whatever already stands under the name: a save either replaces that entry itself with a
+// regular file of the record or refuses, and never writes through it to somewhere else, never
+// replaces what the user may not write, and never hangs.
+TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
+  alarm(10);  // a save that blocks ends the test program instead of hanging it
+  const std::vector<uint8_t> precious = {'k', 'e', 'e', 'p'};
+  struct {
+    const char* what;
+    void (*make)();
+    const char* script;  // after "S": the name, Enter and the answer to the overwrite question
+    bool saved;
+  } cases[] = {
+      {"a directory", [] { mkdir("D.tax", 0755); }, "D\ry", false},
+      {"a write-protected file",
+       [] {
+         put_file("RO.tax", {'k', 'e', 'e', 'p'});
+         chmod("RO.tax", 0444);
+       },
+       "RO\ry", false},
+      {"a named pipe", [] { mkfifo("P.tax", 0644); }, "P\ry", false},
+      {"a link to a file elsewhere", [] { symlink("elsewhere/target", "L.tax"); }, "L\ry", true},
+      {"a link to nothing yet", [] { symlink("elsewhere/new.tax", "N.tax"); }, "N\r", true},
+  };
+  without_file_override no_override;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    temp_cwd fresh;
+    mkdir("elsewhere", 0755);
+    put_file("elsewhere/target", precious);
+    c.make();
+    const std::vector<std::string> before = dir_names();
+    struct stat st_before {};
+    lstat(before[0].c_str(), &st_before);
+
+    headless_start(3);
+    std::vector<uint8_t> record = fill_record(9);
+    keys(std::string("S") + c.script + "xz\x1b");
+    int16_t answer = menu();
+    if (c.saved) {
+      EXPECT_EQ(answer, 1);
+      struct stat st {};
+      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(get_file(before[0]), record);
+    } else {
+      EXPECT_EQ(answer, 0);
+      EXPECT_EQ(std::string(rec.cur_file_name), "");
+      struct stat st {};
+      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode, st_before.st_mode);
+      EXPECT_EQ(st.st_ino, st_before.st_ino);
+      if (S_ISREG(st.st_mode)) {
+        EXPECT_EQ(get_file(before[0]), precious);
+      }
+
+      headless_start(3);
+      keys(std::string("S") + c.script);
+      EXPECT_EQ(menu(), ended);
+      EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.");
+    }
+    EXPECT_EQ(dir_names(), before);  // nothing else left behind
+    EXPECT_EQ(get_file("elsewhere/target"), precious);
+    EXPECT_TRUE(get_file("elsewhere/new.tax").empty());
+  }
+  alarm(0);
 }
 
 TEST_F(FilesTest, LoadRefusesFilesThatAreNotAWholeReturn) {
