@@ -136,11 +136,11 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   }
 
   // A temporary name that no return-file pattern matches, made unique by the process and a count.
-  static unsigned serial = 0;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" +
+          std::to_string(disk.temp_serial++);
     fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failure_from_errno(errno);
   }

@@ -11,6 +11,8 @@
 struct disk_state {
   // When 0 or more, disk_free_bytes answers this instead of asking the file system (tests).
   int64_t free_override = -1;
+  // Counts the temporary files of saves, which makes their names unique within the process.
+  unsigned temp_serial = 0;
 };
 extern disk_state disk;
 
