@@ -3,11 +3,14 @@
 #include "files/files.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -268,6 +271,47 @@ TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
   EXPECT_EQ(answer_fresh, 0);
   EXPECT_EQ(get_file("OLD.tax"), old);
   EXPECT_EQ(dir_names(), std::vector<std::string>{"OLD.tax"});
+  EXPECT_EQ(std::string(rec.cur_file_name), "");
+}
+
+// A disk that fills up after the free-space check: the write fails, which is reported as the full
+// disk it is. Needs a small file system of its own, mounted in a mount namespace of the test
+// program's own so that nothing of it outlives the program.
+TEST_F(FilesTest, DiskFillingUpDuringTheSaveIsReportedAndTheOldFileKept) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    GTEST_SKIP() << "no mount namespace of its own";
+  mkdir("small", 0755);
+  if (mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0) GTEST_SKIP() << "no tmpfs";
+  ASSERT_EQ(chdir("small"), 0);
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("OLD.tax", old);
+  {
+    FILE* fill = std::fopen("fill", "wb");
+    ASSERT_NE(fill, nullptr);
+    const std::vector<char> block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), fill) == block.size() && !std::fflush(fill)) {
+    }
+    std::fclose(fill);
+  }
+  disk.free_override = 1 << 20;  // the check still found room
+
+  keys("SOLD\ry");
+  int16_t seen = menu();
+  std::string message = dialog_line(2, 42);
+  headless_start(3);
+  fill_record(7);
+  keys("SOLD\ryxz\x1b");
+  int16_t answer = menu();
+  std::vector<std::string> names = dir_names();
+  std::vector<uint8_t> kept = get_file("OLD.tax");
+  EXPECT_EQ(chdir(".."), 0);
+  umount2("small", MNT_DETACH);
+
+  EXPECT_EQ(seen, ended);
+  EXPECT_EQ(message, "Insufficient Disk Space.  Can't Save File.");
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(kept, old);
+  EXPECT_EQ(names, (std::vector<std::string>{"OLD.tax", "fill"}));
   EXPECT_EQ(std::string(rec.cur_file_name), "");
 }
 
