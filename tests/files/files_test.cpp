@@ -127,6 +127,7 @@ TEST_F(FilesTest, NamesReachingOutsideTheDirectoryAreRefused) {
 TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
   const std::vector<uint8_t> old(taxrec_size, 'A');
   put_file("OLD.tax", old);
+  chmod("OLD.tax", 0600);
   keys("SOLD\r");
   EXPECT_EQ(menu(), ended);
   EXPECT_EQ(dialog_line(2, 28), "File Exists. Overwrite?<Y/N>");
@@ -147,6 +148,9 @@ TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
     EXPECT_EQ(menu(), 1) << answer;
     EXPECT_EQ(get_file("OLD.tax"), saved) << answer;
     EXPECT_EQ(std::string(rec.cur_file_name), "OLD.tax") << answer;
+    struct stat st {};
+    ASSERT_EQ(stat("OLD.tax", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the replaced file's permissions are kept";
   }
 }
 
