@@ -126,9 +126,9 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   if (!*name || std::strchr(name, '/')) return disk_failed;
   // What stands under the name must be a file that could be written in place: the rename below
   // would otherwise replace a write-protected file, or a directory, pipe or device entry.
+  struct stat old {};
   if (int old_fd = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC); old_fd >= 0) {
-    struct stat st {};
-    bool regular = fstat(old_fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool regular = fstat(old_fd, &old) == 0 && S_ISREG(old.st_mode);
     close(old_fd);
     if (!regular) return disk_failed;
   } else if (errno != ENOENT) {
@@ -147,8 +147,7 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   if (fd < 0) return disk_failed;
 
   // A file that is replaced keeps its permissions.
-  struct stat old {};
-  if (stat(name, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
   // Past a file-size limit a write is refused with an error instead of ending the program.
   struct sigaction ignore {
