@@ -65,7 +65,8 @@ std::vector<std::string> listable_files(const char* pattern) {
   return names;
 }
 
-// A name the user typed may only name a file of the current directory.
+// A name the user typed may only name a visible file of the current directory: no path, no
+// control characters, and not empty (which would give the hidden file ".tax").
 bool save_name_is_safe(const char* name) {
   std::string s(name);
   if (s.empty() || s == "." || s == "..") return false;
