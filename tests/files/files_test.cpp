@@ -323,7 +323,11 @@ TEST_F(FilesTest, DiskFillingUpDuringTheSaveIsReportedAndTheOldFileKept) {
 // regular file of the record or refuses, and never writes through it to somewhere else, never
 // replaces what the user may not write, and never hangs.
 TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
-  alarm(10);  // a save that blocks ends the test program instead of hanging it
+  // A save that blocks ends the test program instead of hanging it.
+  struct alarm_guard {
+    alarm_guard() { alarm(10); }
+    ~alarm_guard() { alarm(0); }
+  } guard;
   const std::vector<uint8_t> precious = {'k', 'e', 'e', 'p'};
   struct {
     const char* what;
@@ -383,7 +387,6 @@ TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
     EXPECT_EQ(get_file("elsewhere/target"), precious);
     EXPECT_TRUE(get_file("elsewhere/new.tax").empty());
   }
-  alarm(0);
 }
 
 TEST_F(FilesTest, LoadRefusesFilesThatAreNotAWholeReturn) {
