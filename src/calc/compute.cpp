@@ -85,9 +85,9 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
       value_of(f1040_rents_royalties) + value_of(f1040_farm_income) + value_of(f1040_unemployment) +
       value_of(f1040_other_income));
 
+  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
   // Self-employed health insurance: a quarter of the premiums, at most the business income,
   // is an adjustment; the rest of the premiums is carried to medical expenses.
-  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
   c.sehi_excess = 0;
   c.sehi_deduction = 0;
   if (value_of(f1040_business_income) > 0) {
@@ -179,7 +179,11 @@ void deductions(calc_state& c, const filing_status& fs) {
                            rounded(wks_dep_military_allowances));
     float f = e >= 600 ? e : 600;
     float g = f <= basic ? f : static_cast<float>(basic);
-    c.standard_deduction = static_cast<float>(g + extra * c.age_blind_count);
+    // The additional amount has a rule of its own: 900 for a single filer or head of household,
+    // then 700 for the married statuses and a qualifying widow(er).
+    double dependant_extra = 900;
+    if (fs.joint || fs.widow || fs.separate) dependant_extra = 700;
+    c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
   }
   if (marked(f1040_separate_itemizes)) c.standard_deduction = 0;
 

@@ -25,11 +25,10 @@ bool child2_named() {
 constexpr float income_limit = 21250;   // from above this income there is no credit
 constexpr float agi_test_from = 11250;  // the credit on income is also looked up from here
 
-// The shape of one credit table: where the phase-out starts and its line, credit = P - R * (m -
-// 11,250), m the midpoint of the $50 bracket holding the income. P and R are held in units of
-// 1/100,000 so that the line is worked out exactly.
+// The phase-out line of one credit table, credit = P - R * (m - 11,250), m the midpoint of the $50
+// bracket holding the income. P and R are held in units of 1/100,000 so that the line is worked
+// out exactly.
 struct phase_out {
-  float from;
   int64_t p, r;
 };
 
@@ -41,10 +40,10 @@ float phase_out_credit(float x, const phase_out& po) {
   return static_cast<float>((scaled + 50000) / 100000);
 }
 
-constexpr phase_out table_a_one{11300, 119238000, 11930};
-constexpr phase_out table_a_two{11300, 123522000, 12360};
-constexpr phase_out table_b_po{11300, 42840000, 4285};
-constexpr phase_out table_c_po{11400, 35700000, 3570};
+constexpr phase_out table_a_one{119238000, 11930};
+constexpr phase_out table_a_two{123522000, 12360};
+constexpr phase_out table_b_po{42840000, 4285};
+constexpr phase_out table_c_po{35700000, 3570};
 
 // The credit below 7,100 for Table A: the bracket midpoint times the rate, truncated.
 float table_a_low(float x, double rate) {
@@ -77,7 +76,7 @@ float eic_table_b(float x) {
   if (x < 7100) credit = product_rounded(x, 0.06);
   if (x >= 7100 && x < agi_test_from) credit = 428;
   if (x >= 11250 && x < 11300) credit = 427;
-  if (x >= table_b_po.from) credit = phase_out_credit(x, table_b_po);
+  if (x >= 11300) credit = phase_out_credit(x, table_b_po);
   return credit;
 }
 
@@ -90,7 +89,7 @@ float eic_table_c(float x) {
   if (x >= 11250 && x < 11300) credit = 356;
   if (x >= 11300 && x < 11350) credit = 354;
   if (x >= 11350 && x < 11400) credit = 353;
-  if (x >= table_c_po.from) credit = phase_out_credit(x, table_c_po);
+  if (x >= 11400) credit = phase_out_credit(x, table_c_po);
   return credit;
 }
 

@@ -1,7 +1,8 @@
 #include "files/files.h"
 
+#include <strings.h>
+
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int list_name_max = 12;  // the most characters a list entry (and the FILE: box) shows
 constexpr const char* any_key_line = "          <PRESS ANY KEY>                 ";
+constexpr const char* bad_name_key_line = "        <PRESS ANY KEY>            ";
 
 void wait_key() {
   uint8_t ch = 0, scan = 0;
@@ -63,24 +65,14 @@ std::vector<std::string> listable_files(const char* pattern) {
   return names;
 }
 
-// A name the user typed may only name a file of the current directory.
+// A name the user typed may only name a visible file of the current directory: no path, no
+// control characters, and not empty (which would give the hidden file ".tax").
 bool save_name_is_safe(const char* name) {
   std::string s(name);
   if (s.empty() || s == "." || s == "..") return false;
   if (s.find('/') != std::string::npos) return false;
   return !has_control_char(s);
 }
-
-bool equals_ignoring_case(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b) {
-    if (std::toupper(static_cast<unsigned char>(*a)) !=
-        std::toupper(static_cast<unsigned char>(*b)))
-      return false;
-  }
-  return *a == *b;
-}
-
-constexpr const char* bad_name_key_line = "        <PRESS ANY KEY>            ";
 
 // Acts on the outcome of file_write for name (".tax" appended); answers 1 when it was saved.
 int16_t report_write(int16_t result, const char* name) {
@@ -189,7 +181,7 @@ int16_t file_save() {
   edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
   win_close(h);
 
-  if (equals_ignoring_case(name, "NEW")) {
+  if (strcasecmp(name, "NEW") == 0) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);
     return 0;
   }

@@ -21,7 +21,8 @@ int16_t file_count(const char* pattern);
 // not hold exactly one record. Only 1 changes the record.
 int16_t file_read(const char* name);
 // 0 saved; 2 not enough free disk space (or the disk filled up); 3 the file could not be
-// written. The file that was there before is kept unless 0 is answered.
+// written, or what stands under the name is not a file the user may write (a write-protected
+// file, a directory, a pipe). The file that was there before is kept unless 0 is answered.
 int16_t file_write(const char* name);
 // 1 when the file can be opened for reading.
 int16_t file_exists(const char* name);

@@ -78,9 +78,10 @@ void wait_key() {
   key_read(&ch, &scan);
 }
 
-enum class bell_at { none, before_open, before_show };
+enum class bell_at { before_open, before_show };
 
 // A bordered notice window; the cursor is hidden while it is up unless keep_cursor is set.
+// Opening a window shows the normal cursor, so every notice hides it after win_open.
 void show_notice(int16_t col, int16_t row, int16_t width, int16_t height, uint8_t border_attr,
                  std::initializer_list<notice_line> lines, bell_at when, bool keep_cursor = false) {
   if (when == bell_at::before_open) bell();

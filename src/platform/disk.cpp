@@ -60,8 +60,9 @@ std::vector<std::string> disk_list(const char* pattern) {
   return names;
 }
 
+// Opening never waits: a named pipe or device under a return file's name answers at once.
 int disk_exists(const char* name) {
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return 0;
   close(fd);
   return 1;
@@ -104,7 +105,7 @@ int failure_from_errno(int err) {
 }  // namespace
 
 int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
-  int fd = open(name, O_RDONLY | O_CLOEXEC);
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return disk_cant_read;
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -123,21 +124,30 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
 
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   if (!*name || std::strchr(name, '/')) return disk_failed;
+  // What stands under the name must be a file that could be written in place: the rename below
+  // would otherwise replace a write-protected file, or a directory, pipe or device entry.
+  struct stat old {};
+  if (int old_fd = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC); old_fd >= 0) {
+    bool regular = fstat(old_fd, &old) == 0 && S_ISREG(old.st_mode);
+    close(old_fd);
+    if (!regular) return disk_failed;
+  } else if (errno != ENOENT) {
+    return failure_from_errno(errno);
+  }
 
   // A temporary name that no return-file pattern matches, made unique by the process and a count.
-  static unsigned serial = 0;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" +
+          std::to_string(disk.temp_serial++);
     fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failure_from_errno(errno);
   }
   if (fd < 0) return disk_failed;
 
   // A file that is replaced keeps its permissions.
-  struct stat old {};
-  if (stat(name, &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 
   // Past a file-size limit a write is refused with an error instead of ending the program.
   struct sigaction ignore {

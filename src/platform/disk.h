@@ -11,6 +11,8 @@
 struct disk_state {
   // When 0 or more, disk_free_bytes answers this instead of asking the file system (tests).
   int64_t free_override = -1;
+  // Counts the temporary files of saves, which makes their names unique within the process.
+  unsigned temp_serial = 0;
 };
 extern disk_state disk;
 
@@ -43,5 +45,6 @@ enum disk_result : int {
 int disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // Writes size bytes as the whole content of name in the current directory: into a new
 // temporary file there, flushed to disk, then renamed over name and the directory synced.
-// On any failure the temporary file is removed and name keeps what it held.
+// An entry under name that is not a regular file the program may write is refused, not
+// replaced. On any failure the temporary file is removed and name keeps what it held.
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size);

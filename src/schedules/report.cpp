@@ -62,7 +62,7 @@ void show_tax_report() {
   int16_t bottom = win_open(1, 24, 80, 1, box_single, "", normal, normal);
   int16_t main = win_open(1, 2, 80, 21, "", "", normal, normal);
 
-  win_print_at(top, 24, 1, "ORVEX 1992 Estimated Tax Calculator");
+  win_print_at(top, 24, 1, "A program of the ORVEX desk-tools group");
   win_print_at(bottom, 10, 1, "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
   win_print_at(main, 9, 1, "1992 FEDERAL INCOME TAX REPORT");
   for (const report_line& l : left) {

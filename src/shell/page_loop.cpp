@@ -91,37 +91,11 @@ bool exit_confirmed() {
   return ch == 'Y' || ch == 'y' || ch == key_esc;
 }
 
-// ---- detours ------------------------------------------------------------------------------
-// Each code that leads away from the page has one function here: the single place where its
-// target is called. The page is re-entered on the saved field afterwards.
-
-// F1: the tax report.
-void open_tax_report() {
-  show_tax_report();
-}
-// F5: the file menu, on an up-to-date return.
-void open_file_menu() {
-  compute_eic();
-  compute_return();
-  menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
-}
-void open_schedule_a() {}            // F2 on the deductions line (not yet wired)
-void open_schedule_b_interest() {}   // F2 on line 8a (not yet wired)
-void open_schedule_b_dividends() {}  // F2 on line 9 (not yet wired)
-void open_ira_worksheet() {}         // F2 on line 23a (not yet wired)
-void open_schedule_eic() {}          // F2 on line 45 (not yet wired)
-// The worksheets a field check asks for: after line 27b, line 12, line 21a and line 13.
-void open_dep_worksheet() {
-  run_dep_worksheet();
-}
-void open_sehi_worksheet() {
-  run_sehi_worksheet();
-}
-void open_ss_worksheet() {
-  run_ss_worksheet();
-}
-void open_cg_worksheet() {
-  run_cg_worksheet();
+// A field check asked for a worksheet: ring, run it, and afterwards go on after that field.
+void worksheet_after_field(void (*run_worksheet)()) {
+  bell();
+  forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
+  run_worksheet();
 }
 
 }  // namespace
@@ -131,63 +105,57 @@ void run_page_loop() {
   for (;;) {
     int16_t mode = 1;  // re-enter the same page at resume_field unless the page changes
     switch (code) {
-      case 13:
+      case 13:  // past the end of the page, PgDn: the next page, page 1 after page 7
       case 80:
       case 81:
         forms.current_page = static_cast<int16_t>((forms.current_page + 1) % form1040_page_count);
         mode = 0;
         break;
-      case 72:
+      case 72:  // above the start of the page, PgUp: the page before, never before page 1
       case 73:
         if (forms.current_page > 0) --forms.current_page;
         mode = 0;
         break;
-      case 55:
+      case 55:  // F1: the tax report
         forms.resume_field = forms.current_field;
-        open_tax_report();
+        show_tax_report();
         break;
-      case 57:
+      case 57:  // F5: the file menu, on an up-to-date return
         forms.resume_field = forms.current_field;
-        open_file_menu();
+        compute_eic();
+        compute_return();
+        menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
         break;
-      case 50:
+      case 50:  // F2 on a line whose form this edition does not carry
         forms.resume_field = forms.current_field;
         show_not_included_notice();
         break;
+      // F2 on line 8a, line 9 and the deductions line (Schedules B and A), and on line 23a and
+      // line 45 (the IRA worksheet and Schedule EIC, which want current totals): these screens
+      // are not in this build yet, so the page is simply re-entered on the same field.
+      case 53:
+      case 54:
       case 58:
         forms.resume_field = forms.current_field;
-        open_schedule_a();
-        break;
-      case 53:
-        forms.resume_field = forms.current_field;
-        open_schedule_b_interest();
-        break;
-      case 54:
-        forms.resume_field = forms.current_field;
-        open_schedule_b_dividends();
         break;
       case 105:
-        compute_return();
-        forms.resume_field = forms.current_field;
-        open_ira_worksheet();
-        break;
       case 56:
         compute_return();
         forms.resume_field = forms.current_field;
-        open_schedule_eic();
         break;
-      case 101:
-      case 102:
-      case 103:
-      case 104:
-        bell();
-        forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
-        if (code == 101) open_dep_worksheet();
-        if (code == 102) open_sehi_worksheet();
-        if (code == 103) open_ss_worksheet();
-        if (code == 104) open_cg_worksheet();
+      case 101:  // after line 27b
+        worksheet_after_field(run_dep_worksheet);
         break;
-      case 27:
+      case 102:  // after line 12
+        worksheet_after_field(run_sehi_worksheet);
+        break;
+      case 103:  // after line 21a
+        worksheet_after_field(run_ss_worksheet);
+        break;
+      case 104:  // after line 13
+        worksheet_after_field(run_cg_worksheet);
+        break;
+      case 27:  // Esc: "EXIT TO DOS?"
         if (exit_confirmed()) show_exit_screen();
         break;
       default:

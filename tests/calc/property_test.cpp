@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -147,60 +148,20 @@ bool fits_a_slot(const char* text) {
 }
 
 void expect_display_texts_fit() {
-  const char* const texts[] = {
-      calc.calc_total_income,
-      calc.calc_total_adjustments,
-      calc.calc_agi,
-      calc.calc_exempt_interest,
-      calc.calc_taxable_ss,
-      calc.calc_schb_interest_total,
-      calc.calc_schb_dividend_total,
-      calc.calc_sehi_excess,
-      calc.calc_scha_taxes,
-      calc.calc_scha_interest,
-      calc.calc_scha_charity,
-      calc.calc_scha_casualty,
-      calc.calc_scha_moving,
-      calc.calc_scha_misc,
-      calc.calc_scha_medical_allowed,
-      calc.calc_scha_job_allowed,
-      calc.calc_scha_total,
-      calc.calc_itemized_reduction,
-      calc.calc_standard_deduction,
-      calc.calc_deductions,
-      calc.calc_exemption_amount,
-      calc.calc_exemption_reduction,
-      calc.calc_taxable_income,
-      calc.calc_income_tax,
-      calc.calc_cg28_amount,
-      calc.calc_tax_before_credits,
-      calc.calc_nonrefundable_credits,
-      calc.calc_total_tax,
-      calc.calc_total_payments,
-      calc.calc_eic,
-      calc.calc_overpaid,
-      calc.calc_refund,
-      calc.calc_amount_owed,
-      calc.calc_ira_compensation,
-      calc.calc_ira_max_you,
-      calc.calc_ira_max_spouse,
-      calc.calc_ira_max_spousal,
-      calc.calc_eic_line7,
-      calc.calc_eic_line8,
-      calc.calc_eic_line10,
-      calc.calc_eic_line11,
-      calc.calc_eic_line13,
-      calc.calc_eic_line14,
-      calc.calc_eic_line15,
-      calc.calc_eic_line16,
-      calc.calc_eic_line17,
-      calc.calc_eic_line18,
-      calc.calc_eic_line19,
+  const char* const ira_and_eic_texts[] = {
+      calc.calc_ira_compensation, calc.calc_ira_max_you, calc.calc_ira_max_spouse,
+      calc.calc_ira_max_spousal,  calc.calc_eic_line7,   calc.calc_eic_line8,
+      calc.calc_eic_line10,       calc.calc_eic_line11,  calc.calc_eic_line13,
+      calc.calc_eic_line14,       calc.calc_eic_line15,  calc.calc_eic_line16,
+      calc.calc_eic_line17,       calc.calc_eic_line18,  calc.calc_eic_line19,
       calc.calc_eic_line20,
   };
-  for (const char* t : texts) {
-    ASSERT_TRUE(fits_a_slot(t));
-    EXPECT_LE(std::strlen(t), 10u);
+  using texts_of = std::span<const char* const>;
+  for (texts_of texts : {texts_of(return_display_texts), texts_of(ira_and_eic_texts)}) {
+    for (const char* t : texts) {
+      ASSERT_TRUE(fits_a_slot(t));
+      EXPECT_LE(std::strlen(t), 10u);
+    }
   }
 }
 

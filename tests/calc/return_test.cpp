@@ -2,7 +2,6 @@
 // balance, built from returns set up slot by slot.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,46 +12,10 @@ namespace {
 using namespace slots;
 using ComputeReturn = ReturnTest;
 
-const char* const all_display_texts[] = {
-    calc.calc_total_income,
-    calc.calc_total_adjustments,
-    calc.calc_agi,
-    calc.calc_exempt_interest,
-    calc.calc_taxable_ss,
-    calc.calc_schb_interest_total,
-    calc.calc_schb_dividend_total,
-    calc.calc_sehi_excess,
-    calc.calc_scha_taxes,
-    calc.calc_scha_interest,
-    calc.calc_scha_charity,
-    calc.calc_scha_casualty,
-    calc.calc_scha_moving,
-    calc.calc_scha_misc,
-    calc.calc_scha_medical_allowed,
-    calc.calc_scha_job_allowed,
-    calc.calc_scha_total,
-    calc.calc_itemized_reduction,
-    calc.calc_standard_deduction,
-    calc.calc_deductions,
-    calc.calc_exemption_amount,
-    calc.calc_exemption_reduction,
-    calc.calc_taxable_income,
-    calc.calc_income_tax,
-    calc.calc_cg28_amount,
-    calc.calc_tax_before_credits,
-    calc.calc_nonrefundable_credits,
-    calc.calc_total_tax,
-    calc.calc_total_payments,
-    calc.calc_eic,
-    calc.calc_overpaid,
-    calc.calc_refund,
-    calc.calc_amount_owed,
-};
-
 TEST_F(ComputeReturn, SingleBoxOnlyShowsTheStandardDeduction) {
   mark(f1040_status_single);
   compute_return();
-  for (const char* t : all_display_texts) {
+  for (const char* t : return_display_texts) {
     bool deduction = t == calc.calc_standard_deduction || t == calc.calc_deductions;
     EXPECT_EQ(text_of(t), amt(deduction ? 3600 : 0));
   }
@@ -363,6 +326,43 @@ TEST_F(ComputeReturn, StandardDeductionForADependant) {
     if (c.age65) mark(f1040_age65_you);
     compute_return();
     EXPECT_EQ(calc.standard_deduction, c.deduction) << c.wages << " " << c.business;
+  }
+}
+
+// A loaded file may hold two filing-status marks. Each status-dependent amount then tests the
+// boxes in the order of its own rule, the last marked one winning, so one return can take the
+// standard deduction of one status and the brackets or exemption limits of the other.
+TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
+  struct two_marks_case {
+    status_box first, second;
+    float standard;            // one age-65 box
+    float dependant_standard;  // claimed as a dependant, wages 1,000, one age-65 box
+    float ss_base;
+    float exemption_reduction;  // one exemption, agi 140,000
+    float top28;
+  };
+  const two_marks_case cases[] = {
+      {single, separate, 3700, 1700, 0, 644, 43250}, {head, joint, 6150, 1700, 32000, 0, 74150},
+      {head, separate, 6150, 1700, 0, 184, 74150},   {single, widow, 6700, 1700, 25000, 0, 86500},
+      {joint, separate, 3700, 1700, 0, 0, 43250},    {single, head, 6150, 1900, 25000, 184, 74150},
+  };
+  for (const two_marks_case& c : cases) {
+    SetUp();
+    set_status(c.first);
+    set_status(c.second);
+    mark(f1040_exempt_self);
+    mark(f1040_age65_you);
+    set(f1040_wages, "140000");
+    compute_return();
+    EXPECT_EQ(calc.standard_deduction, c.standard) << c.first << "+" << c.second;
+    EXPECT_EQ(calc.ss_base, c.ss_base) << c.first << "+" << c.second;
+    EXPECT_FLOAT_EQ(calc.exemption_reduction, c.exemption_reduction) << c.first << "+" << c.second;
+    EXPECT_EQ(calc.bracket28_top, c.top28) << c.first << "+" << c.second;
+
+    mark(f1040_claimed_as_dependent);
+    set(f1040_wages, "1000");
+    compute_return();
+    EXPECT_EQ(calc.standard_deduction, c.dependant_standard) << c.first << "+" << c.second;
   }
 }
 

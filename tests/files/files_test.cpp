@@ -3,10 +3,14 @@
 #include "files/files.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -123,6 +127,7 @@ TEST_F(FilesTest, NamesReachingOutsideTheDirectoryAreRefused) {
 TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
   const std::vector<uint8_t> old(taxrec_size, 'A');
   put_file("OLD.tax", old);
+  chmod("OLD.tax", 0600);
   keys("SOLD\r");
   EXPECT_EQ(menu(), ended);
   EXPECT_EQ(dialog_line(2, 28), "File Exists. Overwrite?<Y/N>");
@@ -143,6 +148,9 @@ TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
     EXPECT_EQ(menu(), 1) << answer;
     EXPECT_EQ(get_file("OLD.tax"), saved) << answer;
     EXPECT_EQ(std::string(rec.cur_file_name), "OLD.tax") << answer;
+    struct stat st {};
+    ASSERT_EQ(stat("OLD.tax", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the replaced file's permissions are kept";
   }
 }
 
@@ -268,6 +276,117 @@ TEST_F(FilesTest, FailedWriteIsReportedAndTheOldFileKept) {
   EXPECT_EQ(get_file("OLD.tax"), old);
   EXPECT_EQ(dir_names(), std::vector<std::string>{"OLD.tax"});
   EXPECT_EQ(std::string(rec.cur_file_name), "");
+}
+
+// A disk that fills up after the free-space check: the write fails, which is reported as the full
+// disk it is. Needs a small file system of its own, mounted in a mount namespace of the test
+// program's own so that nothing of it outlives the program.
+TEST_F(FilesTest, DiskFillingUpDuringTheSaveIsReportedAndTheOldFileKept) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    GTEST_SKIP() << "no mount namespace of its own";
+  mkdir("small", 0755);
+  if (mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0) GTEST_SKIP() << "no tmpfs";
+  ASSERT_EQ(chdir("small"), 0);
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("OLD.tax", old);
+  {
+    FILE* fill = std::fopen("fill", "wb");
+    ASSERT_NE(fill, nullptr);
+    const std::vector<char> block(4096, 'f');
+    while (std::fwrite(block.data(), 1, block.size(), fill) == block.size() && !std::fflush(fill)) {
+    }
+    std::fclose(fill);
+  }
+  disk.free_override = 1 << 20;  // the check still found room
+
+  keys("SOLD\ry");
+  int16_t seen = menu();
+  std::string message = dialog_line(2, 42);
+  headless_start(3);
+  fill_record(7);
+  keys("SOLD\ryxz\x1b");
+  int16_t answer = menu();
+  std::vector<std::string> names = dir_names();
+  std::vector<uint8_t> kept = get_file("OLD.tax");
+  EXPECT_EQ(chdir(".."), 0);
+  umount2("small", MNT_DETACH);
+
+  EXPECT_EQ(seen, ended);
+  EXPECT_EQ(message, "Insufficient Disk Space.  Can't Save File.");
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(kept, old);
+  EXPECT_EQ(names, (std::vector<std::string>{"OLD.tax", "fill"}));
+  EXPECT_EQ(std::string(rec.cur_file_name), "");
+}
+
+// Whatever already stands under the name: a save either replaces that entry itself with a
+// regular file of the record or refuses, and never writes through it to somewhere else, never
+// replaces what the user may not write, and never hangs.
+TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
+  // A save that blocks ends the test program instead of hanging it.
+  struct alarm_guard {
+    alarm_guard() { alarm(10); }
+    ~alarm_guard() { alarm(0); }
+  } guard;
+  const std::vector<uint8_t> precious = {'k', 'e', 'e', 'p'};
+  struct {
+    const char* what;
+    void (*make)();
+    const char* script;  // after "S": the name, Enter and the answer to the overwrite question
+    bool saved;
+  } cases[] = {
+      {"a directory", [] { mkdir("D.tax", 0755); }, "D\ry", false},
+      {"a write-protected file",
+       [] {
+         put_file("RO.tax", {'k', 'e', 'e', 'p'});
+         chmod("RO.tax", 0444);
+       },
+       "RO\ry", false},
+      {"a named pipe", [] { mkfifo("P.tax", 0644); }, "P\ry", false},
+      {"a link to a file elsewhere", [] { symlink("elsewhere/target", "L.tax"); }, "L\ry", true},
+      {"a link to nothing yet", [] { symlink("elsewhere/new.tax", "N.tax"); }, "N\r", true},
+  };
+  without_file_override no_override;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    temp_cwd fresh;
+    mkdir("elsewhere", 0755);
+    put_file("elsewhere/target", precious);
+    c.make();
+    const std::vector<std::string> before = dir_names();
+    struct stat st_before {};
+    lstat(before[0].c_str(), &st_before);
+
+    headless_start(3);
+    std::vector<uint8_t> record = fill_record(9);
+    keys(std::string("S") + c.script + "xz\x1b");
+    int16_t answer = menu();
+    if (c.saved) {
+      EXPECT_EQ(answer, 1);
+      struct stat st {};
+      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(get_file(before[0]), record);
+    } else {
+      EXPECT_EQ(answer, 0);
+      EXPECT_EQ(std::string(rec.cur_file_name), "");
+      struct stat st {};
+      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode, st_before.st_mode);
+      EXPECT_EQ(st.st_ino, st_before.st_ino);
+      if (S_ISREG(st.st_mode)) {
+        EXPECT_EQ(get_file(before[0]), precious);
+      }
+
+      headless_start(3);
+      keys(std::string("S") + c.script);
+      EXPECT_EQ(menu(), ended);
+      EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.");
+    }
+    EXPECT_EQ(dir_names(), before);  // nothing else left behind
+    EXPECT_EQ(get_file("elsewhere/target"), precious);
+    EXPECT_TRUE(get_file("elsewhere/new.tax").empty());
+  }
 }
 
 TEST_F(FilesTest, LoadRefusesFilesThatAreNotAWholeReturn) {

@@ -132,6 +132,8 @@ TEST_F(ReportTest, ShowsEveryLabelAndAmountAtItsPlace) {
   // The top bar in reverse video, the bottom bar framed on rows 23 to 25.
   EXPECT_EQ(cell_attr(1, 1), 0x70);
   EXPECT_EQ(cell_attr(80, 1), 0x70);
+  // The top bar names the maker as the exit screen's top bar does, from column 24.
+  EXPECT_EQ(screen_text(24, 1, 40), "A program of the ORVEX desk-tools group ");
   EXPECT_EQ(screen_text(11, 24, 57), "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
   EXPECT_EQ(cell_char(1, 23), '\xDA');
   EXPECT_EQ(cell_char(80, 25), '\xD9');

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "calc/calc.h"
 #include "forms/forms.h"
@@ -89,6 +90,56 @@ TEST(Worksheets, EachOpensAfterItsLineAndResumesOnTheNextEntry) {
     EXPECT_EQ(forms.current_page, w.page);
     EXPECT_EQ(forms.current_field, w.field);
     EXPECT_EQ(winstack.depth, 0);
+  }
+}
+
+// Every entry field of the four worksheets: black-on-grey label, one blank in the screen's own
+// colour, then a black-on-grey value box of the field's width (2 for the yes/no boxes and the
+// suppression marks, 10 for amounts).
+TEST(Worksheets, EntryBoxesFollowTheirLabelsAtTheirWidths) {
+  struct box {
+    int col, row;
+    const char* label;
+    int width;
+  };
+  struct {
+    const worksheet_case& sheet;
+    std::vector<box> boxes;
+  } cases[] = {
+      {worksheets[0],
+       {{10, 9, "Disability income received............................ ", 10},
+        {10, 11, "Rental value of a parsonage........................... ", 10},
+        {10, 14, "convenience of your employer.......................... ", 10},
+        {10, 17, "allowances and subsistence allowances................. ", 10},
+        {10, 20, "If you don't need this screen to reappear, put an X here...... ", 2}}},
+      {worksheets[1],
+       {{5, 5, "at any time during the year?  YES [", 2},
+        {43, 5, "]  NO [", 2},
+        {5, 9, "Code Sec 135 exclusion.................... ", 10},
+        {5, 13, "Code Sec 911 exclusion.................... ", 10},
+        {5, 17, "Code Sec 931 exclusion.................... ", 10},
+        {5, 21, "Code Sec 933 exclusion.................... ", 10},
+        {5, 23, "If you don't need this screen to appear again, place an X here ", 2}}},
+      {worksheets[2],
+       {{5, 19, "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS.............", 10},
+        {5, 21, "If you don't need this screen to appear again, put an X here", 2}}},
+      {worksheets[3], {{2, 9, "in this total, if any (Sch D, line 16):", 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet.name);
+    run(c.sheet.line, c.sheet.setup);
+    for (const box& b : c.boxes) {
+      SCOPED_TRACE(b.label);
+      const int len = static_cast<int>(std::strlen(b.label));
+      const int start = b.col + len + 1, end = start + b.width;
+      EXPECT_EQ(screen_text(b.col, b.row, len), b.label);
+      EXPECT_EQ(cell_attr(b.col, b.row), 0x70);
+      EXPECT_EQ(cell_attr(start - 1, b.row), 0x07);
+      for (int col = start; col < end; ++col) EXPECT_EQ(cell_attr(col, b.row), 0x70) << col;
+      EXPECT_EQ(screen_text(start, b.row, b.width), std::string(b.width, ' '));
+      // Past the box: the screen's own colour, or the next label (the NO box's "]").
+      EXPECT_TRUE(cell_attr(end, b.row) == 0x07 || cell_char(end, b.row) == ']');
+    }
   }
 }
 

@@ -46,6 +46,14 @@ void expect_record_sound() {
   ASSERT_NE(std::memchr(rec.cur_file_name, 0, sizeof rec.cur_file_name), nullptr);
 }
 
+// Marks the 1040 pages on which some entry field holds text: the stream reached them and typed.
+void note_pages_typed_into(bool (&typed)[form1040_page_count]) {
+  for (int p = 0; p < form1040_page_count; ++p)
+    for (const fielddef* f = form1040_pages[p]; f->column != 0; ++f)
+      if (f->width > 0 && f->label_fg != 3 && f->label_bg != 3 && f->data[0] != '\0')
+        typed[p] = true;
+}
+
 TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   std::mt19937 rng(19920415);
   constexpr long total_bytes = 400000;  // about 300,000 key presses
@@ -58,6 +66,7 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
 
   int mode = 3;
   long sent = 0, unread = 0, runs = 0, exits = 0;
+  bool typed[form1040_page_count] = {};
   headless_start(mode);
   while (sent < total_bytes) {
     std::string batch;
@@ -67,6 +76,7 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
     const int status = run_loop();
     ++runs;
     expect_record_sound();
+    note_pages_typed_into(typed);
     if (status == 0) {
       // Left through the exit screen: start the program again, the other video mode in turn.
       ++exits;
@@ -83,6 +93,8 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   // The stream did reach the exit screen and the other mode now and then, and most of it was
   // read by the program rather than dropped at an exit.
   EXPECT_GT(exits, 0);
+  // It worked on the pages, not mostly in a menu or a worksheet: every page got typed into.
+  for (int p = 0; p < form1040_page_count; ++p) EXPECT_TRUE(typed[p]) << "page " << p + 1;
   EXPECT_GT(sent - unread, total_bytes * 3 / 4);
 }
 

@@ -75,13 +75,3 @@ int run_page(fielddef* page, int16_t entry_mode) {
 std::string slot_str(slot_ref s) {
   return std::string(slot_text(s));
 }
-
-std::string rjust10(std::string_view s) {
-  std::string r(s);
-  if (r.size() < 10) r.insert(0, 10 - r.size(), ' ');
-  return r;
-}
-
-std::string at(int col, int row, int len) {
-  return screen_text(col, row, len);
-}

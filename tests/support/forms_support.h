@@ -19,8 +19,3 @@ int run_loop();
 int run_page(fielddef* page, int16_t entry_mode);
 
 std::string slot_str(slot_ref s);
-// An amount as the field checks store it: right-justified to 10 characters.
-std::string rjust10(std::string_view s);
-
-// The text of a notice window: row `row` of the screen from column `col`, `len` characters.
-std::string at(int col, int row, int len);
