@@ -242,14 +242,16 @@ decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
   // with Alt or the start of a sequence the terminal library did not recognise.
   term_input after{};
   if (!next(false, &after)) return decode_key(27, false, false);
-  if (!after.is_keycode && after.code == 27) {
+  // Another Esc, or a key the terminal library has already decoded (F1, Up, ...), is a key of
+  // its own that came quickly, not an Alt combination: the Esc is delivered and the key kept.
+  if (after.is_keycode || after.code == 27) {
     reader.pending = after;
     reader.has_pending = true;
     return decode_key(27, false, false);
   }
-  if (!after.is_keycode && (after.code == '[' || after.code == 'O')) {
+  if (after.code == '[' || after.code == 'O') {
     swallow_sequence(after.code, next);
     return nothing;
   }
-  return decode_key(after.code, after.is_keycode, true);
+  return decode_key(after.code, false, true);
 }

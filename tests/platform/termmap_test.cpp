@@ -130,6 +130,19 @@ TEST(KeyReader, TwoEscsAreTwoEscKeys) {
   EXPECT_TRUE(in.script.empty());
 }
 
+TEST(KeyReader, EscRightBeforeAKeyTheLibraryDecodedIsTwoKeys) {
+  // Esc pressed just before F1 or Up (or sent together, as a paste or a slow link does) must
+  // not be taken as Alt: the Esc and the key both arrive.
+  scripted_input in;
+  in.script = {ch(27), {KEY_F(1), true}, ch(27), {KEY_UP, true}};
+  key_reader rd;
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{27});
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 59}));
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{27});
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), (std::vector<int>{0, 72}));
+  EXPECT_TRUE(in.script.empty());
+}
+
 TEST(KeyReader, UnknownEscapeSequencesAreSwallowedWhole) {
   scripted_input in;
   // F13 as "ESC [ 2 5 ~", then Alt+Up in the SS3 form "ESC O a", then a typed letter.
