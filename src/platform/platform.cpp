@@ -35,8 +35,12 @@ uint8_t* video_buffer() {
   if (plat().cells.empty()) video_alloc(25, 80);
   return plat().cells.data();
 }
-int video_rows() { return plat().rows; }
-int video_cols() { return plat().cols; }
+int video_rows() {
+  return plat().rows;
+}
+int video_cols() {
+  return plat().cols;
+}
 
 void video_alloc(int rows, int cols) {
   platform_state& p = plat();
@@ -49,8 +53,12 @@ void video_alloc(int rows, int cols) {
   }
 }
 
-int bios_get_mode() { return plat().mode; }
-void bios_set_mode(int mode) { plat().mode = mode; }
+int bios_get_mode() {
+  return plat().mode;
+}
+void bios_set_mode(int mode) {
+  plat().mode = mode;
+}
 
 void bios_set_cursor(int row0, int col0) {
   plat().cur_row = row0;
@@ -87,9 +95,13 @@ void bell() {
   ++plat().bells;
   if (term_active()) term_bell();
 }
-long bell_count() { return plat().bells; }
+long bell_count() {
+  return plat().bells;
+}
 
-void set_exit_hook(exit_hook_fn hook) { plat().exit_hook = hook; }
+void set_exit_hook(exit_hook_fn hook) {
+  plat().exit_hook = hook;
+}
 
 void program_exit(int status) {
   if (plat().exit_hook) {
@@ -119,4 +131,6 @@ void headless_key_ext(int scan) {
   plat().keys.push_back(static_cast<uint8_t>(scan));
 }
 
-int headless_keys_left() { return static_cast<int>(plat().keys.size()); }
+int headless_keys_left() {
+  return static_cast<int>(plat().keys.size());
+}

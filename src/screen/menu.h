@@ -3,9 +3,9 @@
 #include <cstdint>
 
 struct menu_item {
-  const char* text;          // as shown; its capitals are its selection letters
-  int16_t (*action)();       // what choosing it does, or null
-  int16_t value;             // the menu's answer for an item without action
+  const char* text;     // as shown; its capitals are its selection letters
+  int16_t (*action)();  // what choosing it does, or null
+  int16_t value;        // the menu's answer for an item without action
 };
 
 // Runs a menu (table ended by an item with empty text) with its interior at (col, row).

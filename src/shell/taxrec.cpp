@@ -32,7 +32,9 @@ std::string_view bounded_text(const char* p, size_t cap) {
   return {p, n};
 }
 
-std::string_view slot_text(slot_ref s) { return bounded_text(slot_ptr(s), s.size); }
+std::string_view slot_text(slot_ref s) {
+  return bounded_text(slot_ptr(s), s.size);
+}
 
 void slot_set(slot_ref s, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), s.size - 1u);
@@ -41,4 +43,6 @@ void slot_set(slot_ref s, std::string_view text) {
   p[n] = '\0';
 }
 
-void record_reset() { rec = record_state{}; }
+void record_reset() {
+  rec = record_state{};
+}

@@ -37,7 +37,9 @@ struct record_state {
 extern record_state rec;
 
 // Pointer to the first byte of a slot.
-inline char* slot_ptr(slot_ref s) { return reinterpret_cast<char*>(rec.taxrec + s.offset); }
+inline char* slot_ptr(slot_ref s) {
+  return reinterpret_cast<char*>(rec.taxrec + s.offset);
+}
 
 // The text of a slot: up to its first NUL or the end of the slot, whichever comes first.
 std::string_view slot_text(slot_ref s);

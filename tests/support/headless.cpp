@@ -8,7 +8,9 @@
 #include "shell/taxrec.h"
 
 namespace {
-[[noreturn]] void throw_on_exit(int status) { throw program_ended{status}; }
+[[noreturn]] void throw_on_exit(int status) {
+  throw program_ended{status};
+}
 }  // namespace
 
 void headless_start(int mode, int rows, int cols) {
@@ -29,8 +31,12 @@ void headless_start(int mode, int rows, int cols) {
   win_init_base();
 }
 
-void keys(std::string_view bytes) { headless_keys(bytes); }
-void key(int scan) { headless_key_ext(scan); }
+void keys(std::string_view bytes) {
+  headless_keys(bytes);
+}
+void key(int scan) {
+  headless_key_ext(scan);
+}
 
 char cell_char(int col, int row) {
   return static_cast<char>(video_buffer()[((row - 1) * video_cols() + (col - 1)) * 2]);
@@ -43,7 +49,9 @@ std::string screen_text(int col, int row, int len) {
   for (int i = 0; i < len; ++i) s += cell_char(col + i, row);
   return s;
 }
-std::string screen_row(int row) { return screen_text(1, row, video_cols()); }
+std::string screen_row(int row) {
+  return screen_text(1, row, video_cols());
+}
 std::string screen_dump() {
   std::string s;
   for (int r = 1; r <= video_rows(); ++r) s += screen_row(r) + "\n";

@@ -19,9 +19,9 @@ void key(int scan);                 // one extended key: 0, then the scan code
 // Screen read-back; columns and rows from 1, absolute.
 char cell_char(int col, int row);
 uint8_t cell_attr(int col, int row);
-std::string screen_row(int row);                           // the whole row's characters
-std::string screen_text(int col, int row, int len);        // len characters from (col, row)
-std::string screen_dump();                                 // all rows, one line each
+std::string screen_row(int row);                     // the whole row's characters
+std::string screen_text(int col, int row, int len);  // len characters from (col, row)
+std::string screen_dump();                           // all rows, one line each
 std::string screen_bytes();  // every cell, character and attribute, as the buffer holds them
 // Hardware cursor, from 1.
 int cursor_col();
