@@ -63,6 +63,15 @@ start_orvex() {
     "env LANG=C.UTF-8 LC_ALL=C.UTF-8 sh '$WORK/run.sh'" || fail "tmux did not start"
 }
 
+# Starts orvex at 80x25 with the given arguments and closes the start screen: the first page of
+# the 1040 is up.
+start_on_first_page() {
+  start_orvex 80 25 "$@"
+  wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+  tmx send-keys -t orvex Enter
+  wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+}
+
 # Waits up to 5 seconds for TEXT to be on the screen.
 wait_for_text() {
   local i

@@ -8,13 +8,6 @@ source "$(dirname "$0")/e2e_lib.bash"
 send() { tmx send-keys -t orvex "$@"; }
 on_screen() { screen_text | grep -qF -- "$1"; }
 
-# Starts orvex in $WORK and closes the start screen.
-start_program() {
-  start_orvex 80 25
-  wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
-  send Enter
-  wait_for_text "1992 ESTIMATED TAX CALCULATOR"
-}
 
 # Leaves through the exit question and the exit screen; the program must end with status 0.
 leave_program() {
@@ -27,7 +20,7 @@ leave_program() {
 }
 
 # ---- first run: Single, wages of 50,000, the report, then save -----------------------------
-start_program
+start_on_first_page
 for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
 send x
 send NPage NPage
@@ -64,7 +57,7 @@ expect_at 60 25 "FILE: MYRET.tax"
 leave_program
 
 # ---- second run: load it from the list -----------------------------------------------------
-start_program
+start_on_first_page
 on_screen "MYRET" && fail "a new run already shows a file name"
 send F5
 wait_for_text "Load a file"

@@ -5,10 +5,7 @@
 NAME=forms_entry
 source "$(dirname "$0")/e2e_lib.bash"
 
-start_orvex 80 25
-wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
-tmx send-keys -t orvex Enter
-wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+start_on_first_page
 tmx send-keys -t orvex PPage NPage NPage
 wait_for_text "7   Wages, salaries, tips, etc"
 tmx send-keys -t orvex 1 5 0 0 . 6 Enter

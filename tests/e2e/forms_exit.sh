@@ -4,10 +4,7 @@
 NAME=forms_exit
 source "$(dirname "$0")/e2e_lib.bash"
 
-start_orvex 80 25
-wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
-tmx send-keys -t orvex Enter
-wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+start_on_first_page
 tmx send-keys -t orvex Enter Enter Escape
 wait_for_text "EXIT TO DOS?"
 expect_at 3 4 "EXIT TO DOS?"
