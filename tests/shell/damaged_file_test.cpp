@@ -1,0 +1,75 @@
+// A return file can hold anything: a record without a single NUL, full of digits, of marks, of
+// bytes above 127. Loaded through the file menu, such a return must run through every page, the
+// report and a save without any text leaving its box on the screen, and without anything read
+// past a text outside the record (the sanitizer build catches those).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/win.h"
+#include "support/files_support.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+// Every cell of the screen that no label or value box of the page covers must be blank: a text
+// longer than its box would spill into them.
+void expect_nothing_outside_the_boxes(int page) {
+  std::vector<bool> covered(80 * 25, false);
+  auto cover = [&](int col, int row, int len) {
+    for (int c = col; c < col + len && c <= 80; ++c) covered[(row - 1) * 80 + (c - 1)] = true;
+  };
+  for (const fielddef* f = form1040_pages[page]; f->column != 0; ++f) {
+    const int label_len = static_cast<int>(std::strlen(f->label));
+    cover(f->column, f->row, label_len);
+    cover(f->column + label_len + 1, f->row, f->width);
+  }
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      if (covered[(row - 1) * 80 + (col - 1)]) continue;
+      ASSERT_EQ(cell_char(col, row), ' ')
+          << "page " << page + 1 << " col " << col << " row " << row;
+    }
+  }
+}
+
+TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
+  for (const char fill : {'9', 'X', '\xFF', '-'}) {
+    SCOPED_TRACE(std::string("record filled with byte ") +
+                 std::to_string(static_cast<uint8_t>(fill)));
+    headless_start(3);
+    temp_cwd dir;
+    put_file("bad.tax", std::vector<uint8_t>(2915, static_cast<uint8_t>(fill)));
+
+    // Load it from the list; the page comes back showing the loaded return.
+    type("<F5>L<Enter>");
+    ASSERT_EQ(run_loop(), keys_exhausted_status);
+    ASSERT_EQ(std::memcmp(rec.taxrec, std::string(2915, fill).data(), 2915), 0);
+    expect_nothing_outside_the_boxes(0);
+
+    // Every page in turn. Leaving a field may bring a notice (yes AND no, not a number); the Tab
+    // after each page key closes it and does nothing on a page.
+    for (int page = 1; page < form1040_page_count; ++page) {
+      type("<PgDn><Tab>");
+      ASSERT_EQ(run_loop(), keys_exhausted_status);
+      ASSERT_EQ(forms.current_page, page);
+      expect_nothing_outside_the_boxes(page);
+    }
+
+    // The report, a save under a new name, and the way out. A Tab answers the notice that
+    // leaving the field may bring; where none comes, the line editor, the report's wait and the
+    // menu take it as a key that does nothing.
+    type("<F1><Tab><Tab><F5><Tab>Scopy<Enter><Esc>y<Enter>");
+    EXPECT_EQ(run_loop(), 0);
+    EXPECT_EQ(get_file("copy.tax").size(), 2915u);
+    EXPECT_STREQ(rec.cur_file_name, "copy.tax");
+    win_reset();
+  }
+}
+
+}  // namespace
