@@ -72,20 +72,21 @@ start_on_first_page() {
   wait_for_text "1992 ESTIMATED TAX CALCULATOR"
 }
 
-# Waits up to 5 seconds for TEXT to be on the screen.
+# Waits up to 15 seconds for TEXT to be on the screen (a loaded machine or the sanitizer build
+# can be slow to start).
 wait_for_text() {
   local i
-  for i in $(seq 50); do
+  for i in $(seq 150); do
     screen_text | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "did not see \"$1\""
 }
 
-# Waits up to 5 seconds for TEXT to be gone from the screen.
+# Waits up to 15 seconds for TEXT to be gone from the screen.
 wait_for_gone() {
   local i
-  for i in $(seq 50); do
+  for i in $(seq 150); do
     screen_text | grep -qF -- "$1" || return 0
     sleep 0.1
   done
@@ -103,6 +104,16 @@ expect_at() {
   local got
   got=$(screen_at "$1" "$2" "${#3}")
   [ "$got" = "$3" ] || fail "at column $1, row $2: expected \"$3\", found \"$got\""
+}
+
+# Waits up to 15 seconds for TEXT to show at column COL, row ROW.
+wait_at() {
+  local i
+  for i in $(seq 150); do
+    [ "$(screen_at "$1" "$2" "${#3}")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  expect_at "$@"
 }
 
 # Waits for orvex to end and prints its exit status. When the program still runs after a second

@@ -13,8 +13,7 @@ tmx send-keys -t orvex N
 wait_for_gone "EXIT TO DOS?"
 # Still running, on the same line: what is typed lands in the social security number's box.
 tmx send-keys -t orvex Z
-sleep 0.3
-expect_at 69 4 "Z"
+wait_at 69 4 "Z"
 [ -f "$WORK/status" ] && fail "the program ended after N"
 
 tmx send-keys -t orvex Escape
