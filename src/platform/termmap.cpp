@@ -126,20 +126,44 @@ decoded_key ascii_key(uint8_t b) {
   return {key_effect::deliver, 1, {b, 0}};
 }
 
-// Skips the rest of an escape sequence the terminal library did not know (the Esc and its
+// Editing and function keys as terminals send them whether or not their description lists
+// that form (a multiplexer sends ESC [ 1 ~ and ESC [ 4 ~ for Home and End under a description
+// that names ESC O H and ESC O F): the sequence after the Esc, and the PC scan code.
+struct known_sequence {
+  const char* seq;
+  uint8_t scan;
+};
+constexpr known_sequence known_sequences[] = {
+    {"[1~", 71},  {"[7~", 71}, {"[H", 71},   {"OH", 71},   {"[4~", 79}, {"[8~", 79}, {"[F", 79},
+    {"OF", 79},   {"[2~", 82}, {"[3~", 83},  {"[5~", 73},  {"[6~", 81}, {"[A", 72},  {"OA", 72},
+    {"[B", 80},   {"OB", 80},  {"[C", 77},   {"OC", 77},   {"[D", 75},  {"OD", 75},  {"OP", 59},
+    {"[11~", 59}, {"OQ", 60},  {"[12~", 60}, {"[15~", 63},
+};
+
+// Reads the rest of an escape sequence the terminal library did not know (the Esc and its
 // introducer are already read): a control sequence up to its final byte, or one more
-// character after the SS3 introducer 'O'.
-void swallow_sequence(int introducer, const input_source& next) {
+// character after the SS3 introducer 'O'. A sequence of a known key gives that key; any other
+// is swallowed whole.
+decoded_key finish_sequence(int introducer, const input_source& next) {
+  std::string seq(1, static_cast<char>(introducer));
   term_input in{};
   if (introducer == 'O') {
-    next(false, &in);
-    return;
+    if (!next(false, &in) || in.is_keycode) return nothing;
+    seq += static_cast<char>(in.code);
+  } else {
+    bool ended = false;
+    while (!ended && next(false, &in)) {
+      if (in.is_keycode) return nothing;
+      if (in.code < 0x20 || in.code > 0x7E) return nothing;  // not part of a sequence
+      seq += static_cast<char>(in.code);
+      ended = in.code >= 0x40;  // the final byte
+      if (seq.size() > 16) return nothing;
+    }
+    if (!ended) return nothing;
   }
-  while (next(false, &in)) {
-    if (in.is_keycode) return;
-    if (in.code >= 0x40 && in.code <= 0x7E) return;
-    if (in.code < 0x20 || in.code > 0x3F) return;  // not a parameter or intermediate byte
-  }
+  for (const known_sequence& k : known_sequences)
+    if (seq == k.seq) return {key_effect::deliver, 2, {0, k.scan}};
+  return nothing;
 }
 
 }  // namespace
@@ -249,9 +273,6 @@ decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
     reader.has_pending = true;
     return decode_key(27, false, false);
   }
-  if (after.code == '[' || after.code == 'O') {
-    swallow_sequence(after.code, next);
-    return nothing;
-  }
+  if (after.code == '[' || after.code == 'O') return finish_sequence(after.code, next);
   return decode_key(after.code, false, true);
 }

@@ -153,6 +153,31 @@ TEST(KeyReader, UnknownEscapeSequencesAreSwallowedWhole) {
   EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
 }
 
+TEST(KeyReader, CursorKeysTheTerminalDescriptionLacksStillArrive) {
+  // A multiplexer or console may send Home and End (and the other editing keys) in a form the
+  // terminal description does not list, e.g. ESC [ 1 ~ and ESC [ 4 ~ under xterm-256color:
+  // they must still work as those keys, not vanish.
+  struct seq_case {
+    const char* seq;
+    std::vector<int> bytes;
+  } const cases[] = {
+      {"[1~", {0, 71}},  {"[7~", {0, 71}}, {"[H", {0, 71}},   {"OH", {0, 71}},  {"[4~", {0, 79}},
+      {"[8~", {0, 79}},  {"[F", {0, 79}},  {"OF", {0, 79}},   {"[2~", {0, 82}}, {"[3~", {0, 83}},
+      {"[5~", {0, 73}},  {"[6~", {0, 81}}, {"[A", {0, 72}},   {"OB", {0, 80}},  {"[D", {0, 75}},
+      {"OC", {0, 77}},   {"OP", {0, 59}},  {"[11~", {0, 59}}, {"OQ", {0, 60}},  {"[12~", {0, 60}},
+      {"[15~", {0, 63}},
+  };
+  for (const seq_case& c : cases) {
+    scripted_input in;
+    in.script = {ch(27)};
+    for (const char* p = c.seq; *p; ++p) in.script.push_back(ch(*p));
+    in.script.push_back(ch('q'));
+    key_reader rd;
+    EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), c.bytes) << c.seq;
+    EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'}) << c.seq;
+  }
+}
+
 TEST(KeyReader, KeycodesPassStraightThrough) {
   scripted_input in;
   in.script = {{KEY_UP, true}, {KEY_RESIZE, true}};
