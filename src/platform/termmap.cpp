@@ -154,10 +154,9 @@ decoded_key finish_sequence(int introducer, const input_source& next) {
     bool ended = false;
     while (!ended && next(false, &in)) {
       if (in.is_keycode) return nothing;
-      if (in.code < 0x20 || in.code > 0x7E) return nothing;  // not part of a sequence
-      seq += static_cast<char>(in.code);
-      ended = in.code >= 0x40;  // the final byte
-      if (seq.size() > 16) return nothing;
+      if (in.code < 0x20 || in.code > 0x7E) return nothing;   // not part of a sequence
+      if (seq.size() < 8) seq += static_cast<char>(in.code);  // longer ones are no key here
+      ended = in.code >= 0x40;                                // the final byte
     }
     if (!ended) return nothing;
   }

@@ -151,6 +151,13 @@ TEST(KeyReader, UnknownEscapeSequencesAreSwallowedWhole) {
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
   EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
+
+  // A long one (a mouse report) goes whole as well, nothing of it arriving as typed text.
+  in.script = {ch(27)};
+  for (const char* p = "[<0;120;45M"; *p; ++p) in.script.push_back(ch(*p));
+  in.script.push_back(ch('q'));
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
+  EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
 }
 
 TEST(KeyReader, CursorKeysTheTerminalDescriptionLacksStillArrive) {
