@@ -32,7 +32,8 @@ struct term_state {
   short pair_of[16][16]{};  // colour pair given to (fg, bg), 0 = none yet
   short next_pair = 1;
   bool full_repaint = false;
-  int cursor_shown = -1;  // last curs_set value sent
+  int cursor_shown = -1;      // last curs_set value sent
+  bool block_cursor = false;  // the cursor's shape was set to a block
   int failed_reads = 0;
   std::deque<uint8_t> queue;  // decoded bytes not yet read
   key_reader reader;
@@ -55,6 +56,17 @@ void append_cap(const char* name) {
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
   size_t n = std::strlen(s);
   if (t.restore_len + n >= sizeof t.restore_seq) return;
+  std::memcpy(t.restore_seq + t.restore_len, s, n);
+  t.restore_len += n;
+}
+
+// The terminal's own cursor shape again, for the sequence that undoes the set-up.
+void append_shape_reset() {
+  const char* ss = tigetstr("Ss");
+  if (ss == nullptr || ss == reinterpret_cast<const char*>(-1)) return;
+  const char* s = tiparm(ss, 0);
+  size_t n = s == nullptr ? 0 : std::strlen(s);
+  if (n == 0 || t.restore_len + n >= sizeof t.restore_seq) return;
   std::memcpy(t.restore_seq + t.restore_len, s, n);
   t.restore_len += n;
 }
@@ -84,10 +96,32 @@ bool too_small() {
   return LINES < video_rows() || COLS < video_cols();
 }
 
+// The terminal's cursor-shape setting (DECSCUSR), when its description has one: the block of
+// insert mode is shape 2, and 0 gives back the cursor the user has set for the terminal.
+const char* shape_cap() {
+  const char* s = tigetstr("Ss");
+  return s == nullptr || s == reinterpret_cast<const char*>(-1) ? nullptr : s;
+}
+
+// Written at once: the terminal library keeps no account of the cursor's shape.
+void put_shape(const char* ss, int shape) {
+  const char* seq = tiparm(ss, shape);
+  if (seq == nullptr) return;
+  std::fputs(seq, stdout);
+  std::fflush(stdout);
+}
+
 void show_cursor(int visibility) {
   if (visibility == t.cursor_shown) return;
   curs_set(visibility);
   t.cursor_shown = visibility;
+  // Very visible alone is only a blinking cursor on most terminals: insert mode would not show.
+  bool block = visibility == 2;
+  const char* ss = shape_cap();
+  if (visibility != 0 && block != t.block_cursor && ss != nullptr) {
+    put_shape(ss, block ? 2 : 0);
+    t.block_cursor = block;
+  }
 }
 
 short pair_for(int fg, int bg) {
@@ -234,6 +268,7 @@ bool term_start() {
   std::memset(t.pair_of, 0, sizeof t.pair_of);
   t.next_pair = 1;
   t.cursor_shown = -1;
+  t.block_cursor = false;
   t.failed_reads = 0;
   t.queue.clear();
   t.reader = key_reader{};
@@ -241,6 +276,7 @@ bool term_start() {
   t.restore_len = 0;
   append_cap("sgr0");
   append_cap("cnorm");
+  append_shape_reset();
   append_cap("rmkx");
   append_cap("rmcup");
   t.active = true;
@@ -258,6 +294,10 @@ void term_stop() {
   if (!t.active) return;
   t.restore_armed = 0;
   t.active = false;
+  if (t.block_cursor) {
+    put_shape(shape_cap(), 0);
+    t.block_cursor = false;
+  }
   endwin();
   delscreen(t.screen);
   t.screen = nullptr;
