@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
@@ -164,6 +165,9 @@ int16_t file_load() {
   switch (file_read(name.c_str())) {
     case 1:
       std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
+      // The computed figures belong to the return that was in memory: none of them may show
+      // on the pages of this one before it is computed.
+      calc_reset();
       return 1;
     case 2:
       dialog_notice("Not a Return File.  Can't Load File.", any_key_line);

@@ -435,6 +435,20 @@ TEST_F(FilesTest, QuitOnlyClosesTheMenu) {
   EXPECT_TRUE(dir_names().empty());
 }
 
+// Page 7's refund and amount-owed lines belong to the return in memory: a return loaded there
+// must not show the figures worked out for the one before it.
+TEST_F(FilesTest, LoadedReturnShowsNoFiguresOfTheReturnBefore) {
+  put_file("OTHER.tax", std::vector<uint8_t>(taxrec_size, 0));
+  type("<PgDn><PgDn><PgDn><PgDn><PgDn><PgDn>500<Enter>");
+  run_loop();
+  ASSERT_EQ(screen_text(45, 17, 10), "       500") << "the refund of the first return";
+  type("<F5>LO<Enter>");
+  run_loop();
+  EXPECT_EQ(std::string(rec.cur_file_name), "OTHER.tax   ");
+  EXPECT_EQ(screen_text(45, 17, 10), std::string(10, ' '));
+  EXPECT_EQ(screen_text(45, 20, 10), std::string(10, ' '));
+}
+
 // Saved from the page loop with F5, the name shows after "FILE:" on every page of the 1040.
 TEST_F(FilesTest, SavedNameShowsOnEveryPage) {
   for (int page = 0; page < form1040_page_count; ++page) {
