@@ -57,6 +57,8 @@ float rate_schedule_tax(float y);
 void compute_ira_limits();
 // Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
 void compute_eic();
+// The whole return up to date, the earned income credit and line 45 included.
+void update_return();
 float eic_table_a(float x);
 float eic_table_b(float x);
 float eic_table_c(float x);

@@ -12,6 +12,7 @@
 #include "forms/forms.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
+#include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 #include "shell/taxrec.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int list_name_max = 12;  // the most characters a list entry (and the FILE: box) shows
 constexpr const char* any_key_line = "          <PRESS ANY KEY>                 ";
 constexpr const char* bad_name_key_line = "        <PRESS ANY KEY>            ";
-
-void wait_key() {
-  uint8_t ch = 0, scan = 0;
-  key_read(&ch, &scan);
-}
 
 // The dialogs of loading and saving: bordered, 44 wide, at column 20, row 8.
 int16_t dialog_open(int16_t height) {

@@ -141,9 +141,9 @@ bool skip_marked(const char (&mark)[3]) {
 }
 
 // Rewrites an amount that holds only good characters as whole dollars and answers `code`;
-// answers 13 ("Not a valid number.") for one that does not.
-int16_t normalised_or_refused(slot_ref s, int16_t code) {
-  if (bad_char(s)) return 13;
+// answers check_not_a_number for one that does not.
+check_result normalised_or_refused(slot_ref s, check_result code) {
+  if (bad_char(s)) return check_not_a_number;
   amount_normalise(slot_ptr(s));
   return code;
 }
@@ -170,13 +170,13 @@ int16_t is_amount_field(const char* slot) {
   return 0;
 }
 
-int16_t check_field(char* slot) {
+check_result check_field(char* slot) {
   using namespace slots;
 
   // Schedule EIC lines 3b and 6 change the credit.
   if (is(slot, eic_insurance_paid) || is(slot, eic_se_earned_income)) compute_eic();
 
-  if (is(slot, eic_child1_name1) && marked(f1040_status_separate)) return 21;
+  if (is(slot, eic_child1_name1) && marked(f1040_status_separate)) return check_eic_separate;
 
   if (is(slot, wks_ira_under_70) || is(slot, wks_ira_covered_by_plan) ||
       is(slot, wks_ira_earned_income) || is(slot, wks_ira_spouse_earned_income))
@@ -187,7 +187,7 @@ int16_t check_field(char* slot) {
       calc.agi <= eic_income_limit &&
       (value(f1040_children_home) > 0 || value(f1040_children_away) > 0 ||
        (value(f1040_other_dependents) > 0 && !marked(f1040_status_separate))))
-    return 20;
+    return check_eic_eligible;
 
   // Payments change the balance: show the refund and the amount owed at once.
   if (is(slot, f1040_withheld) || is(slot, f1040_estimated_payments) || is(slot, f1040_eic) ||
@@ -202,61 +202,62 @@ int16_t check_field(char* slot) {
       (marked(f1040_pec_spouse_yes) && marked(f1040_pec_spouse_no)) ||
       (marked(schb_foreign_account_yes) && marked(schb_foreign_account_no)) ||
       (marked(schb_foreign_trust_yes) && marked(schb_foreign_trust_no)))
-    return 10;
+    return check_yes_and_no;
 
   constexpr slot_ref statuses[] = {f1040_status_single, f1040_status_joint, f1040_status_separate,
                                    f1040_status_head, f1040_status_widow};
   for (slot_ref s : statuses) {
     if (!is(slot, s) || !marked(s)) continue;
     for (slot_ref other : statuses)
-      if (other.offset != s.offset && marked(other)) return 11;
+      if (other.offset != s.offset && marked(other)) return check_two_statuses;
   }
 
   if (is(slot, f1040_exempt_spouse) && marked(f1040_exempt_spouse) &&
       (marked(f1040_status_single) || marked(f1040_status_separate)))
-    return 12;
+    return check_spouse_exemption;
 
   // Capital losses beyond the yearly limit.
   if ((is(slot, f1040_capital_gain) && value(f1040_capital_gain) < 0) ||
       (is(slot, f1040_cap_gain_distributions) && value(f1040_cap_gain_distributions) < 0)) {
-    if (bad_char(f1040_capital_gain)) return 13;
+    if (bad_char(f1040_capital_gain)) return check_not_a_number;
     amount_normalise(slot_ptr(f1040_capital_gain));
     const double limit = marked(f1040_status_separate) ? loss_limit_separate : loss_limit;
-    if (value(f1040_capital_gain) + value(f1040_cap_gain_distributions) < limit) return 17;
+    if (value(f1040_capital_gain) + value(f1040_cap_gain_distributions) < limit)
+      return check_capital_loss;
   }
 
   // A gain taxed above the 28% bracket: the capital gain worksheet.
   if (is(slot, f1040_capital_gain)) {
     compute_return();
     if (calc.taxable_income > calc.bracket28_top && value(f1040_capital_gain) > 0)
-      return normalised_or_refused(f1040_capital_gain, 18);
+      return normalised_or_refused(f1040_capital_gain, check_cg_worksheet);
   }
 
   if (is(slot, scha_medical) && value(scha_medical) > 0)
-    return normalised_or_refused(scha_medical, 15);
+    return normalised_or_refused(scha_medical, check_medical);
 
   if (is(slot, scha_misc2_amount) && value(scha_misc2_amount) + value(scha_employee_expenses) > 0)
-    return normalised_or_refused(scha_misc2_amount, 16);
+    return normalised_or_refused(scha_misc2_amount, check_job_expenses);
 
   if (is(slot, f1040_claimed_as_dependent) && marked(f1040_claimed_as_dependent)) {
-    if (marked(f1040_exempt_self)) return 14;
-    if (!skip_marked(forms.skip_dep_worksheet)) return 101;
+    if (marked(f1040_exempt_self)) return check_own_exemption;
+    if (!skip_marked(forms.skip_dep_worksheet)) return check_dep_worksheet;
   }
 
   if (is(slot, f1040_business_income) && value(f1040_business_income) > 0 &&
       !skip_marked(forms.skip_sehi_worksheet))
-    return normalised_or_refused(f1040_business_income, 102);
+    return normalised_or_refused(f1040_business_income, check_sehi_worksheet);
 
   if (is(slot, f1040_ss_benefits) && value(f1040_ss_benefits) > 0 &&
       !skip_marked(forms.skip_ss_worksheet))
-    return normalised_or_refused(f1040_ss_benefits, 103);
+    return normalised_or_refused(f1040_ss_benefits, check_ss_worksheet);
 
   for (slot_ref s : amount_slots) {
     if (!is(slot, s)) continue;
-    if (bad_char(s)) return 13;
-    if (slot_text(s).empty()) return 0;
+    if (bad_char(s)) return check_not_a_number;
+    if (slot_text(s).empty()) return check_none;
     amount_normalise(slot_ptr(s));
-    return 2;
+    return check_rewritten;
   }
-  return 0;
+  return check_none;
 }

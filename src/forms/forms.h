@@ -46,10 +46,62 @@ extern forms_state forms;
 // characters and the NUL. Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
 int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour,
                         int16_t display_only, int16_t size = 0);
-// Page editor: entry_mode 0 first field, 1 resume_field, 2 schedule_resume_field.
-int16_t edit_page(fielddef* page, int16_t entry_mode);
-// Field check on leaving the field whose text is at slot; answers a check code.
-int16_t check_field(char* slot);
+// Where the page editor starts editing a page.
+enum entry_mode : int16_t {
+  entry_first_field = 0,      // the first selectable field
+  entry_resume = 1,           // forms.resume_field (the 1040 page after a detour)
+  entry_schedule_resume = 2,  // forms.schedule_resume_field (a schedule page after the report)
+};
+
+// What the page editor answers when the user leaves a page or asks for something. The values
+// are the keys' own codes where a key ends the page.
+enum page_result : int16_t {
+  page_no_end_mark = 1,            // a page table without end mark
+  page_past_end = 13,              // Enter past the last entry field
+  page_esc = 27,                   // Esc
+  page_form_not_included = 50,     // F2 on a line whose form is not part of the program
+  page_schedule_b_interest = 53,   // F2 on line 8a
+  page_schedule_b_dividends = 54,  // F2 on line 9
+  page_report = 55,                // F1
+  page_schedule_eic = 56,          // F2 on line 45
+  page_file_menu = 57,             // F5
+  page_schedule_a = 58,            // F2 on the deductions heading
+  page_above_start = 72,           // Up above the first entry field
+  page_up = 73,                    // PgUp
+  page_past_end_down = 80,         // Down past the last entry field
+  page_down = 81,                  // PgDn
+  page_dep_worksheet = 101,        // asked for by the check of line 27b
+  page_sehi_worksheet = 102,       // ... of line 12
+  page_ss_worksheet = 103,         // ... of line 21a
+  page_cg_worksheet = 104,         // ... of line 13
+  page_ira_worksheet = 105,        // F2 on line 23a
+};
+
+// What a field check answers: nothing to do, a rewritten entry, a notice to show, or a
+// worksheet to open.
+enum check_result : int16_t {
+  check_none = 0,
+  check_rewritten = 2,          // the text was rewritten as amount text: redraw the box
+  check_yes_and_no = 10,        // "You entered yes AND no"
+  check_two_statuses = 11,      // "You entered TWO filing statuses"
+  check_spouse_exemption = 12,  // no spouse exemption for single or separate filers
+  check_not_a_number = 13,      // "Not a valid number."
+  check_own_exemption = 14,     // claimed as a dependant and the Yourself box marked
+  check_medical = 15,           // the allowable medical deduction pop-up
+  check_job_expenses = 16,      // the allowable job expenses pop-up
+  check_capital_loss = 17,      // the capital loss is beyond the yearly limit
+  check_cg_worksheet = 18,      // the 28% capital gain worksheet, with the bell
+  check_eic_eligible = 20,      // the return may qualify for the earned income credit
+  check_eic_separate = 21,      // married filing separately cannot take the credit
+  check_dep_worksheet = 101,
+  check_sehi_worksheet = 102,
+  check_ss_worksheet = 103,
+};
+
+// Page editor: draws the page and edits it from where entry_mode says.
+page_result edit_page(fielddef* page, int16_t entry_mode);
+// Field check on leaving the field whose text is at slot.
+check_result check_field(char* slot);
 int16_t is_amount_field(const char* slot);
 
 // Back to the state at program start (tests).

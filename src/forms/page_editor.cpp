@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "forms/forms.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
+#include "screen/notice.h"
 #include "screen/scr.h"
-#include "screen/win.h"
 #include "shell/taxrec.h"
 
 forms_state forms{};
@@ -22,10 +22,6 @@ void forms_reset() {
 namespace {
 
 constexpr int max_descriptors = 1000;
-
-bool selectable(const fielddef& f) {
-  return f.width > 0 && f.label_fg != 3;
-}
 
 uint8_t label_colour(const fielddef& f) {
   if (scrstate.mode != 3) return scrstate.normal_attr;
@@ -67,180 +63,143 @@ void draw_page(const fielddef* page, int count) {
   }
 }
 
-struct notice_line {
-  int16_t col, row;
-  const char* text;
+// A display text of the computation as a C string for a notice line.
+struct shown_amount {
+  char text[sizeof(display_text) + 1];
+  explicit shown_amount(const display_text& t) {
+    std::string_view v = bounded_text(t, sizeof t);
+    std::memcpy(text, v.data(), v.size());
+    text[v.size()] = '\0';
+  }
 };
 
-// Waits for one key press, extended keys with their scan code.
-void wait_key() {
-  uint8_t ch = 0, scan = 0;
-  key_read(&ch, &scan);
-}
+constexpr const char* press_any_key = "< PRESS ANY KEY >";
 
-enum class bell_at { before_open, before_show };
-
-// A bordered notice window; the cursor is hidden while it is up unless keep_cursor is set.
-// Opening a window shows the normal cursor, so every notice hides it after win_open.
-void show_notice(int16_t col, int16_t row, int16_t width, int16_t height, uint8_t border_attr,
-                 std::initializer_list<notice_line> lines, bell_at when, bool keep_cursor = false) {
-  if (when == bell_at::before_open) bell();
-  const int16_t h =
-      win_open(col, row, width, height, box_single, "", border_attr, scrstate.hilite_attr);
-  for (const notice_line& l : lines) win_print_at(h, l.col, l.row, l.text);
-  if (!keep_cursor) scr_cursor_style(0);
-  if (when == bell_at::before_show) bell();
-  win_raise(h);
-  wait_key();
-  win_close(h);
-  scr_cursor_style(1);
-}
-
-void error_notice(int16_t code, uint8_t field_colour) {
+// The notices of the checks that refuse an entry (or warn about a capital loss).
+void error_notice(check_result code, uint8_t field_colour) {
   const uint8_t normal = scrstate.normal_attr;
   switch (code) {
-    case 10:
-      show_notice(41, 4, 24, 4, normal,
-                  {{2, 2, "You entered yes AND no"}, {4, 3, "< PRESS ANY KEY >"}},
-                  bell_at::before_show);
+    case check_yes_and_no:
+      show_notice({41, 4, 24, 4, normal},
+                  {{2, 2, "You entered yes AND no"}, {4, 3, press_any_key}});
       break;
-    case 11:
-      show_notice(15, 16, 33, 4, normal,
-                  {{2, 2, "You entered TWO filing statuses"}, {3, 3, "< PRESS ANY KEY >"}},
-                  bell_at::before_show);
+    case check_two_statuses:
+      show_notice({15, 16, 33, 4, normal},
+                  {{2, 2, "You entered TWO filing statuses"}, {3, 3, press_any_key}});
       break;
-    case 12:
-      show_notice(18, 4, 36, 6, normal,
-                  {{2, 2, "Can't claim exemption for spouse"},
-                   {2, 3, "if your filing status is single or"},
-                   {2, 4, "married filing separately."},
-                   {9, 6, "< PRESS ANY KEY >"}},
-                  bell_at::before_show);
+    case check_spouse_exemption:
+      show_notice({18, 4, 36, 6, normal}, {{2, 2, "Can't claim exemption for spouse"},
+                                           {2, 3, "if your filing status is single or"},
+                                           {2, 4, "married filing separately."},
+                                           {9, 6, press_any_key}});
       break;
-    case 13:
-      show_notice(10, 10, 20, 4, field_colour,
-                  {{2, 2, "Not a valid number."}, {3, 4, "< PRESS ANY KEY >"}},
-                  bell_at::before_show);
+    case check_not_a_number:
+      show_notice({10, 10, 20, 4, field_colour},
+                  {{2, 2, "Not a valid number."}, {3, 4, press_any_key}});
       break;
-    case 14:
-      show_notice(15, 7, 41, 7, normal,
-                  {{2, 2, "If someone else can claim you as a"},
-                   {2, 3, "dependent, you aren't allowed an"},
-                   {2, 4, "exemption for yourself.  Change this"},
-                   {2, 5, "box or change the EXEMPTIONS box at 6a"},
-                   {12, 7, "< PRESS ANY KEY >"}},
-                  bell_at::before_show);
+    case check_own_exemption:
+      show_notice({15, 7, 41, 7, normal}, {{2, 2, "If someone else can claim you as a"},
+                                           {2, 3, "dependent, you aren't allowed an"},
+                                           {2, 4, "exemption for yourself.  Change this"},
+                                           {2, 5, "box or change the EXEMPTIONS box at 6a"},
+                                           {12, 7, press_any_key}});
       break;
-    case 17:
+    case check_capital_loss:
       // Asked for at row 20; the window layer moves it up so that all 11 rows fit.
-      show_notice(10, 20, 48, 11, normal,
+      show_notice({10, 20, 48, 11, normal, notice_bell::before_open},
                   {{2, 2, "Your capital loss exceeds the maximum allowed."},
                    {2, 3, "If you are married filing separately, your loss"},
                    {2, 4, " deduction is limited to 1500."},
                    {2, 6, "Otherwise, you are allowed to deduct 3,000."},
                    {2, 8, "Any excess may be carried over to 1992."},
                    {2, 9, "Please adjust your entry."},
-                   {16, 11, "< PRESS ANY KEY >"}},
-                  bell_at::before_open);
+                   {16, 11, press_any_key}});
       break;
     default:
       break;
   }
 }
 
-void eic_notice(int16_t code) {
-  const uint8_t normal = scrstate.normal_attr;
-  if (code == 20) {
-    show_notice(10, 1, 38, 7, normal,
-                {{2, 2, "The facts on your return indicate"},
-                 {2, 3, "you may be eligible for the earned"},
-                 {2, 4, "income credit. This is calculated "},
-                 {2, 5, "on Sch EIC from field above. "},
-                 {13, 7, "< PRESS ANY KEY >"}},
-                bell_at::before_open, true);
+// The earned income credit notices leave the cursor where it is.
+void eic_notice(check_result code) {
+  const notice_box box{10,
+                       1,
+                       code == check_eic_eligible ? int16_t{38} : int16_t{42},
+                       7,
+                       scrstate.normal_attr,
+                       notice_bell::before_open,
+                       notice_cursor::keep};
+  if (code == check_eic_eligible) {
+    show_notice(box, {{2, 2, "The facts on your return indicate"},
+                      {2, 3, "you may be eligible for the earned"},
+                      {2, 4, "income credit. This is calculated "},
+                      {2, 5, "on Sch EIC from field above. "},
+                      {13, 7, press_any_key}});
   } else {
-    show_notice(10, 1, 42, 7, normal,
-                {{2, 2, "You cannot claim the earned income"},
-                 {2, 3, "credit because you are filing as "},
-                 {2, 4, "married filing separately.  Check to"},
-                 {2, 5, "see if you qualify as head of household."},
-                 {13, 7, "< PRESS ANY KEY >"}},
-                bell_at::before_open, true);
+    show_notice(box, {{2, 2, "You cannot claim the earned income"},
+                      {2, 3, "credit because you are filing as "},
+                      {2, 4, "married filing separately.  Check to"},
+                      {2, 5, "see if you qualify as head of household."},
+                      {13, 7, press_any_key}});
   }
-}
-
-// A display text of the computation, written into a notice window.
-void print_display_text(int16_t h, int16_t col, int16_t row, const display_text& t) {
-  char buf[sizeof(display_text) + 1];
-  std::string_view v = bounded_text(t, sizeof t);
-  std::memcpy(buf, v.data(), v.size());
-  buf[v.size()] = '\0';
-  win_print_at(h, col, row, buf);
 }
 
 // What medical expenses are deductible after the AGI floor, and, when self-employed health
 // insurance premiums are added to them, a second window that says so.
 void medical_notice() {
-  scr_cursor_style(0);
   compute_return();
-  const uint8_t normal = scrstate.normal_attr, hilite = scrstate.hilite_attr;
-  const int16_t h = win_open(15, 2, 33, 6, box_single, "", normal, hilite);
-  win_print_at(h, 2, 2, "ALLOWABLE DEDUCTION for medical");
-  win_print_at(h, 2, 3, "expense is your actual expense");
-  win_print_at(h, 2, 4, "less 7 1/2% of your AGI, or");
-  print_display_text(h, 12, 5, calc.calc_scha_medical_allowed);
-  win_print_at(h, 8, 6, "< PRESS ANY KEY >");
-  scr_cursor_style(0);
-  win_raise(h);
+  const uint8_t normal = scrstate.normal_attr;
+  const shown_amount allowed(calc.calc_scha_medical_allowed);
+  const int16_t h = notice_open({15, 2, 33, 6, normal, notice_bell::none},
+                                {{2, 2, "ALLOWABLE DEDUCTION for medical"},
+                                 {2, 3, "expense is your actual expense"},
+                                 {2, 4, "less 7 1/2% of your AGI, or"},
+                                 {12, 5, allowed.text},
+                                 {8, 6, press_any_key}});
   wait_key();
   if (calc.sehi_excess > 0) {
-    const int16_t h2 = win_open(9, 9, 53, 13, box_single, "", normal, hilite);
-    scr_cursor_style(0);
-    bell();
-    win_print_at(h2, 2, 2, "You have self-employed health insurance premiums");
-    win_print_at(h2, 2, 3, "allowable here.  We are adding them to medical");
-    win_print_at(h2, 2, 4, "expenses.  If you have added them here, please");
-    win_print_at(h2, 2, 5, "take them out; else they will be doubled on your");
-    win_print_at(h2, 2, 6, "return. The amount we are adding is the amount not");
-    win_print_at(h2, 2, 7, "allowed as a deduction on the 1040.  The amount is:");
-    print_display_text(h2, 12, 9, calc.calc_sehi_excess);
-    win_print_at(h2, 2, 10, "This is reflected in the window above and in the ");
-    win_print_at(h2, 2, 11, "report and tax return calculations.");
-    win_raise(h2);
-    wait_key();
-    win_close(h2);
+    const shown_amount excess(calc.calc_sehi_excess);
+    show_notice({9, 9, 53, 13, normal},
+                {{2, 2, "You have self-employed health insurance premiums"},
+                 {2, 3, "allowable here.  We are adding them to medical"},
+                 {2, 4, "expenses.  If you have added them here, please"},
+                 {2, 5, "take them out; else they will be doubled on your"},
+                 {2, 6, "return. The amount we are adding is the amount not"},
+                 {2, 7, "allowed as a deduction on the 1040.  The amount is:"},
+                 {12, 9, excess.text},
+                 {2, 10, "This is reflected in the window above and in the "},
+                 {2, 11, "report and tax return calculations."}});
   }
-  win_close(h);
-  scr_cursor_style(1);
+  notice_close(h);
 }
 
 // What job expenses are deductible after the AGI floor.
 void job_expense_notice() {
-  scr_cursor_style(0);
   compute_return();
-  const int16_t h =
-      win_open(10, 1, 38, 7, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
-  win_print_at(h, 2, 2, "ALLOWABLE DEDUCTION for most job");
-  win_print_at(h, 2, 3, "expenses is your actual expense ");
-  win_print_at(h, 2, 4, "less 2% of your AGI, or");
-  print_display_text(h, 15, 5, calc.calc_scha_job_allowed);
-  win_print_at(h, 13, 7, "< PRESS ANY KEY >");
-  scr_cursor_style(0);
-  win_raise(h);
-  wait_key();
-  win_close(h);
-  scr_cursor_style(1);
+  const shown_amount allowed(calc.calc_scha_job_allowed);
+  show_notice({10, 1, 38, 7, scrstate.normal_attr, notice_bell::none},
+              {{2, 2, "ALLOWABLE DEDUCTION for most job"},
+               {2, 3, "expenses is your actual expense "},
+               {2, 4, "less 2% of your AGI, or"},
+               {15, 5, allowed.text},
+               {13, 7, press_any_key}});
 }
 
 // F2 on a 1040 line with a form behind it: (page index, field index) -> result code.
 struct f2_entry {
-  int16_t page, field, code;
+  int16_t page, field;
+  page_result code;
 };
 constexpr f2_entry f2_table[] = {
-    {2, 2, 53},  {2, 5, 54}, {2, 10, 50}, {2, 12, 50}, {3, 0, 50}, {3, 2, 50},
-    {3, 8, 105}, {4, 0, 58}, {4, 9, 50},  {5, 4, 50},  {5, 6, 50}, {6, 5, 56},
+    {2, 2, page_schedule_b_interest}, {2, 5, page_schedule_b_dividends},
+    {2, 10, page_form_not_included},  {2, 12, page_form_not_included},
+    {3, 0, page_form_not_included},   {3, 2, page_form_not_included},
+    {3, 8, page_ira_worksheet},       {4, 0, page_schedule_a},
+    {4, 9, page_form_not_included},   {5, 4, page_form_not_included},
+    {5, 6, page_form_not_included},   {6, 5, page_schedule_eic},
 };
 
+// The form behind a field of a 1040 page, or 0: the schedules' own pages have none.
 int16_t f2_code(const fielddef* page, int16_t field) {
   for (int p = 0; p < form1040_page_count; ++p) {
     if (form1040_pages[p] != page) continue;
@@ -250,18 +209,85 @@ int16_t f2_code(const fielddef* page, int16_t field) {
   return 0;
 }
 
-int16_t edit_fields(fielddef* page, int count, int16_t entry_mode) {
-  int16_t first = entry_mode == 1   ? forms.resume_field
-                  : entry_mode == 2 ? forms.schedule_resume_field
-                                    : 0;
-  if (first < 0) first = 0;
-  while (first < count && !selectable(page[first])) ++first;
-  if (first >= count) {
-    // Resuming past the last selectable field: start again at the first one.
-    first = 0;
-    while (first < count && !selectable(page[first])) ++first;
-    if (first >= count) return 80;
+// The first selectable field at or after `from`, or -1.
+int16_t first_selectable(const fielddef* page, int count, int16_t from) {
+  for (int16_t i = std::max<int16_t>(from, 0); i < count; ++i)
+    if (is_selectable(page[i])) return i;
+  return -1;
+}
+
+// What the page editor does after a field check: go on (0), keep the field current because
+// the entry was refused, or leave the page with a worksheet code.
+struct after_check {
+  bool stay = false;
+  page_result leave{};
+};
+
+// Acts on what the check of the field just left answered: redraws a rewritten entry, shows the
+// notice, or asks for a worksheet (never when the field was left with Up).
+after_check act_on_check(const fielddef& f, check_result check, int16_t key, uint8_t colour) {
+  after_check r;
+  const bool up = key == scan_up;
+  switch (check) {
+    case check_rewritten:
+      draw_value(f);
+      break;
+    case check_yes_and_no:
+    case check_two_statuses:
+    case check_spouse_exemption:
+    case check_not_a_number:
+    case check_own_exemption:
+      error_notice(check, colour);
+      r.stay = true;
+      break;
+    case check_medical:
+      draw_value(f);
+      medical_notice();
+      break;
+    case check_job_expenses:
+      draw_value(f);
+      job_expense_notice();
+      break;
+    case check_capital_loss:
+      draw_value(f);
+      error_notice(check, colour);
+      r.stay = true;
+      break;
+    case check_cg_worksheet:
+      draw_value(f);
+      if (!up) {
+        bell();
+        r.leave = page_cg_worksheet;
+      }
+      break;
+    case check_eic_eligible:
+    case check_eic_separate:
+      eic_notice(check);
+      break;
+    case check_dep_worksheet:
+      if (!up) r.leave = page_dep_worksheet;
+      break;
+    case check_sehi_worksheet:
+    case check_ss_worksheet:
+      // The check has rewritten the amount: show it even when the worksheet is not opened.
+      draw_value(f);
+      if (!up) r.leave = static_cast<page_result>(check);
+      break;
+    default:
+      break;
   }
+  return r;
+}
+
+page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
+  int16_t first =
+      first_selectable(page, count,
+                       entry_mode == entry_resume            ? forms.resume_field
+                       : entry_mode == entry_schedule_resume ? forms.schedule_resume_field
+                                                             : int16_t{0});
+  // Resuming past the last selectable field: start again at the first one.
+  if (first < 0) first = first_selectable(page, count, 0);
+  if (first < 0) return page_past_end_down;
   forms.current_field = first;
 
   for (;;) {
@@ -269,94 +295,47 @@ int16_t edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const uint8_t colour = value_colour(f);
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
-    const int16_t key =
-        edit_field_text(f.data, f.width, 0, colour, f.label_bg == 3 ? 1 : 0, f.size);
+    const int16_t key = edit_field_text(f.data, f.width, 0, colour, is_display_only(f), f.size);
 
-    bool stay = false;  // a refused entry keeps its field current on Enter and Down
+    after_check checked;
     if (key != key_esc) {
       const uint8_t a = scrstate.attr;
-      const int16_t check = check_field(f.data);
+      const check_result check = check_field(f.data);
       scrstate.attr = a;
-      switch (check) {
-        case 2:
-          draw_value(f);
-          break;
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-          error_notice(check, colour);
-          stay = true;
-          break;
-        case 15:
-          draw_value(f);
-          medical_notice();
-          break;
-        case 16:
-          draw_value(f);
-          job_expense_notice();
-          break;
-        case 17:
-          draw_value(f);
-          error_notice(check, colour);
-          stay = true;
-          break;
-        case 18:
-          draw_value(f);
-          if (key != scan_up) {
-            bell();
-            return 104;
-          }
-          break;
-        case 20:
-        case 21:
-          eic_notice(check);
-          break;
-        case 101:
-          if (key != scan_up) return 101;
-          break;
-        case 102:
-        case 103:
-          // The check has rewritten the amount: show it even when the worksheet is not opened.
-          draw_value(f);
-          if (key != scan_up) return check;
-          break;
-        default:
-          break;
-      }
+      checked = act_on_check(f, check, key, colour);
+      if (checked.leave != 0) return checked.leave;
     }
 
     switch (key) {
       case key_esc:
+        return page_esc;
       case scan_pgup:
+        return page_up;
       case scan_pgdn:
-        return key;
+        return page_down;
       case key_enter:
       case scan_down: {
-        if (stay) break;
-        int16_t next = static_cast<int16_t>(forms.current_field + 1);
-        while (next < count && !selectable(page[next])) ++next;
-        if (next >= count) return key;
+        if (checked.stay) break;
+        const int16_t next = first_selectable(page, count, forms.current_field + 1);
+        if (next < 0) return key == key_enter ? page_past_end : page_past_end_down;
         forms.current_field = next;
         break;
       }
       case scan_up: {
         int16_t prev = static_cast<int16_t>(forms.current_field - 1);
-        while (prev >= 0 && !selectable(page[prev])) --prev;
-        if (prev < 0) return 72;
+        while (prev >= 0 && !is_selectable(page[prev])) --prev;
+        if (prev < 0) return page_above_start;
         forms.current_field = prev;
         break;
       }
       case scan_f1:
-        return 55;
+        return page_report;
       case scan_f5:
-        return 57;
-      case scan_f2: {
-        const int16_t code = f2_code(page, forms.current_field);
-        if (code != 0) return code;
+        return page_file_menu;
+      case scan_f2:
+        if (const int16_t code = f2_code(page, forms.current_field); code != 0)
+          return static_cast<page_result>(code);
         break;
-      }
       default:
         break;
     }
@@ -365,14 +344,14 @@ int16_t edit_fields(fielddef* page, int count, int16_t entry_mode) {
 
 }  // namespace
 
-int16_t edit_page(fielddef* page, int16_t entry_mode) {
+page_result edit_page(fielddef* page, int16_t entry_mode) {
   const uint8_t saved_attr = scrstate.attr;
   scr_clear();
   int count = 0;
   while (page[count].column != 0) {
     if (++count >= max_descriptors) {
       scrstate.attr = saved_attr;
-      return 1;
+      return page_no_end_mark;
     }
   }
   draw_page(page, count);

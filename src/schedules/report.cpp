@@ -1,6 +1,7 @@
 // The tax report: one screen summing up the return, recomputed each time it is shown.
 #include "calc/calc.h"
 #include "schedules/schedules.h"
+#include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 
@@ -18,8 +19,7 @@ constexpr int16_t right_label_col = 42, right_amount_col = 68;
 }  // namespace
 
 void show_tax_report() {
-  compute_eic();
-  compute_return();
+  update_return();
 
   const report_line left[] = {
       {3, "Total Income..............", calc.calc_total_income},
@@ -82,8 +82,7 @@ void show_tax_report() {
   win_raise(main);
   scr_cursor_style(1);
 
-  uint8_t ch = 0, scan = 0;
-  key_read(&ch, &scan);
+  wait_key();
 
   win_close(main);
   win_close(top);
