@@ -11,30 +11,20 @@
 #include "platform/platform.h"
 #include "schedules/schedules.h"
 #include "screen/menu.h"
+#include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 #include "shell/shell.h"
 
 namespace {
 
-void wait_key() {
-  uint8_t ch = 0, scan = 0;
-  key_read(&ch, &scan);
-}
-
 // F2 on a line whose form this edition does not carry.
 void show_not_included_notice() {
-  const int16_t h =
-      win_open(20, 8, 44, 6, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
-  win_print_at(h, 2, 2, "The form behind this line is not part of");
-  win_print_at(h, 2, 3, "this edition. Work it out on paper and");
-  win_print_at(h, 2, 4, "type its result into the line itself.");
-  win_print_at(h, 12, 6, "<  PRESS ANY KEY  > ");
-  scr_cursor_style(0);
-  win_raise(h);
-  wait_key();
-  scr_cursor_style(1);
-  win_close(h);
+  show_notice({20, 8, 44, 6, scrstate.normal_attr, notice_bell::none},
+              {{2, 2, "The form behind this line is not part of"},
+               {2, 3, "this edition. Work it out on paper and"},
+               {2, 4, "type its result into the line itself."},
+               {12, 6, "<  PRESS ANY KEY  > "}});
 }
 
 // The exit screen's panel is a box of 68-character lines.
@@ -98,68 +88,78 @@ void worksheet_after_field(void (*run_worksheet)()) {
   run_worksheet();
 }
 
+// A schedule or worksheet opened with F2: afterwards the page comes back on the same field,
+// redrawn with what the schedule changed.
+void schedule_from_field(void (*run)(int16_t), int16_t start_page) {
+  forms.resume_field = forms.current_field;
+  run(start_page);
+}
+
 }  // namespace
 
 void run_page_loop() {
-  int16_t code = edit_page(form1040_pages[forms.current_page], 0);
+  page_result code = edit_page(form1040_pages[forms.current_page], entry_first_field);
   for (;;) {
-    int16_t mode = 1;  // re-enter the same page at resume_field unless the page changes
+    int16_t mode = entry_resume;  // the same page again at resume_field unless the page changes
     switch (code) {
-      case 13:  // past the end of the page, PgDn: the next page, page 1 after page 7
-      case 80:
-      case 81:
+      case page_past_end:  // past the end of the page, PgDn: the next page, page 1 after page 7
+      case page_past_end_down:
+      case page_down:
         forms.current_page = static_cast<int16_t>((forms.current_page + 1) % form1040_page_count);
-        mode = 0;
+        mode = entry_first_field;
         break;
-      case 72:  // above the start of the page, PgUp: the page before, never before page 1
-      case 73:
+      case page_above_start:  // above the start of the page, PgUp: the page before, not before 1
+      case page_up:
         if (forms.current_page > 0) --forms.current_page;
-        mode = 0;
+        mode = entry_first_field;
         break;
-      case 55:  // F1: the tax report
+      case page_report:
         forms.resume_field = forms.current_field;
         show_tax_report();
         break;
-      case 57:  // F5: the file menu, on an up-to-date return
+      case page_file_menu:  // on an up-to-date return
         forms.resume_field = forms.current_field;
-        compute_eic();
-        compute_return();
+        update_return();
         menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
         break;
-      case 50:  // F2 on a line whose form this edition does not carry
+      case page_form_not_included:
         forms.resume_field = forms.current_field;
         show_not_included_notice();
         break;
-      // F2 on line 8a, line 9 and the deductions line (Schedules B and A), and on line 23a and
-      // line 45 (the IRA worksheet and Schedule EIC, which want current totals): these screens
-      // are not in this build yet, so the page is simply re-entered on the same field.
-      case 53:
-      case 54:
-      case 58:
-        forms.resume_field = forms.current_field;
+      case page_schedule_a:
+        schedule_from_field(run_schedule_a, 0);
         break;
-      case 105:
-      case 56:
+      case page_schedule_b_interest:
+        schedule_from_field(run_schedule_b, 0);
+        break;
+      case page_schedule_b_dividends:
+        schedule_from_field(run_schedule_b, 1);
+        break;
+      case page_ira_worksheet:  // shows compensation and limits from current totals
         compute_return();
-        forms.resume_field = forms.current_field;
+        schedule_from_field(run_ira_worksheet, 0);
         break;
-      case 101:  // after line 27b
+      case page_schedule_eic:
+        compute_return();
+        schedule_from_field(run_schedule_eic, 0);
+        break;
+      case page_dep_worksheet:  // after line 27b
         worksheet_after_field(run_dep_worksheet);
         break;
-      case 102:  // after line 12
+      case page_sehi_worksheet:  // after line 12
         worksheet_after_field(run_sehi_worksheet);
         break;
-      case 103:  // after line 21a
+      case page_ss_worksheet:  // after line 21a
         worksheet_after_field(run_ss_worksheet);
         break;
-      case 104:  // after line 13
+      case page_cg_worksheet:  // after line 13
         worksheet_after_field(run_cg_worksheet);
         break;
-      case 27:  // Esc: "EXIT TO DOS?"
+      case page_esc:  // "EXIT TO DOS?"
         if (exit_confirmed()) show_exit_screen();
         break;
       default:
-        // 1 (a page table without end mark) and anything unknown: enter the page again.
+        // A page table without end mark and anything unknown: enter the page again.
         break;
     }
     code = edit_page(form1040_pages[forms.current_page], mode);

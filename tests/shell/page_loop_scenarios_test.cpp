@@ -262,11 +262,11 @@ TEST(PageLoop, DetoursComeBackToTheSameField) {
   } cases[] = {
       {"report", to_page3 + "<Enter><Enter><F1>k", 2, 4},
       {"file menu", to_page3 + "<Enter><F5><Esc>", 2, 2},
-      {"schedule B interest", to_page3 + "<Enter><F2>", 2, 2},
-      {"schedule B dividends", to_page3 + "<Enter><Enter><Enter><F2>", 2, 5},
-      {"schedule A", repeat("<PgDn>", 4) + "<F2>", 4, 0},
-      {"IRA worksheet", repeat("<PgDn>", 3) + repeat("<Enter>", 6) + "<F2>", 3, 8},
-      {"schedule EIC", to_page7 + "<Enter><Enter><Enter><F2>", 6, 5},
+      {"schedule B interest", to_page3 + "<Enter><F2><Esc>", 2, 2},
+      {"schedule B dividends", to_page3 + "<Enter><Enter><Enter><F2><Esc>", 2, 5},
+      {"schedule A", repeat("<PgDn>", 4) + "<F2><Esc>", 4, 0},
+      {"IRA worksheet", repeat("<PgDn>", 3) + repeat("<Enter>", 6) + "<F2><Esc>", 3, 8},
+      {"schedule EIC", to_page7 + "<Enter><Enter><Enter><F2><Esc>", 6, 5},
   };
   for (const detour& d : cases) {
     SCOPED_TRACE(d.name);
