@@ -148,20 +148,6 @@ check_result normalised_or_refused(slot_ref s, check_result code) {
   return code;
 }
 
-// The refund and amount-owed lines of page 7, written again in the current colour.
-void refresh_balance_lines() {
-  char buf[amount_field_size + 1];
-  auto show = [&](int16_t row, const display_text& t) {
-    std::string_view v = bounded_text(t, sizeof t);
-    std::copy(v.begin(), v.end(), buf);
-    buf[v.size()] = '\0';
-    scr_fill(45, row, 10, scrstate.attr);
-    scr_print_at(45, row, buf);
-  };
-  show(17, calc.calc_refund);
-  show(20, calc.calc_amount_owed);
-}
-
 }  // namespace
 
 int16_t is_amount_field(const char* slot) {
@@ -189,13 +175,11 @@ check_result check_field(char* slot) {
        (value(f1040_other_dependents) > 0 && !marked(f1040_status_separate))))
     return check_eic_eligible;
 
-  // Payments change the balance: show the refund and the amount owed at once.
+  // Payments change the balance: the page shows the refund and the amount owed at once.
   if (is(slot, f1040_withheld) || is(slot, f1040_estimated_payments) || is(slot, f1040_eic) ||
       is(slot, f1040_extension_payment) || is(slot, f1040_excess_ss) ||
-      is(slot, f1040_other_payments)) {
+      is(slot, f1040_other_payments))
     compute_return();
-    refresh_balance_lines();
-  }
 
   // A yes/no pair with both boxes marked blocks every field until one is cleared.
   if ((marked(f1040_pec_you_yes) && marked(f1040_pec_you_no)) ||

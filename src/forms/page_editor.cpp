@@ -54,6 +54,12 @@ void draw_value(const fielddef& f) {
   if (f.width > 0) print_bounded(col, f.row, f.data, f.size, f.width);
 }
 
+// The value boxes again: a field check may have recomputed what other lines of the page show
+// (the refund and amount owed, the credit's lines, the IRA maxima).
+void redraw_values(const fielddef* page, int count) {
+  for (int i = 0; i < count; ++i) draw_value(page[i]);
+}
+
 void draw_page(const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) {
     const fielddef& f = page[i];
@@ -304,6 +310,7 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
       scrstate.attr = a;
       checked = act_on_check(f, check, key, colour);
       if (checked.leave != 0) return checked.leave;
+      redraw_values(page, count);
     }
 
     switch (key) {

@@ -275,20 +275,21 @@ TEST(Checks, EarnedIncomeCreditNoticeUsesTheLastComputation) {
 }
 
 TEST(Checks, PaymentLinesShowTheBalanceAtOnce) {
+  // Line 43 of page 7 left with 500: the refund line shows it before any page change.
   headless_start(3);
-  slot_set(f1040_withheld, "500");
-  scrstate.attr = 0x70;
-  EXPECT_EQ(check_field(slot_ptr(f1040_withheld)), 2);
+  forms.resume_field = 1;
+  type("500<Enter>");
+  run_page(form1040_pages[6], 1);
   EXPECT_EQ(screen_text(45, 17, 10), "       500");
   EXPECT_EQ(screen_text(45, 20, 10), std::string(calc.calc_amount_owed) +
                                          std::string(10 - std::strlen(calc.calc_amount_owed), ' '));
   EXPECT_EQ(cell_attr(45, 17), 0x70);
   EXPECT_EQ(cell_attr(54, 20), 0x70);
-  // Other fields leave those lines alone.
+  // Other fields leave the balance alone.
   headless_start(3);
-  slot_set(f1040_wages, "500");
-  check_field(slot_ptr(f1040_wages));
-  EXPECT_EQ(screen_text(45, 17, 10), std::string(10, ' '));
+  slot_set(f1040_withheld, "500");
+  EXPECT_EQ(check_field(slot_ptr(f1040_wages)), 0);
+  EXPECT_EQ(std::string(calc.calc_refund), "");
 }
 
 TEST(Checks, EntriesThatChangeTheCreditOrIraLimitsRecomputeThem) {

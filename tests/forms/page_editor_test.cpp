@@ -11,17 +11,10 @@
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "support/forms_support.h"
+#include "support/golden.h"
 #include "support/headless.h"
 
 namespace {
-
-std::vector<std::string> read_lines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
 
 // Attribute of a golden map cell: background, label, display-entry label, value box, status
 // label, status value.
@@ -55,26 +48,12 @@ TEST(PageEditor, DrawsEveryPageAsItsGoldenScreen) {
   for (int mode : {3, 7}) {
     for (int p = 0; p < form1040_page_count; ++p) {
       SCOPED_TRACE("mode " + std::to_string(mode) + " page " + std::to_string(p + 1));
-      const std::string base =
-          std::string(ORVEX_TEST_DATA) + "/forms/golden/page" + std::to_string(p + 1);
-      const std::vector<std::string> text = read_lines(base + ".txt");
-      const std::vector<std::string> map = read_lines(base + ".map");
-      ASSERT_EQ(text.size(), 25u);
-      ASSERT_EQ(map.size(), 25u);
-
       headless_start(mode);
       // No keys: the page is drawn and the first field is being edited when the script runs out.
       EXPECT_EQ(run_page(form1040_pages[p], 0), keys_exhausted_status);
-      int wrong = 0;
-      for (int r = 1; r <= 25; ++r) {
-        EXPECT_EQ(screen_row(r), text[r - 1]) << "row " << r;
-        for (int c = 1; c <= 80; ++c) {
-          const uint8_t want = expected_attr(map[r - 1][c - 1], mode);
-          if (cell_attr(c, r) != want && ++wrong <= 5)
-            ADD_FAILURE() << "attribute at column " << c << " row " << r << ": "
-                          << int(cell_attr(c, r)) << " instead of " << int(want);
-        }
-      }
+      expect_golden_screen(
+          std::string(ORVEX_TEST_DATA) + "/forms/golden/page" + std::to_string(p + 1),
+          [mode](char m) { return expected_attr(m, mode); });
     }
   }
 }
