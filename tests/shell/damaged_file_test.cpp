@@ -10,6 +10,7 @@
 
 #include "forms/forms.h"
 #include "platform/platform.h"
+#include "schedules/schedules.h"
 #include "screen/win.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"
@@ -19,12 +20,12 @@ namespace {
 
 // Every cell of the screen that no label or value box of the page covers must be blank: a text
 // longer than its box would spill into them.
-void expect_nothing_outside_the_boxes(int page) {
+void expect_nothing_outside_the_boxes(const fielddef* page, const std::string& name) {
   std::vector<bool> covered(80 * 25, false);
   auto cover = [&](int col, int row, int len) {
     for (int c = col; c < col + len && c <= 80; ++c) covered[(row - 1) * 80 + (c - 1)] = true;
   };
-  for (const fielddef* f = form1040_pages[page]; f->column != 0; ++f) {
+  for (const fielddef* f = page; f->column != 0; ++f) {
     const int label_len = static_cast<int>(std::strlen(f->label));
     cover(f->column, f->row, label_len);
     cover(f->column + label_len + 1, f->row, f->width);
@@ -32,8 +33,7 @@ void expect_nothing_outside_the_boxes(int page) {
   for (int row = 1; row <= 25; ++row) {
     for (int col = 1; col <= 80; ++col) {
       if (covered[(row - 1) * 80 + (col - 1)]) continue;
-      ASSERT_EQ(cell_char(col, row), ' ')
-          << "page " << page + 1 << " col " << col << " row " << row;
+      ASSERT_EQ(cell_char(col, row), ' ') << name << " col " << col << " row " << row;
     }
   }
 }
@@ -50,7 +50,7 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
     type("<F5>L<Enter>");
     ASSERT_EQ(run_loop(), keys_exhausted_status);
     ASSERT_EQ(std::memcmp(rec.taxrec, std::string(2915, fill).data(), 2915), 0);
-    expect_nothing_outside_the_boxes(0);
+    expect_nothing_outside_the_boxes(form1040_pages[0], "page 1");
 
     // Every page in turn. Leaving a field may bring a notice (yes AND no, not a number); the Tab
     // after each page key closes it and does nothing on a page.
@@ -58,8 +58,27 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
       type("<PgDn><Tab>");
       ASSERT_EQ(run_loop(), keys_exhausted_status);
       ASSERT_EQ(forms.current_page, page);
-      expect_nothing_outside_the_boxes(page);
+      expect_nothing_outside_the_boxes(form1040_pages[page], "page " + std::to_string(page + 1));
     }
+
+    // Every page of the schedules and the IRA worksheet, as F2 opens them, shows the same
+    // return without a text leaving its box, and drawing changes nothing in it.
+    const schedule_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
+    const std::vector<uint8_t> before(rec.taxrec, rec.taxrec + 2915);
+    for (const schedule_def* m : members) {
+      for (int16_t p = 0; p < m->page_count; ++p) {
+        try {
+          run_schedule(*m, p);
+          ADD_FAILURE() << "the schedule ended without a key";
+        } catch (const program_ended& e) {
+          ASSERT_EQ(e.status, keys_exhausted_status);
+        }
+        expect_nothing_outside_the_boxes(m->pages[p], "schedule page " + std::to_string(p + 1));
+        ASSERT_EQ(std::memcmp(rec.taxrec, before.data(), 2915), 0);
+      }
+    }
+    win_reset();
+    win_init_base();
 
     // The report, a save under a new name, and the way out. A Tab answers the notice that
     // leaving the field may bring; where none comes, the line editor, the report's wait and the

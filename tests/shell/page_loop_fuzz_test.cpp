@@ -6,9 +6,11 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "forms/forms.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
+#include "schedules/schedules.h"
 #include "screen/win.h"
 #include "shell/taxrec.h"
 #include "support/files_support.h"
@@ -46,12 +48,36 @@ void expect_record_sound() {
   ASSERT_NE(std::memchr(rec.cur_file_name, 0, sizeof rec.cur_file_name), nullptr);
 }
 
-// Marks the 1040 pages on which some entry field holds text: the stream reached them and typed.
-void note_pages_typed_into(bool (&typed)[form1040_page_count]) {
-  for (int p = 0; p < form1040_page_count; ++p)
-    for (const fielddef* f = form1040_pages[p]; f->column != 0; ++f)
-      if (f->width > 0 && f->label_fg != 3 && f->label_bg != 3 && f->data[0] != '\0')
-        typed[p] = true;
+const schedule_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
+
+// The 1040 pages, then the pages of the schedules and the IRA worksheet.
+std::vector<fielddef*> every_page() {
+  std::vector<fielddef*> pages(form1040_pages, form1040_pages + form1040_page_count);
+  for (const schedule_def* s : members)
+    pages.insert(pages.end(), s->pages, s->pages + s->page_count);
+  return pages;
+}
+
+// An entry the user types into that keeps its text in the record.
+bool record_entry(const fielddef& f) {
+  const char* const record_begin = reinterpret_cast<const char*>(rec.taxrec);
+  return is_selectable(f) && !is_display_only(f) && f.data >= record_begin &&
+         f.data < record_begin + taxrec_size;
+}
+
+// Marks the pages on which some record entry holds text: the stream reached them and typed.
+// Pages without record entries (the last page of Schedule EIC shows only computed lines) count
+// as reached.
+void note_pages_typed_into(const std::vector<fielddef*>& pages, std::vector<bool>& typed) {
+  for (size_t p = 0; p < pages.size(); ++p) {
+    bool has_entries = false;
+    for (const fielddef* f = pages[p]; f->column != 0; ++f) {
+      if (!record_entry(*f)) continue;
+      has_entries = true;
+      if (f->data[0] != '\0') typed[p] = true;
+    }
+    if (!has_entries) typed[p] = true;
+  }
 }
 
 TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
@@ -66,17 +92,31 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
 
   int mode = 3;
   long sent = 0, unread = 0, runs = 0, exits = 0;
-  bool typed[form1040_page_count] = {};
+  const std::vector<fielddef*> pages = every_page();
+  std::vector<bool> typed(pages.size(), false);
   headless_start(mode);
   while (sent < total_bytes) {
     std::string batch;
     for (int i = 0; i < batch_keys; ++i) batch += random_key(rng);
     sent += static_cast<long>(batch.size());
     keys(batch + settle);
-    const int status = run_loop();
+    // Every third batch starts inside a schedule or the IRA worksheet, at a page of its own,
+    // as F2 from its 1040 line would; what is left of the batch goes on in the page loop.
+    int status = keys_exhausted_status;
+    bool exhausted = false;
+    if (runs % 3 == 2) {
+      const schedule_def* s = members[rng() % 4];
+      try {
+        run_schedule(*s, static_cast<int16_t>(rng() % s->page_count));
+      } catch (const program_ended& e) {
+        exhausted = true;
+        status = e.status;
+      }
+    }
+    if (!exhausted) status = run_loop();
     ++runs;
     expect_record_sound();
-    note_pages_typed_into(typed);
+    note_pages_typed_into(pages, typed);
     if (status == 0) {
       // Left through the exit screen: start the program again, the other video mode in turn.
       ++exits;
@@ -93,8 +133,9 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   // The stream did reach the exit screen and the other mode now and then, and most of it was
   // read by the program rather than dropped at an exit.
   EXPECT_GT(exits, 0);
-  // It worked on the pages, not mostly in a menu or a worksheet: every page got typed into.
-  for (int p = 0; p < form1040_page_count; ++p) EXPECT_TRUE(typed[p]) << "page " << p + 1;
+  // It worked on the pages, not mostly in a menu: every page of the 1040, of the schedules and
+  // of the IRA worksheet got typed into.
+  for (size_t p = 0; p < pages.size(); ++p) EXPECT_TRUE(typed[p]) << "page table " << p + 1;
   EXPECT_GT(sent - unread, total_bytes * 3 / 4);
 }
 
