@@ -102,6 +102,16 @@ int failure_from_errno(int err) {
   return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
 }
 
+// The directory a path names its file in: "." for a bare name, "/" for a name under the root.
+// Empty when the path names no file (it ends in '/', or in "." or "..").
+std::string directory_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty() || base == "." || base == "..") return "";
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
@@ -123,7 +133,8 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
 }
 
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
-  if (!*name || std::strchr(name, '/')) return disk_failed;
+  const std::string dir = directory_of(name);
+  if (dir.empty()) return disk_failed;
   // What stands under the name must be a file that could be written in place: the rename below
   // would otherwise replace a write-protected file, or a directory, pipe or device entry.
   struct stat old {};
@@ -135,7 +146,8 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
     return failure_from_errno(errno);
   }
 
-  // A temporary name that no return-file pattern matches, made unique by the process and a count.
+  // A temporary name beside the target, in its directory, that no return-file pattern matches,
+  // made unique by the process and a count.
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -164,7 +176,7 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
     return failure_from_errno(err);
   }
   // The rename is done; syncing the directory makes it last, and a failure there cannot undo it.
-  int dfd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     fsync(dfd);
     close(dfd);
