@@ -132,9 +132,34 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
   return disk_ok;
 }
 
+namespace {
+
+// The file a path stands for once symbolic links are followed, each relative link read from the
+// directory of the link. A path that is no link is its own answer; a loop of links gives "".
+std::string resolve_links(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(4096, '\0');
+    ssize_t n = readlink(at.c_str(), target.data(), target.size() - 1);
+    if (n <= 0) return "";
+    target.resize(static_cast<size_t>(n));
+    const size_t slash = at.rfind('/');
+    at = target[0] == '/' || slash == std::string::npos ? target : at.substr(0, slash + 1) + target;
+  }
+  return "";
+}
+
+}  // namespace
+
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
-  const std::string dir = directory_of(name);
+  // A symbolic link stays: the file it points to is the one replaced, beside which the new
+  // content is written. The link is followed once, here, and the result used throughout.
+  const std::string path = resolve_links(name);
+  const std::string dir = directory_of(path);
   if (dir.empty()) return disk_failed;
+  name = path.c_str();
   // What stands under the name must be a file that could be written in place: the rename below
   // would otherwise replace a write-protected file, or a directory, pipe or device entry.
   struct stat old {};
