@@ -134,6 +134,27 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
 
 namespace {
 
+// Holds back, for its lifetime, every signal that could end the program from outside it, so that
+// the temporary file of a save is always renamed into place or removed before one of them acts.
+// Faults the program raises itself stay deliverable, and so does the file-size signal, which the
+// save ignores on its own.
+class signals_held {
+ public:
+  signals_held() {
+    sigset_t hold;
+    sigfillset(&hold);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT, SIGXFSZ})
+      sigdelset(&hold, sig);
+    sigprocmask(SIG_BLOCK, &hold, &before_);
+  }
+  ~signals_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  signals_held(const signals_held&) = delete;
+  signals_held& operator=(const signals_held&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
 // The file a path stands for once symbolic links are followed, each relative link read from the
 // directory of the link. A path that is no link is its own answer; a loop of links gives "".
 std::string resolve_links(const std::string& path) {
@@ -173,6 +194,7 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
 
   // A temporary name beside the target, in its directory, that no return-file pattern matches,
   // made unique by the process and a count.
+  const signals_held held;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

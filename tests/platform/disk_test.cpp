@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,3 +62,32 @@ TEST(DiskSave, APathThatNamesNoFileOrNoDirectoryIsRefused) {
 }
 
 }  // namespace
+
+// A signal that ends the program in the middle of a save leaves no temporary file behind, and
+// the return under the name is always one of the two whole returns. A child process saves over
+// and over until it is killed at a random moment.
+TEST(DiskSave, ASignalDuringASaveLeavesTheOldOrTheNewFileAndNothingElse) {
+  temp_cwd dir;
+  const std::vector<uint8_t> first(2915, '1'), second(2915, '2');
+  put_file("R.tax", first);
+  std::srand(7);
+  for (int kill_no = 0; kill_no < 150; ++kill_no) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGTERM, SIG_DFL);
+      for (int i = 0;; ++i) {
+        const std::vector<uint8_t>& data = i % 2 ? first : second;
+        disk_save_atomic("R.tax", data.data(), data.size());
+      }
+    }
+    usleep(static_cast<useconds_t>(200 + std::rand() % 3000));
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(dir_names(), std::vector<std::string>{"R.tax"}) << "after kill " << kill_no;
+    const std::vector<uint8_t> now = get_file("R.tax");
+    ASSERT_TRUE(now == first || now == second) << "after kill " << kill_no;
+  }
+}
