@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,11 @@ std::vector<std::string> listable_files(const char* pattern) {
   for (std::string& n : disk_list(pattern)) {
     if (n.size() <= list_name_max && !has_control_char(n)) names.push_back(std::move(n));
   }
+  // By name without regard to case; names that differ only in case keep a fixed order.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+  });
   return names;
 }
 
