@@ -98,8 +98,8 @@ int16_t report_write(int16_t result, const char* name) {
 
 }  // namespace
 
-int16_t file_count(const char* pattern) {
-  return static_cast<int16_t>(listable_files(pattern).size());
+int file_count(const char* pattern) {
+  return static_cast<int>(listable_files(pattern).size());
 }
 
 int16_t file_list(const char* pattern, char* out_name) {
@@ -113,7 +113,7 @@ int16_t file_list(const char* pattern, char* out_name) {
     ptrs.push_back(texts[i].data());
   }
   ptrs.push_back(nullptr);
-  int16_t chosen = pick_list(ptrs.data());
+  const int chosen = pick_list(ptrs.data());
   if (chosen >= 0) std::memcpy(out_name, texts[chosen].data(), list_name_max + 1);
   return 0;
 }
