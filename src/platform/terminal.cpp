@@ -71,8 +71,9 @@ void append_shape_reset() {
   t.restore_len += n;
 }
 
-// SIGINT, SIGTERM, SIGHUP: put the terminal back with nothing but write and tcsetattr, then
-// end the way the signal ends a program.
+// Every catchable signal whose default action ends the program: put the terminal back with
+// nothing but write and tcsetattr, then end by the signal's own default action, so that the
+// status (and a core dump, where the signal makes one) is what it would have been.
 extern "C" void on_fatal_signal(int sig) {
   if (t.restore_armed) {
     if (write(STDOUT_FILENO, t.restore_seq, t.restore_len) < 0) {
@@ -89,7 +90,11 @@ void install_signal_handlers() {
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV,  SIGBUS,  SIGFPE,
+                  SIGILL,  SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,  SIGPIPE, SIGXCPU,
+                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT})
+    sigaction(sig, &sa, nullptr);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
 }
 
 bool too_small() {
