@@ -161,13 +161,24 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
 }
 
 void show_too_small() {
-  char msg[64];
-  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d", video_cols(),
-                video_rows());
-  int len = static_cast<int>(std::strlen(msg));
+  char msg[96];
+  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d (it is %dx%d).",
+                video_cols(), video_rows(), COLS, LINES);
+  const char* quit = "Press Esc to quit.";
   werase(stdscr);
-  mvwaddnstr(stdscr, LINES / 2, std::max(0, (COLS - len) / 2), msg, COLS);
+  int row = std::max(0, LINES / 2 - 1);
+  for (const char* line : {static_cast<const char*>(msg), quit}) {
+    int len = static_cast<int>(std::strlen(line));
+    mvwaddnstr(stdscr, row++, std::max(0, (COLS - len) / 2), line, COLS);
+  }
   show_cursor(0);
+}
+
+// On the message of a terminal too small for the screen, Esc, q and Ctrl-C leave the program.
+bool quits_while_too_small(const decoded_key& k) {
+  if (k.effect != key_effect::deliver || k.count != 1) return false;
+  const uint8_t b = k.bytes[0];
+  return b == 27 || b == 'q' || b == 'Q' || b == 3;
 }
 
 void show_buffer() {
@@ -229,7 +240,9 @@ void take_key(const decoded_key& k) {
     t.full_repaint = true;
     return;
   }
-  // While the screen cannot be shown, keys would act on something the user does not see.
+  // While the screen cannot be shown, keys would act on something the user does not see; only
+  // the keys that quit are taken.
+  if (too_small() && quits_while_too_small(k)) program_exit(1);
   if (k.effect != key_effect::deliver || too_small()) return;
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
 }
