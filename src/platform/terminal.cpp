@@ -146,7 +146,8 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
     pair = pair_for(s.fg, s.bg);
     if (pair == 0 && (attr & 0x70) != 0) a |= A_REVERSE;  // out of colour pairs
   }
-  if (s.bold) a |= A_BOLD;
+  // Where the terminal has no bold, the intensity shows underlined instead.
+  if (s.bold) a |= (termattrs() & A_BOLD) != 0 ? A_BOLD : A_UNDERLINE;
   if (s.reverse) a |= A_REVERSE;
   if (t.utf8) {
     wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), 0};
