@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,11 @@ std::vector<std::string> listable_files(const char* pattern) {
   for (std::string& n : disk_list(pattern)) {
     if (n.size() <= list_name_max && !has_control_char(n)) names.push_back(std::move(n));
   }
+  // By name without regard to case; names that differ only in case keep a fixed order.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+  });
   return names;
 }
 
@@ -88,8 +94,8 @@ int16_t report_write(int16_t result, const char* name) {
 
 }  // namespace
 
-int16_t file_count(const char* pattern) {
-  return static_cast<int16_t>(listable_files(pattern).size());
+int file_count(const char* pattern) {
+  return static_cast<int>(listable_files(pattern).size());
 }
 
 int16_t file_list(const char* pattern, char* out_name) {
@@ -103,7 +109,7 @@ int16_t file_list(const char* pattern, char* out_name) {
     ptrs.push_back(texts[i].data());
   }
   ptrs.push_back(nullptr);
-  int16_t chosen = pick_list(ptrs.data());
+  const int chosen = pick_list(ptrs.data());
   if (chosen >= 0) std::memcpy(out_name, texts[chosen].data(), list_name_max + 1);
   return 0;
 }
@@ -178,8 +184,9 @@ int16_t file_save() {
   char name[9] = {};
   int16_t h = dialog_open(3);
   scr_print_at(2, 2, "Name of file to save:");
-  edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
+  const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
   win_close(h);
+  if (key == key_esc) return 0;  // cancelled: nothing is written
 
   if (strcasecmp(name, "NEW") == 0) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);

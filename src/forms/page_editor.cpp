@@ -301,7 +301,8 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const uint8_t colour = value_colour(f);
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
-    const int16_t key = edit_field_text(f.data, f.width, 0, colour, is_display_only(f), f.size);
+    const int16_t key =
+        edit_field_text(f.data, f.width, 0, colour, is_display_only(f), f.size, is_amount(f));
 
     after_check checked;
     if (key != key_esc) {
