@@ -146,3 +146,8 @@ void compute_eic() {
   for (int i = 0; i < 12; ++i) amount_put(texts[i], *lines[i]);
   slot_set(f1040_eic, bounded_text(c.calc_eic_line20, amount_field_size));
 }
+
+void update_return() {
+  compute_eic();
+  compute_return();
+}

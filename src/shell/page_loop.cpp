@@ -122,8 +122,7 @@ void run_page_loop() {
         break;
       case 57:  // F5: the file menu, on an up-to-date return
         forms.resume_field = forms.current_field;
-        compute_eic();
-        compute_return();
+        update_return();
         menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
         break;
       case 50:  // F2 on a line whose form this edition does not carry
