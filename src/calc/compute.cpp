@@ -108,12 +108,16 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
       (static_cast<double>(c.total_income) - c.adjustments) + rounded(wks_ss_sec135_exclusion) +
       rounded(wks_ss_sec911_exclusion) + rounded(wks_ss_sec931_exclusion) +
       rounded(wks_ss_sec933_exclusion) + rounded(f1040_exempt_interest));
-  c.ss_base = fs.joint ? 32000 : 25000;
-  if (fs.separate) {
-    // Married filing separately: the base is 25,000 only for one who lived apart from the
-    // spouse all year; without an answer the base is 0, as for one who lived with the spouse.
-    c.ss_base = marked(wks_ss_lived_with_spouse_no) ? 25000 : 0;
-  }
+  // The base of the last status that matches, in the order single, head of household or
+  // widow(er), joint, separate having lived with the spouse (0), separate having lived apart
+  // (25,000). Married filing separately without an answer matches none of these: the base is 0,
+  // as for one who lived with the spouse, only when no other status is marked either.
+  bool base_matched = fs.single || fs.head || fs.widow;
+  c.ss_base = 25000;
+  if (fs.joint) c.ss_base = 32000, base_matched = true;
+  if (fs.separate && marked(wks_ss_lived_with_spouse_yes)) c.ss_base = 0, base_matched = true;
+  if (fs.separate && marked(wks_ss_lived_with_spouse_no)) c.ss_base = 25000, base_matched = true;
+  if (fs.separate && !base_matched) c.ss_base = 0;
   c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
   double e = static_cast<double>(c.provisional_income) - c.ss_base;
   c.taxable_ss = 0;

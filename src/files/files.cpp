@@ -182,8 +182,9 @@ int16_t file_save() {
   char name[9] = {};
   int16_t h = dialog_open(3);
   scr_print_at(2, 2, "Name of file to save:");
-  edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
+  const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
   win_close(h);
+  if (key == key_esc) return 0;  // cancelled: nothing is written
 
   if (strcasecmp(name, "NEW") == 0) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);

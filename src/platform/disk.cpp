@@ -102,6 +102,16 @@ int failure_from_errno(int err) {
   return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
 }
 
+// The directory a path names its file in: "." for a bare name, "/" for a name under the root.
+// Empty when the path names no file (it ends in '/', or in "." or "..").
+std::string directory_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty() || base == "." || base == "..") return "";
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
@@ -122,8 +132,55 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
   return disk_ok;
 }
 
+namespace {
+
+// Holds back, for its lifetime, every signal that could end the program from outside it, so that
+// the temporary file of a save is always renamed into place or removed before one of them acts.
+// Faults the program raises itself stay deliverable, and so does the file-size signal, which the
+// save ignores on its own.
+class signals_held {
+ public:
+  signals_held() {
+    sigset_t hold;
+    sigfillset(&hold);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT, SIGXFSZ})
+      sigdelset(&hold, sig);
+    sigprocmask(SIG_BLOCK, &hold, &before_);
+  }
+  ~signals_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  signals_held(const signals_held&) = delete;
+  signals_held& operator=(const signals_held&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// The file a path stands for once symbolic links are followed, each relative link read from the
+// directory of the link. A path that is no link is its own answer; a loop of links gives "".
+std::string resolve_links(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(4096, '\0');
+    ssize_t n = readlink(at.c_str(), target.data(), target.size() - 1);
+    if (n <= 0) return "";
+    target.resize(static_cast<size_t>(n));
+    const size_t slash = at.rfind('/');
+    at = target[0] == '/' || slash == std::string::npos ? target : at.substr(0, slash + 1) + target;
+  }
+  return "";
+}
+
+}  // namespace
+
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
-  if (!*name || std::strchr(name, '/')) return disk_failed;
+  // A symbolic link stays: the file it points to is the one replaced, beside which the new
+  // content is written. The link is followed once, here, and the result used throughout.
+  const std::string path = resolve_links(name);
+  const std::string dir = directory_of(path);
+  if (dir.empty()) return disk_failed;
+  name = path.c_str();
   // What stands under the name must be a file that could be written in place: the rename below
   // would otherwise replace a write-protected file, or a directory, pipe or device entry.
   struct stat old {};
@@ -135,7 +192,9 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
     return failure_from_errno(errno);
   }
 
-  // A temporary name that no return-file pattern matches, made unique by the process and a count.
+  // A temporary name beside the target, in its directory, that no return-file pattern matches,
+  // made unique by the process and a count.
+  const signals_held held;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -164,7 +223,7 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
     return failure_from_errno(err);
   }
   // The rename is done; syncing the directory makes it last, and a failure there cannot undo it.
-  int dfd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     fsync(dfd);
     close(dfd);

@@ -43,8 +43,10 @@ enum disk_result : int {
 
 // Reads the file into buf only when it holds exactly size bytes; buf is untouched otherwise.
 int disk_read_exact(const char* name, uint8_t* buf, size_t size);
-// Writes size bytes as the whole content of name in the current directory: into a new
-// temporary file there, flushed to disk, then renamed over name and the directory synced.
+// Writes size bytes as the whole content of name, a file name or a path with a directory part
+// (relative to the current directory, or absolute): into a new temporary file beside it in its
+// directory, flushed to disk, then renamed over name and that directory synced. A path that
+// names no file (ending in '/', "." or "..") is refused.
 // An entry under name that is not a regular file the program may write is refused, not
 // replaced. On any failure the temporary file is removed and name keeps what it held.
 int disk_save_atomic(const char* name, const uint8_t* data, size_t size);

@@ -342,9 +342,14 @@ TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
     float top28;
   };
   const two_marks_case cases[] = {
-      {single, separate, 3700, 1700, 0, 644, 43250}, {head, joint, 6150, 1700, 32000, 0, 74150},
-      {head, separate, 6150, 1700, 0, 184, 74150},   {single, widow, 6700, 1700, 25000, 0, 86500},
-      {joint, separate, 3700, 1700, 0, 0, 43250},    {single, head, 6150, 1900, 25000, 184, 74150},
+      // Married filing separately without a lived-with-spouse answer matches no rule of the
+      // social security base, so the other status decides it.
+      {single, separate, 3700, 1700, 25000, 644, 43250},
+      {head, joint, 6150, 1700, 32000, 0, 74150},
+      {head, separate, 6150, 1700, 25000, 184, 74150},
+      {single, widow, 6700, 1700, 25000, 0, 86500},
+      {joint, separate, 3700, 1700, 32000, 0, 43250},
+      {single, head, 6150, 1900, 25000, 184, 74150},
   };
   for (const two_marks_case& c : cases) {
     SetUp();

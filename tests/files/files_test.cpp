@@ -87,6 +87,19 @@ TEST_F(FilesTest, SaveDialogAsksForTheNameAfterThePrompt) {
   EXPECT_EQ(cell_char(19, 11), '\xC0');  // three rows high
 }
 
+// Esc in the name prompt cancels: nothing is written, no notice, the prompt is gone and the menu
+// is back as it was, waiting for another choice.
+TEST_F(FilesTest, EscInTheNamePromptSavesNothing) {
+  fill_record(4);
+  keys("SRET\x1b");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_TRUE(dir_names().empty());
+  EXPECT_EQ(bell_count(), 0);
+  EXPECT_EQ(std::string(rec.cur_file_name), "");
+  EXPECT_NE(dialog_line(2, 21), "Name of file to save:");
+  EXPECT_EQ(screen_text(2, 2, 11), "Load a file");
+}
+
 TEST_F(FilesTest, NameNewIsRefusedInAnyCaseButNewsIsSaved) {
   for (const char* name : {"new", "New", "NEW"}) {
     headless_start(3);
@@ -320,8 +333,8 @@ TEST_F(FilesTest, DiskFillingUpDuringTheSaveIsReportedAndTheOldFileKept) {
 }
 
 // Whatever already stands under the name: a save either replaces that entry itself with a
-// regular file of the record or refuses, and never writes through it to somewhere else, never
-// replaces what the user may not write, and never hangs.
+// regular file of the record, writes through a symbolic link to the file it points to (the link
+// stays), or refuses; it never replaces what the user may not write, and never hangs.
 TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
   // A save that blocks ends the test program instead of hanging it.
   struct alarm_guard {
@@ -332,19 +345,25 @@ TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
   struct {
     const char* what;
     void (*make)();
-    const char* script;  // after "S": the name, Enter and the answer to the overwrite question
-    bool saved;
+    const char* script;    // after "S": the name, Enter and the answer to the overwrite question
+    const char* saved_to;  // where the record lands, or null when the save is refused
   } cases[] = {
-      {"a directory", [] { mkdir("D.tax", 0755); }, "D\ry", false},
+      {"a directory", [] { mkdir("D.tax", 0755); }, "D\ry", nullptr},
       {"a write-protected file",
        [] {
          put_file("RO.tax", {'k', 'e', 'e', 'p'});
          chmod("RO.tax", 0444);
        },
-       "RO\ry", false},
-      {"a named pipe", [] { mkfifo("P.tax", 0644); }, "P\ry", false},
-      {"a link to a file elsewhere", [] { symlink("elsewhere/target", "L.tax"); }, "L\ry", true},
-      {"a link to nothing yet", [] { symlink("elsewhere/new.tax", "N.tax"); }, "N\r", true},
+       "RO\ry", nullptr},
+      {"a named pipe", [] { mkfifo("P.tax", 0644); }, "P\ry", nullptr},
+      {"a link to a file elsewhere", [] { symlink("elsewhere/target", "L.tax"); }, "L\ry",
+       "elsewhere/target"},
+      {"a link to a link", [] { symlink("L.tax", "LL.tax"), symlink("elsewhere/target", "L.tax"); },
+       "LL\ry", "elsewhere/target"},
+      {"a link to nothing yet", [] { symlink("elsewhere/new.tax", "N.tax"); }, "N\r",
+       "elsewhere/new.tax"},
+      {"a loop of links", [] { symlink("Y.tax", "X.tax"), symlink("X.tax", "Y.tax"); }, "X\r",
+       nullptr},
   };
   without_file_override no_override;
   for (const auto& c : cases) {
@@ -354,27 +373,28 @@ TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
     put_file("elsewhere/target", precious);
     c.make();
     const std::vector<std::string> before = dir_names();
-    struct stat st_before {};
-    lstat(before[0].c_str(), &st_before);
+    std::vector<struct stat> st_before(before.size());
+    for (size_t i = 0; i < before.size(); ++i) lstat(before[i].c_str(), &st_before[i]);
 
     headless_start(3);
     std::vector<uint8_t> record = fill_record(9);
     keys(std::string("S") + c.script + "xz\x1b");
     int16_t answer = menu();
-    if (c.saved) {
-      EXPECT_EQ(answer, 1);
+    // Every entry of the directory is the same entry as before: links stay links.
+    for (size_t i = 0; i < before.size(); ++i) {
       struct stat st {};
-      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
-      EXPECT_TRUE(S_ISREG(st.st_mode));
-      EXPECT_EQ(get_file(before[0]), record);
+      ASSERT_EQ(lstat(before[i].c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode, st_before[i].st_mode) << before[i];
+      EXPECT_EQ(st.st_ino, st_before[i].st_ino) << before[i];
+    }
+    if (c.saved_to) {
+      EXPECT_EQ(answer, 1);
+      EXPECT_EQ(get_file(c.saved_to), record);
     } else {
       EXPECT_EQ(answer, 0);
       EXPECT_EQ(std::string(rec.cur_file_name), "");
-      struct stat st {};
-      ASSERT_EQ(lstat(before[0].c_str(), &st), 0);
-      EXPECT_EQ(st.st_mode, st_before.st_mode);
-      EXPECT_EQ(st.st_ino, st_before.st_ino);
-      if (S_ISREG(st.st_mode)) {
+      EXPECT_EQ(get_file("elsewhere/target"), precious);
+      if (S_ISREG(st_before[0].st_mode)) {
         EXPECT_EQ(get_file(before[0]), precious);
       }
 
@@ -383,9 +403,13 @@ TEST_F(FilesTest, SaveOverOddEntriesReplacesOnlyTheEntryOrRefuses) {
       EXPECT_EQ(menu(), ended);
       EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.");
     }
-    EXPECT_EQ(dir_names(), before);  // nothing else left behind
-    EXPECT_EQ(get_file("elsewhere/target"), precious);
-    EXPECT_TRUE(get_file("elsewhere/new.tax").empty());
+    EXPECT_EQ(dir_names(), before);                   // nothing else left behind
+    std::vector<std::string> elsewhere = {"target"};  // sorted, as dir_names answers
+    if (c.saved_to && std::string(c.saved_to) == "elsewhere/new.tax")
+      elsewhere.insert(elsewhere.begin(), "new.tax");
+    ASSERT_EQ(chdir("elsewhere"), 0);
+    EXPECT_EQ(dir_names(), elsewhere);
+    ASSERT_EQ(chdir(".."), 0);
   }
 }
 

@@ -1,0 +1,93 @@
+// Saving and reading whole files on the disk layer, in a fresh temporary directory.
+#include "platform/disk.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/files_support.h"
+
+namespace {
+
+const std::vector<uint8_t> record(2915, 'R');
+
+// Names in a directory other than the current one, sorted.
+std::vector<std::string> names_in(const std::string& dir) {
+  std::string old(4096, '\0');
+  if (getcwd(old.data(), old.size()) == nullptr) return {};
+  if (chdir(dir.c_str()) != 0) return {};
+  std::vector<std::string> names = dir_names();
+  if (chdir(old.c_str()) != 0) return {};
+  return names;
+}
+
+TEST(DiskSave, APathWithADirectoryPartIsWrittenThereThroughATemporaryFileBesideIt) {
+  temp_cwd dir;
+  disk_reset();
+  mkdir("sub", 0755);
+  mkdir("sub/deeper", 0755);
+  put_file("sub/OLD.tax", std::vector<uint8_t>(2915, 'o'));
+
+  EXPECT_EQ(disk_save_atomic("sub/NEW.tax", record.data(), record.size()), disk_ok);
+  EXPECT_EQ(disk_save_atomic("sub/OLD.tax", record.data(), record.size()), disk_ok);
+  EXPECT_EQ(disk_save_atomic("./sub/deeper/D.tax", record.data(), record.size()), disk_ok);
+  const std::string absolute = dir.path() + "/sub/ABS.tax";
+  EXPECT_EQ(disk_save_atomic(absolute.c_str(), record.data(), record.size()), disk_ok);
+
+  EXPECT_EQ(get_file("sub/NEW.tax"), record);
+  EXPECT_EQ(get_file("sub/OLD.tax"), record);
+  EXPECT_EQ(get_file("sub/deeper/D.tax"), record);
+  EXPECT_EQ(get_file("sub/ABS.tax"), record);
+  // Nothing left beside them, nothing written into the current directory.
+  EXPECT_EQ(names_in("sub"), (std::vector<std::string>{"ABS.tax", "NEW.tax", "OLD.tax", "deeper"}));
+  EXPECT_EQ(names_in("sub/deeper"), std::vector<std::string>{"D.tax"});
+  EXPECT_EQ(dir_names(), std::vector<std::string>{"sub"});
+}
+
+TEST(DiskSave, APathThatNamesNoFileOrNoDirectoryIsRefused) {
+  temp_cwd dir;
+  disk_reset();
+  mkdir("sub", 0755);
+  for (const char* name : {"", "sub/", "sub/.", "sub/..", "/", "missing/R.tax"}) {
+    EXPECT_NE(disk_save_atomic(name, record.data(), record.size()), disk_ok) << name;
+  }
+  EXPECT_EQ(dir_names(), std::vector<std::string>{"sub"});
+  EXPECT_TRUE(names_in("sub").empty());
+}
+
+}  // namespace
+
+// A signal that ends the program in the middle of a save leaves no temporary file behind, and
+// the return under the name is always one of the two whole returns. A child process saves over
+// and over until it is killed at a random moment.
+TEST(DiskSave, ASignalDuringASaveLeavesTheOldOrTheNewFileAndNothingElse) {
+  temp_cwd dir;
+  const std::vector<uint8_t> first(2915, '1'), second(2915, '2');
+  put_file("R.tax", first);
+  std::srand(7);
+  for (int kill_no = 0; kill_no < 150; ++kill_no) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGTERM, SIG_DFL);
+      for (int i = 0;; ++i) {
+        const std::vector<uint8_t>& data = i % 2 ? first : second;
+        disk_save_atomic("R.tax", data.data(), data.size());
+      }
+    }
+    usleep(static_cast<useconds_t>(200 + std::rand() % 3000));
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(dir_names(), std::vector<std::string>{"R.tax"}) << "after kill " << kill_no;
+    const std::vector<uint8_t> now = get_file("R.tax");
+    ASSERT_TRUE(now == first || now == second) << "after kill " << kill_no;
+  }
+}
