@@ -147,7 +147,9 @@ void amount_rjust(char* field) {
 
 void amount_put(char* field, float value) {
   int64_t n;
-  if (!amount_round_wide(value, &n) || n > amount_text_max || n < amount_text_min) {
+  // Whole dollars are 32-bit: a value beyond that range is one the computation had to clamp (a
+  // tax of 2147483647 is held as 2147483648), never a figure to show.
+  if (!amount_round_wide(value, &n) || n > INT32_MAX || n < amount_text_min) {
     std::memcpy(field, "**********", amount_field_size);
     return;
   }

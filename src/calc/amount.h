@@ -23,7 +23,8 @@ float amount_ceil(float x);
 // Right-justifies the text in an 11-byte field to 10 characters.
 void amount_rjust(char* field);
 // Writes amount_round(value) as decimal text into an 11-byte field, right-justified. An amount
-// whose text would need more than 10 characters is shown as "**********".
+// outside the 32-bit range (which amount_round would clamp) or whose text would need more than
+// 10 characters is shown as "**********".
 void amount_put(char* field, float value);
 // As amount_put, for a field of the return record: an amount whose text would not fit is
 // written as the nearest amount that fits (9999999999 or -999999999).

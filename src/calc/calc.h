@@ -28,6 +28,9 @@ struct calc_state {
   // earned income credit, lines 7 to 20
   float eic_line7, eic_line8, eic_line10, eic_line11, eic_line13, eic_line14, eic_line15,
       eic_line16, eic_line17, eic_line18, eic_line19, eic_line20;
+  // The tax reached the top of the 32-bit range and was held there: it and every amount worked
+  // out from it are unknown, and their display texts show asterisks.
+  bool tax_clamped;
 
   // display texts
   display_text calc_total_income, calc_total_adjustments, calc_agi, calc_exempt_interest,

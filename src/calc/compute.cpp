@@ -2,6 +2,7 @@
 // record into the working values (single precision; each right-hand side is evaluated in double
 // and rounded when it is stored), then written into the display texts.
 #include <cstdint>
+#include <cstring>
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
@@ -242,6 +243,7 @@ void income_tax(calc_state& c, const filing_status& fs) {
     if (capped < c.income_tax) c.income_tax = static_cast<float>(capped);
   }
   if (c.income_tax < 0) c.income_tax = 0;
+  c.tax_clamped = c.income_tax >= 2147483648.0f;  // INT32_MAX as single precision holds it
 }
 
 void taxes_and_balance(calc_state& c) {
@@ -276,6 +278,7 @@ void display_texts(calc_state& c) {
   struct shown {
     char* text;
     const float* value;
+    bool from_tax = false;  // worked out from the income tax
   };
   const shown table[] = {
       {c.calc_total_income, &c.total_income},
@@ -301,18 +304,23 @@ void display_texts(calc_state& c) {
       {c.calc_exemption_amount, &c.exemption_amount},
       {c.calc_exemption_reduction, &c.exemption_reduction},
       {c.calc_taxable_income, &c.taxable_income},
-      {c.calc_income_tax, &c.income_tax},
+      {c.calc_income_tax, &c.income_tax, true},
       {c.calc_cg28_amount, &c.cg28_amount},
-      {c.calc_tax_before_credits, &c.tax_before_credits},
+      {c.calc_tax_before_credits, &c.tax_before_credits, true},
       {c.calc_nonrefundable_credits, &c.credits},
-      {c.calc_total_tax, &c.total_tax},
+      {c.calc_total_tax, &c.total_tax, true},
       {c.calc_total_payments, &c.payments},
       {c.calc_eic, &c.eic},
-      {c.calc_overpaid, &c.overpaid},
-      {c.calc_refund, &c.refund},
-      {c.calc_amount_owed, &c.amount_owed},
+      {c.calc_overpaid, &c.overpaid, true},
+      {c.calc_refund, &c.refund, true},
+      {c.calc_amount_owed, &c.amount_owed, true},
   };
-  for (const shown& s : table) amount_put(s.text, *s.value);
+  for (const shown& s : table) {
+    if (s.from_tax && c.tax_clamped)
+      std::memcpy(s.text, "**********", amount_field_size);
+    else
+      amount_put(s.text, *s.value);
+  }
 }
 
 }  // namespace

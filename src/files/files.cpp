@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,11 @@ std::vector<std::string> listable_files(const char* pattern) {
   for (std::string& n : disk_list(pattern)) {
     if (n.size() <= list_name_max && !has_control_char(n)) names.push_back(std::move(n));
   }
+  // By name without regard to case; names that differ only in case keep a fixed order.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+  });
   return names;
 }
 
@@ -92,8 +98,8 @@ int16_t report_write(int16_t result, const char* name) {
 
 }  // namespace
 
-int16_t file_count(const char* pattern) {
-  return static_cast<int16_t>(listable_files(pattern).size());
+int file_count(const char* pattern) {
+  return static_cast<int>(listable_files(pattern).size());
 }
 
 int16_t file_list(const char* pattern, char* out_name) {
@@ -107,7 +113,7 @@ int16_t file_list(const char* pattern, char* out_name) {
     ptrs.push_back(texts[i].data());
   }
   ptrs.push_back(nullptr);
-  int16_t chosen = pick_list(ptrs.data());
+  const int chosen = pick_list(ptrs.data());
   if (chosen >= 0) std::memcpy(out_name, texts[chosen].data(), list_name_max + 1);
   return 0;
 }

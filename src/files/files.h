@@ -16,7 +16,7 @@ int16_t file_save();
 // is nothing to choose, else 0. Names longer than 12 characters are not listed.
 int16_t file_list(const char* pattern, char* out_name);
 // The number of files file_list would offer.
-int16_t file_count(const char* pattern);
+int file_count(const char* pattern);
 // 1 when the file was read into the record; 0 when it cannot be opened or read; 2 when it does
 // not hold exactly one record. Only 1 changes the record.
 int16_t file_read(const char* name);

@@ -43,9 +43,11 @@ extern forms_state forms;
 
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
-// characters and the NUL. Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
+// characters and the NUL. With replace_on_type, the first printable key, when it comes before
+// any cursor or editing key, replaces the whole text (an amount is retyped, not typed into).
+// Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
 int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour,
-                        int16_t display_only, int16_t size = 0);
+                        int16_t display_only, int16_t size = 0, int16_t replace_on_type = 0);
 // Page editor: entry_mode 0 first field, 1 resume_field, 2 schedule_resume_field.
 int16_t edit_page(fielddef* page, int16_t entry_mode);
 // Field check on leaving the field whose text is at slot; answers a check code.

@@ -70,7 +70,7 @@ struct line_session {
 }  // namespace
 
 int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour,
-                        int16_t display_only, int16_t size) {
+                        int16_t display_only, int16_t size, int16_t replace_on_type) {
   const uint8_t saved_attr = scrstate.attr;
   scrstate.attr = colour;
 
@@ -100,11 +100,19 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
     } while (!is_ending_key(ch, scan));
   } else {
     bool insert = false;
+    // Until a cursor or editing key is pressed, a typed character starts the entry afresh.
+    bool fresh = replace_on_type != 0;
     for (;;) {
       ch = 0;
       scan = 0;
       key_read(&ch, &scan);
       const bool extended = ch == 0;
+      if (fresh && !extended && ch >= 32 && ch <= 127) {
+        s.left.clear();
+        s.right.clear();
+        scr_fill(s.col0, s.row0, width, colour);
+      }
+      fresh = false;
       if (extended && scan == scan_ins) {
         insert = !insert;
         scr_cursor_style(insert ? 2 : 1);

@@ -269,8 +269,8 @@ int16_t edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const uint8_t colour = value_colour(f);
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
-    const int16_t key =
-        edit_field_text(f.data, f.width, 0, colour, f.label_bg == 3 ? 1 : 0, f.size);
+    const int16_t key = edit_field_text(f.data, f.width, 0, colour, f.label_bg == 3 ? 1 : 0, f.size,
+                                        is_amount_field(f.data));
 
     bool stay = false;  // a refused entry keeps its field current on Enter and Down
     if (key != key_esc) {

@@ -71,8 +71,9 @@ void append_shape_reset() {
   t.restore_len += n;
 }
 
-// SIGINT, SIGTERM, SIGHUP: put the terminal back with nothing but write and tcsetattr, then
-// end the way the signal ends a program.
+// Every catchable signal whose default action ends the program: put the terminal back with
+// nothing but write and tcsetattr, then end by the signal's own default action, so that the
+// status (and a core dump, where the signal makes one) is what it would have been.
 extern "C" void on_fatal_signal(int sig) {
   if (t.restore_armed) {
     if (write(STDOUT_FILENO, t.restore_seq, t.restore_len) < 0) {
@@ -89,7 +90,11 @@ void install_signal_handlers() {
   sa.sa_handler = on_fatal_signal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+  for (int sig : {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGABRT, SIGSEGV,  SIGBUS,  SIGFPE,
+                  SIGILL,  SIGTRAP,   SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,  SIGPIPE, SIGXCPU,
+                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT})
+    sigaction(sig, &sa, nullptr);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
 }
 
 bool too_small() {
@@ -141,7 +146,8 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
     pair = pair_for(s.fg, s.bg);
     if (pair == 0 && (attr & 0x70) != 0) a |= A_REVERSE;  // out of colour pairs
   }
-  if (s.bold) a |= A_BOLD;
+  // Where the terminal has no bold, the intensity shows underlined instead.
+  if (s.bold) a |= (termattrs() & A_BOLD) != 0 ? A_BOLD : A_UNDERLINE;
   if (s.reverse) a |= A_REVERSE;
   if (t.utf8) {
     wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), 0};
@@ -156,13 +162,24 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
 }
 
 void show_too_small() {
-  char msg[64];
-  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d", video_cols(),
-                video_rows());
-  int len = static_cast<int>(std::strlen(msg));
+  char msg[96];
+  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d (it is %dx%d).",
+                video_cols(), video_rows(), COLS, LINES);
+  const char* quit = "Press Esc to quit.";
   werase(stdscr);
-  mvwaddnstr(stdscr, LINES / 2, std::max(0, (COLS - len) / 2), msg, COLS);
+  int row = std::max(0, LINES / 2 - 1);
+  for (const char* line : {static_cast<const char*>(msg), quit}) {
+    int len = static_cast<int>(std::strlen(line));
+    mvwaddnstr(stdscr, row++, std::max(0, (COLS - len) / 2), line, COLS);
+  }
   show_cursor(0);
+}
+
+// On the message of a terminal too small for the screen, Esc, q and Ctrl-C leave the program.
+bool quits_while_too_small(const decoded_key& k) {
+  if (k.effect != key_effect::deliver || k.count != 1) return false;
+  const uint8_t b = k.bytes[0];
+  return b == 27 || b == 'q' || b == 'Q' || b == 3;
 }
 
 void show_buffer() {
@@ -224,7 +241,9 @@ void take_key(const decoded_key& k) {
     t.full_repaint = true;
     return;
   }
-  // While the screen cannot be shown, keys would act on something the user does not see.
+  // While the screen cannot be shown, keys would act on something the user does not see; only
+  // the keys that quit are taken.
+  if (too_small() && quits_while_too_small(k)) program_exit(1);
   if (k.effect != key_effect::deliver || too_small()) return;
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
 }

@@ -226,7 +226,7 @@ cell_style style_for_attr(uint8_t attr, int colours) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x07;
   bool bright_bg = (attr & 0x80) != 0;
-  if (colours <= 0) return {-1, -1, false, bg != 0};
+  if (colours <= 0) return {-1, -1, (fg & 8) != 0, bg != 0};
   if (colours >= 16) {
     return {pc_to_curses[fg & 7] + (fg & 8), pc_to_curses[bg] + (bright_bg ? 8 : 0), false, false};
   }

@@ -29,8 +29,8 @@ std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8);
 
 // ---- attributes ------------------------------------------------------------------------------
 // Curses colour numbers and video attributes for one attribute byte. `colours` is what the
-// terminal offers: 16, 8, or 0 for the monochrome modes (then fg and bg are -1 and only
-// reverse video is used).
+// terminal offers: 16, 8, or 0 for the monochrome modes (then fg and bg are -1, a background
+// gives reverse video and the intensity bit 08h gives bold).
 struct cell_style {
   int fg;
   int bg;

@@ -118,23 +118,24 @@ size_t first_non_blank(const char* text) {
   return i;
 }
 
+// Counts and positions are as wide as any list of entries can be long.
 struct pick_state {
   const char* const* texts;
-  int16_t sel = 0, first = 0, last = 0, shift = 0;
-  int16_t rows = 1;
+  int sel = 0, first = 0, last = 0, shift = 0;
+  int rows = 1;
   std::string prefix;
   size_t pos = 0;
 };
 
-void pick_write(const pick_state& p, int16_t index, uint8_t attr) {
+void pick_write(const pick_state& p, int index, uint8_t attr) {
   put_line(static_cast<int16_t>(index - p.first + 1), p.texts[index], attr);
 }
 
 void pick_redraw(const pick_state& p) {
   scr_offscreen(1);
   scr_clear();
-  for (int16_t r = 0; r < p.rows && p.first + r <= p.last; ++r) {
-    int16_t i = static_cast<int16_t>(p.first + r);
+  for (int r = 0; r < p.rows && p.first + r <= p.last; ++r) {
+    int i = p.first + r;
     pick_write(p, i, i == p.sel ? scrstate.hilite_attr : scrstate.normal_attr);
   }
   scr_offscreen(0);
@@ -142,8 +143,8 @@ void pick_redraw(const pick_state& p) {
 
 // The first entry, in list order, whose text from its first non-blank character begins with
 // the candidate; -1 when none does.
-int16_t pick_find(const pick_state& p, const std::string& candidate) {
-  for (int16_t i = 0; i <= p.last; ++i) {
+int pick_find(const pick_state& p, const std::string& candidate) {
+  for (int i = 0; i <= p.last; ++i) {
     const char* t = p.texts[i] + first_non_blank(p.texts[i]);
     if (std::strlen(t) >= candidate.size() && find_text(t, candidate.c_str()) == 0) return i;
   }
@@ -152,7 +153,7 @@ int16_t pick_find(const pick_state& p, const std::string& candidate) {
 
 // A printable key extends the typed search; answers 1 when a full redraw is due.
 bool pick_search(pick_state& p, int key) {
-  int16_t old = p.sel;
+  int old = p.sel;
   const char* cur = p.texts[p.sel];
   if (!p.prefix.empty() && p.pos < std::strlen(cur) && upper(cur[p.pos]) == upper(key)) {
     p.prefix += static_cast<char>(key);
@@ -160,10 +161,10 @@ bool pick_search(pick_state& p, int key) {
   } else {
     std::string candidate = p.prefix + static_cast<char>(key);
     p.prefix.clear();
-    int16_t found = pick_find(p, candidate);
+    int found = pick_find(p, candidate);
     if (found < 0) return false;
     p.prefix = candidate;
-    p.shift = static_cast<int16_t>(p.sel - p.first);
+    p.shift = p.sel - p.first;
     p.sel = found;
     p.pos = first_non_blank(p.texts[found]) + candidate.size();
   }
@@ -172,13 +173,13 @@ bool pick_search(pick_state& p, int key) {
     pick_write(p, p.sel, scrstate.hilite_attr);
     return false;
   }
-  p.first = static_cast<int16_t>(std::max(0, p.sel - p.shift));
+  p.first = std::max(0, p.sel - p.shift);
   return true;
 }
 
 }  // namespace
 
-int16_t pick_list(const char* const* texts) {
+int pick_list(const char* const* texts) {
   scrstate.attr = scrstate.normal_attr;
   int16_t shape_start = 0, shape_end = 0;
   scr_get_cursor_shape(&shape_start, &shape_end);
@@ -186,10 +187,10 @@ int16_t pick_list(const char* const* texts) {
 
   pick_state p;
   p.texts = texts;
-  int16_t count = 0;
+  int count = 0;
   while (texts[count]) ++count;
-  p.last = static_cast<int16_t>(count - 1);
-  p.rows = static_cast<int16_t>(scrstate.bottom - scrstate.top + 1);
+  p.last = count - 1;
+  p.rows = scrstate.bottom - scrstate.top + 1;
   bool redraw = true;
   bool chose = false;
   for (;;) {
@@ -207,7 +208,7 @@ int16_t pick_list(const char* const* texts) {
       break;
     }
     if (ch != 0) continue;
-    int16_t k = static_cast<int16_t>(p.sel - p.first + 1);
+    int k = p.sel - p.first + 1;
     if (scan == scan_down && p.sel < p.last) {
       pick_write(p, p.sel, scrstate.normal_attr);
       if (k == p.rows) {
@@ -225,24 +226,33 @@ int16_t pick_list(const char* const* texts) {
       --p.sel;
       pick_write(p, p.sel, scrstate.hilite_attr);
     } else if (scan == scan_pgdn && p.first != p.last) {
-      p.shift = static_cast<int16_t>(p.sel - p.first);
-      p.first = static_cast<int16_t>(p.first + p.rows);
-      p.sel = static_cast<int16_t>(p.first + p.shift);
+      p.shift = p.sel - p.first;
+      p.first = p.first + p.rows;
+      p.sel = p.first + p.shift;
       if (p.first > p.last) p.first = p.last;
       if (p.sel > p.last) p.sel = p.last;
       redraw = true;
     } else if (scan == scan_pgup && p.first != 0) {
-      p.shift = static_cast<int16_t>(p.sel - p.first);
-      p.first = static_cast<int16_t>(p.first - p.rows);
-      p.sel = static_cast<int16_t>(p.first + p.shift);
+      p.shift = p.sel - p.first;
+      p.first = p.first - p.rows;
+      p.sel = p.first + p.shift;
       if (p.first < 0) {
         p.first = 0;
         p.sel = p.shift;
       }
       redraw = true;
+    } else if (scan == scan_home && p.sel != 0) {
+      p.first = 0;
+      p.sel = 0;
+      redraw = true;
+    } else if (scan == scan_end && p.sel != p.last) {
+      // The last entry on the bottom row, the page above it filled.
+      p.sel = p.last;
+      p.first = std::max(0, p.last - p.rows + 1);
+      redraw = true;
     }
   }
   scrstate.attr = scrstate.normal_attr;
   scr_set_cursor_shape(shape_start, shape_end);
-  return chose ? p.sel : static_cast<int16_t>(-1);
+  return chose ? p.sel : -1;
 }

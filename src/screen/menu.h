@@ -11,7 +11,8 @@ struct menu_item {
 // Runs a menu (table ended by an item with empty text) with its interior at (col, row).
 int16_t menu_run(const menu_item* items, int16_t col, int16_t row, uint8_t box_attr,
                  uint8_t bar_attr);
-// Lets the user choose one of texts (ended by a null pointer) in the current window.
-int16_t pick_list(const char* const* texts);
+// Lets the user choose one of texts (ended by a null pointer) in the current window; answers the
+// index of the chosen text, or -1 after Esc. Any number of texts can be listed.
+int pick_list(const char* const* texts);
 // Position of pattern in text, letters compared without regard to case, or -1.
 int16_t find_text(const char* text, const char* pattern);

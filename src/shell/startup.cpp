@@ -31,8 +31,9 @@ constexpr const char* usage_text =
     "  B           black and white: no colours (so does NO_COLOR set in the environment)\n"
     "  N           never wait for the display's retrace (no effect on a terminal)\n"
     "  S:n, O:n    screen buffer segment and offset (accepted, no effect on a terminal)\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "Any other argument beginning with '-' is refused with exit status 2.\n"
     "\n"
     "On the command line, without a terminal:\n"
     "  orvex --report [--json] FILE.tax    print the tax report, as text or as JSON\n"
@@ -200,15 +201,21 @@ void show_start_screen() {
 }
 
 int program_main(int argc, char** argv) {
+  // Arguments beginning with '-' are taken in order; the first one decides. The screen options
+  // never begin with '-'.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    const char* arg = argv[i];
+    if (arg[0] != '-') continue;
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(usage_text, stdout);
       return 0;
     }
-    if (std::strcmp(argv[i], "--version") == 0) {
+    if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-V") == 0) {
       std::printf("orvex %s\n", ORVEX_VERSION);
       return 0;
     }
+    std::fprintf(stderr, "orvex: unknown option '%s' (orvex --help lists the options)\n", arg);
+    return 2;
   }
   start_options opts = parse_start_options(argc, argv);
   // Checked before the terminal is touched, so the message reaches a normal terminal.

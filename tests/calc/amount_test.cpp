@@ -149,9 +149,12 @@ TEST(AmountPut, WholeDollarsRightJustified) {
       {-12.5f, "       -13"},
       {-16777216.0f, " -16777216"},
       {-999999936.0f, "-999999936"},
-      {5e9f, "5000000000"},
-      {9999998976.0f, "9999998976"},
-      // Amounts whose text needs more than 10 characters are visibly not numbers.
+      {2147483520.0f, "2147483520"},
+      // Amounts beyond the 32-bit range of whole dollars, and those whose text needs more than
+      // 10 characters, are visibly not numbers.
+      {2147483648.0f, "**********"},
+      {-2147483648.0f, "**********"},
+      {5e9f, "**********"},
       {1e10f, "**********"},
       {-1e9f, "**********"},
       {1e30f, "**********"},

@@ -116,18 +116,19 @@ wait_at() {
   expect_at "$@"
 }
 
-# Waits for orvex to end and prints its exit status. When the program still runs after a second
-# (it has more screens after the start screen), it is asked to leave: Esc, Y to the question,
-# and a key on the closing screen, each apart so that Esc is not taken for Alt.
+# Waits for orvex to end and prints its exit status. When a page of the 1040 is up, orvex will not
+# end by itself, so it is asked to leave as a user would: Esc, then Y once "EXIT TO DOS?" shows,
+# then a key once the closing screen shows. Every step waits for the screen, never for a time.
 orvex_status() {
-  local i k
-  for i in $(seq 100); do
+  local i
+  for i in $(seq 150); do
     [ -f "$WORK/status" ] && { cat "$WORK/status"; return 0; }
-    if [ "$i" -gt 10 ] && [ $((i % 10)) -eq 0 ]; then
-      for k in Escape y Enter; do
-        tmx send-keys -t orvex "$k"
-        sleep 0.2
-      done
+    if screen_text | grep -qF -- "<F1>Report" && ! screen_text | grep -qF -- "EXIT TO DOS?"; then
+      tmx send-keys -t orvex Escape
+      wait_for_text "EXIT TO DOS?"
+      tmx send-keys -t orvex y
+      wait_for_text "Copy it freely"
+      tmx send-keys -t orvex Enter
     fi
     sleep 0.1
   done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The terminal is given back in its normal state however orvex ends: normally after the start
-# screen, and on SIGTERM, SIGINT and SIGHUP (then with the status of the signal).
+# screen, and on every signal that ends it (then with the status of the signal).
 NAME=start_restore
 source "$(dirname "$0")/e2e_lib.bash"
 
@@ -24,7 +24,10 @@ expect_normal_modes "$(cat "$WORK/modes")" "normal end"
 [ "$(flag alternate_on)" = 0 ] || fail "normal end: still on the alternate screen"
 
 # Signals, one of them while the cursor is hidden (terminal too small for the screen).
-for case in "TERM 143 80 25" "INT 130 80 25" "HUP 129 80 25" "TERM 143 60 20"; do
+ulimit -c 0  # the signals that dump core must not leave one behind
+for case in "TERM 143 80 25" "INT 130 80 25" "HUP 129 80 25" "TERM 143 60 20" "QUIT 131 80 25" \
+  "ABRT 134 80 25" "SEGV 139 80 25" "BUS 135 80 25" "FPE 136 80 25" "USR1 138 80 25" \
+  "USR2 140 80 25" "ALRM 142 80 25" "PIPE 141 80 25"; do
   read -r sig want width height <<<"$case"
   start_orvex "$width" "$height"
   if [ "$width" = 80 ]; then

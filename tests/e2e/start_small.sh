@@ -30,4 +30,17 @@ expect_at 80 1 "┐"
 tmx send-keys -t orvex Enter
 wait_for_gone "PRESS ANY KEY"
 [ "$(orvex_status)" = 0 ] || fail "exit status $(cat "$WORK/status")"
+
+# The message says how large the terminal is and that Esc quits; Esc, q and Ctrl-C end orvex
+# with status 1 and the terminal given back.
+for k in Escape q C-c; do
+  start_orvex 80 24
+  wait_for_text "Please enlarge the terminal to 80x25 (it is 80x24)."
+  wait_for_text "Press Esc to quit."
+  tmx send-keys -t orvex "$k"
+  for i in $(seq 50); do [ -f "$WORK/status" ] && break; sleep 0.1; done
+  [ "$(cat "$WORK/status" 2>/dev/null)" = 1 ] || fail "$k: exit status $(cat "$WORK/status")"
+  expect_normal_modes "$(cat "$WORK/modes")" "$k on the enlarge message"
+  [ "$(tmx display -p -t orvex '#{alternate_on}')" = 0 ] || fail "$k: still on the alternate screen"
+done
 echo "ok: small terminal"

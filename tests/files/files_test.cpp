@@ -222,6 +222,23 @@ TEST_F(FilesTest, ListShowsReturnFilesWithoutRegardToCase) {
   EXPECT_EQ(std::string(rec.cur_file_name), "B.TAX       ");
 }
 
+// The list is sorted by name without regard to case, and the typed search finds the first name
+// in that order.
+TEST_F(FilesTest, ListIsSortedIgnoringCase) {
+  for (const char* n : {"zeta.tax", "Beta.tax", "alpha.TAX", "BETB.tax", "_x.tax", "b.tax"}) {
+    put_file(n, std::vector<uint8_t>(taxrec_size, n[0]));
+  }
+  keys("L");
+  EXPECT_EQ(menu(), ended);
+  const char* sorted[] = {"_x.tax", "alpha.TAX", "b.tax", "Beta.tax", "BETB.tax", "zeta.tax"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(screen_text(35, 2 + i, 12).rfind(sorted[i], 0), 0u) << i;
+
+  headless_start(3);
+  keys("Lbet\r");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(std::string(rec.cur_file_name), "Beta.tax    ");
+}
+
 TEST_F(FilesTest, EscInTheListLoadsNothing) {
   put_file("A.tax", std::vector<uint8_t>(taxrec_size, 'a'));
   std::vector<uint8_t> before = fill_record(2);

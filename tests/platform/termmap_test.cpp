@@ -257,11 +257,13 @@ TEST(Attributes, ColoursBrightnessAndReverse) {
       {0x1F, 8, {COLOR_WHITE, COLOR_BLUE, true, false}},  // bright foreground by bold
       {0xE0, 8, {COLOR_BLACK, COLOR_YELLOW, false, false}},
       {0x36, 8, {COLOR_YELLOW, COLOR_CYAN, false, false}},  // PC brown, curses yellow
+      // Without colours the intensity bit is drawn bold, so the menu's selection letters
+      // (written with 08h added) stand out on the box and on the bar.
       {0x07, 0, {-1, -1, false, false}},
-      {0x0F, 0, {-1, -1, false, false}},
+      {0x0F, 0, {-1, -1, true, false}},
       {0x70, 0, {-1, -1, false, true}},
-      {0x78, 0, {-1, -1, false, true}},
-      {0x4E, 0, {-1, -1, false, true}},
+      {0x78, 0, {-1, -1, true, true}},
+      {0x4E, 0, {-1, -1, true, true}},
   };
   for (const style_case& c : cases) {
     cell_style s = style_for_attr(static_cast<uint8_t>(c.attr), c.colours);

@@ -164,6 +164,24 @@ TEST_F(ReportTest, EarnedIncomeCreditAndAmountOwed) {
   EXPECT_EQ(slot_text(slots::f1040_eic), "      1549");
 }
 
+// Wages too large for a tax that fits in 32 bits: the tax is clamped, and every amount beyond the
+// 32-bit range shows as asterisks instead of a figure such as 2147483648.
+TEST_F(ReportTest, AmountsClampedTo32BitsShowAsAsterisks) {
+  slot_set(slots::f1040_status_single, "X");
+  slot_set(slots::f1040_wages, "9999999999");
+  slot_set(slots::f1040_withheld, "1000");
+  EXPECT_FALSE(run_report());
+  const line_at lines[] = {
+      {2, 3, "Total Income..............", 0},  {2, 8, "Taxable Income............", 0},
+      {2, 12, "INCOME TAX................", 0}, {2, 13, "Total Tax Before Credits..", 0},
+      {2, 15, "TOTAL TAX.................", 0}, {2, 20, "AMOUNT OWED...............", 0},
+  };
+  for (const line_at& l : lines) {
+    EXPECT_EQ(screen_text(29, l.row + 1, 10), "**********") << l.label;
+  }
+  EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));  // payments are a real figure
+}
+
 TEST_F(ReportTest, AnyKeyClosesItAndThePageComesBack) {
   for (int row = 1; row <= 25; ++row) scr_print_at(1, static_cast<int16_t>(row), "page text");
   scr_set_cursor(5, 7);

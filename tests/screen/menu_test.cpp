@@ -2,7 +2,9 @@
 #include "screen/menu.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -215,7 +217,7 @@ class PickListTest : public ::testing::Test {
     ptrs.push_back(nullptr);
     win_open(35, 2, 12, 20, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
   }
-  int16_t pick() {
+  int pick() {
     try {
       return pick_list(ptrs.data());
     } catch (const program_ended&) {
@@ -364,6 +366,50 @@ TEST_F(PickListTest, EscAnswersMinusOneAndCursorShapeComesBack) {
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, 7);
   EXPECT_EQ(scrstate.attr, scrstate.normal_attr);
+}
+
+// A list far longer than 16 bits can count: End and PgDn reach its last entry, Home and PgUp its
+// first, and Esc leaves it. (A list that wrapped its count would spin; the alarm ends the test.)
+TEST_F(PickListTest, AHundredThousandEntriesAreReachedToTheLast) {
+  struct alarm_guard {
+    alarm_guard() { alarm(20); }
+    ~alarm_guard() { alarm(0); }
+  } guard;
+  constexpr int count = 100000;
+  names.clear();
+  ptrs.clear();
+  for (int i = 0; i < count; ++i) {
+    char buf[13];
+    std::snprintf(buf, sizeof buf, "F%06d.tax ", i);
+    names.emplace_back(buf);
+  }
+  for (const auto& n : names) ptrs.push_back(n.c_str());
+  ptrs.push_back(nullptr);
+
+  key(scan_end);
+  keys("\r");
+  EXPECT_EQ(pick(), count - 1);
+  EXPECT_EQ(shown(20), names[count - 1]);
+  EXPECT_TRUE(barred(20));
+  EXPECT_EQ(shown(1), names[count - 20]);
+
+  for (int i = 0; i < count / 20 + 1; ++i) key(scan_pgdn);
+  keys("\r");
+  EXPECT_EQ(pick(), count - 1);
+
+  key(scan_end);
+  key(scan_home);
+  keys("\r");
+  EXPECT_EQ(pick(), 0);
+  EXPECT_EQ(shown(1), names[0]);
+
+  key(scan_end);
+  keys("F09999\r");  // the typed search finds an entry far down too
+  EXPECT_EQ(pick(), 99990);
+
+  key(scan_end);
+  keys("\x1b");
+  EXPECT_EQ(pick(), -1);
 }
 
 }  // namespace

@@ -50,6 +50,33 @@ TEST(PageLoop, TypedAmountIsNormalisedAndTheCursorMovesOn) {
   EXPECT_EQ(bell_count(), 0);
 }
 
+// Typing over an amount replaces it; a cursor or editing key first edits it in place. A text
+// field keeps overwriting from its first cell.
+TEST(PageLoop, TypingOverAnAmountReplacesIt) {
+  struct retype_case {
+    const char* keys;
+    const char* wages;
+  } cases[] = {
+      {"46000<Enter>", "     46000"},
+      {"7<Enter>", "         7"},
+      {"<End><BS><BS><BS>123<Enter>", "     45123"},
+      {"<Ins>1<Enter>", "     45000"},  // insert at the first cell: "1     45000" is too long
+      {"<Enter>", "     45000"},
+  };
+  for (const retype_case& c : cases) {
+    headless_start(3);
+    slot_set(slots::f1040_wages, "     45000");
+    type(to_page3 + c.keys);
+    run_loop();
+    EXPECT_EQ(slot_str(slots::f1040_wages), c.wages) << c.keys;
+  }
+  headless_start(3);
+  slot_set(slots::f1040_first_name, "JOHN");
+  type("X<Enter>");
+  run_loop();
+  EXPECT_EQ(slot_str(slots::f1040_first_name), "XOHN");
+}
+
 TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
   run(to_page3 + "1,500<Enter>");
   // The notice is up: 20x4 at column 10, row 10, border in the field's colour.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,42 @@ TEST(ProgramMain, HelpVersionAndBadSizesEndBeforeTheTerminal) {
   EXPECT_EQ(program_main(2, too_wide), 2);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("250 columns"), std::string::npos) << err;
+}
+
+// -h and -V are --help and --version; any other argument beginning with '-' is refused with one
+// line naming it and status 2. The first such argument decides.
+TEST(ProgramMain, DashArgumentsAreHelpVersionOrRefused) {
+  struct dash_case {
+    std::vector<std::string> args;
+    int status;
+    const char* out;  // what standard output begins with
+    const char* err;  // the one line on standard error
+  } cases[] = {
+      {{"-h"}, 0, "Usage: orvex", ""},
+      {{"R:30", "-V"}, 0, "orvex " ORVEX_VERSION "\n", ""},
+      {{"-x"}, 2, "", "orvex: unknown option '-x' (orvex --help lists the options)\n"},
+      {{"B", "--colour", "--help"},
+       2,
+       "",
+       "orvex: unknown option '--colour' (orvex --help lists the options)\n"},
+      {{"-"}, 2, "", "orvex: unknown option '-' (orvex --help lists the options)\n"},
+      {{"--version", "-x"}, 0, "orvex ", ""},
+  };
+  for (dash_case& c : cases) {
+    std::vector<char*> argv = {const_cast<char*>("orvex")};
+    for (std::string& a : c.args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = program_main(static_cast<int>(argv.size()), argv.data());
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status) << c.args[0];
+    EXPECT_EQ(out.substr(0, std::strlen(c.out)), c.out) << c.args[0];
+    if (std::strlen(c.out) == 0) {
+      EXPECT_EQ(out, "") << c.args[0];
+    }
+    EXPECT_EQ(err, c.err) << c.args[0];
+  }
 }
 
 }  // namespace
