@@ -1,15 +1,22 @@
 # Thin wrapper around CMake. `make run` builds and starts orvex; `make test` builds a normal and a
-# sanitizer configuration and runs every test of both. Both install missing Debian packages first.
+# sanitizer configuration and runs every test of both; `make bench` runs the benchmarks;
+# `make install PREFIX=dir` installs the program and its manual page. Each installs the missing
+# Debian packages it needs first.
 
-# The compiler and build tools, the libraries, and what the real-terminal tests run (tmux, ps).
-PACKAGES := g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux procps
+# What building the program needs: the compiler and build tools and its libraries.
+RUN_PACKAGES := g++ cmake make libncurses-dev nlohmann-json3-dev
+# What the tests and benchmarks need as well: their libraries, what the real-terminal tests run
+# (tmux, ps), and man for the manual-page check.
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps deps-run build build-run build-asan bench install clean
 
-deps:
+# Installs those of the packages in $(1) that are missing (apt-get update first).
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  [ "$$(dpkg-query -W -f='$${db:Status-Status}' $$p 2>/dev/null)" = installed ] || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -17,16 +24,28 @@ deps:
 	  sudo=""; [ "$$(id -u)" = 0 ] || sudo=sudo; \
 	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps-run:
+	$(call install_missing,$(RUN_PACKAGES))
+
+deps:
+	$(call install_missing,$(TEST_PACKAGES))
+
+# The program alone: no tests, no benchmarks.
+build-run: deps-run
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TESTS=OFF
+	cmake --build build -j $(JOBS) --target orvex
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TESTS=ON
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_TESTS=ON
 	cmake --build build-asan -j $(JOBS)
 
-run: build
+run: build-run
 	./build/orvex $(ARGS)
 
 test: build build-asan
@@ -35,6 +54,9 @@ test: build build-asan
 
 bench: build
 	@for b in build/bench_*; do $$b; done
+
+install: build-run
+	cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build build-asan

@@ -60,7 +60,8 @@ float rate_schedule_tax(float y);
 void compute_ira_limits();
 // Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
 void compute_eic();
-// The whole return up to date, the earned income credit and line 45 included.
+// Brings the return up to date, as the report shows it: compute_eic, then compute_return once
+// more, so that Schedule B totals copied into lines 8a and 9 reach every total.
 void update_return();
 float eic_table_a(float x);
 float eic_table_b(float x);

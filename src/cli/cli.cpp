@@ -1,0 +1,247 @@
+#include "cli/cli.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc.h"
+#include "cli/record_json.h"
+#include "cli/report_out.h"
+#include "cli/taxsim.h"
+#include "platform/disk.h"
+#include "shell/taxrec.h"
+
+namespace {
+
+enum class command { none, report, export_json, import_json, batch };
+
+struct cli_args {
+  command cmd = command::none;
+  bool json = false;
+  bool save_returns = false;
+  std::string save_dir;
+  std::vector<std::string> operands;
+};
+
+constexpr std::string_view save_option = "--save-returns";
+
+int usage_error(const std::string& why) {
+  std::fprintf(stderr, "orvex: %s (see orvex --help)\n", why.c_str());
+  return cli_usage;
+}
+
+int failure(std::string_view name, const std::string& why) {
+  std::fprintf(stderr, "orvex: %.*s: %s\n", static_cast<int>(name.size()), name.data(),
+               why.c_str());
+  return cli_failed;
+}
+
+// Reads the arguments; answers cli_ok, or the status of a usage error already reported.
+int parse_args(int argc, char** argv, cli_args& a) {
+  const std::pair<std::string_view, command> commands[] = {{"--report", command::report},
+                                                           {"--export", command::export_json},
+                                                           {"--import", command::import_json},
+                                                           {"--batch", command::batch}};
+  bool options_end = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (options_end || arg == "-" || arg.empty() || arg[0] != '-') {
+      a.operands.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_end = true;
+      continue;
+    }
+    if (arg == "--json") {
+      a.json = true;
+      continue;
+    }
+    if (arg == save_option || arg.substr(0, save_option.size() + 1) == "--save-returns=") {
+      a.save_returns = true;
+      if (arg.size() > save_option.size()) {
+        a.save_dir = arg.substr(save_option.size() + 1);
+      } else if (i + 1 < argc) {
+        a.save_dir = argv[++i];
+      } else {
+        return usage_error("--save-returns needs a directory");
+      }
+      if (a.save_dir.empty()) return usage_error("--save-returns needs a directory");
+      continue;
+    }
+    bool known = false;
+    for (auto [name, cmd] : commands) {
+      if (arg != name) continue;
+      if (a.cmd != command::none)
+        return usage_error(
+            "only one of --report, --export, --import "
+            "and --batch at a time");
+      a.cmd = cmd;
+      known = true;
+    }
+    if (!known) return usage_error("unknown option " + std::string(arg));
+  }
+  if (a.cmd == command::none) {
+    return usage_error("--json and --save-returns go with --report and --batch");
+  }
+  if (a.json && a.cmd != command::report) return usage_error("--json goes with --report");
+  if (a.save_returns && a.cmd != command::batch) {
+    return usage_error("--save-returns goes with --batch");
+  }
+  const size_t n = a.operands.size();
+  switch (a.cmd) {
+    case command::report:
+      if (n != 1) return usage_error("--report needs one return file: orvex --report FILE.tax");
+      break;
+    case command::export_json:
+      if (n != 1) return usage_error("--export needs one return file: orvex --export FILE.tax");
+      break;
+    case command::import_json:
+      if (n != 2) {
+        return usage_error(
+            "--import needs a JSON file and a return file: orvex --import "
+            "FILE.json NAME.tax");
+      }
+      break;
+    default:
+      if (n > 1) return usage_error("--batch reads one CSV file, or standard input");
+      break;
+  }
+  return cli_ok;
+}
+
+// Writes text to standard output; a failure to write (a full disk, a closed pipe) is reported.
+int write_out(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    return failure("standard output", std::strerror(errno));
+  }
+  return cli_ok;
+}
+
+// Loads a return file into the record, refusing what the file menu refuses.
+int load_return(const std::string& name) {
+  record_reset();
+  calc_reset();
+  errno = 0;
+  switch (disk_read_exact(name.c_str(), rec.taxrec, taxrec_size)) {
+    case disk_ok:
+      return cli_ok;
+    case disk_wrong_size:
+      return failure(name, "not a return file (a return file holds exactly " +
+                               std::to_string(taxrec_size) + " bytes)");
+    default:
+      return failure(name, errno != 0 ? std::strerror(errno) : "not a file that can be read");
+  }
+}
+
+int run_report(const cli_args& a) {
+  const std::string& name = a.operands[0];
+  if (int r = load_return(name); r != cli_ok) return r;
+  update_return();
+  return write_out(a.json ? report_json(name) : report_text());
+}
+
+int run_export(const cli_args& a) {
+  if (int r = load_return(a.operands[0]); r != cli_ok) return r;
+  return write_out(record_to_json(rec.taxrec));
+}
+
+bool ends_with_tax(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string_view ext = name.substr(name.size() - 4);
+  return ext[0] == '.' && (ext[1] | 0x20) == 't' && (ext[2] | 0x20) == 'a' &&
+         (ext[3] | 0x20) == 'x';
+}
+
+int run_import(const cli_args& a) {
+  const std::string& json_name = a.operands[0];
+  const std::string& target = a.operands[1];
+  if (!ends_with_tax(target)) return failure(target, "a return file's name ends in .tax");
+  std::string doc;
+  if (json_name == "-") {
+    doc.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(json_name, std::ios::binary);
+    if (!in) return failure(json_name, std::strerror(errno));
+    doc.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return failure(json_name, "cannot be read");
+  }
+  uint8_t built[taxrec_size];
+  std::string error;
+  if (!record_from_json(doc, built, error)) {
+    return failure(json_name == "-" ? "standard input" : json_name, error);
+  }
+  errno = 0;
+  switch (disk_save_atomic(target.c_str(), built, taxrec_size)) {
+    case disk_ok:
+      return cli_ok;
+    case disk_no_space:
+      return failure(target, "cannot be saved: the file system is full");
+    default:
+      return failure(target, std::string("cannot be saved") +
+                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+  }
+}
+
+int run_batch(const cli_args& a) {
+  batch_options opts;
+  if (a.save_returns) {
+    struct stat st {};
+    if (stat(a.save_dir.c_str(), &st) != 0) return failure(a.save_dir, std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) return failure(a.save_dir, "not a directory");
+    opts.save_dir = a.save_dir;
+  }
+  std::ios::sync_with_stdio(false);
+  const bool from_stdin = a.operands.empty() || a.operands[0] == "-";
+  int status;
+  if (from_stdin) {
+    status = batch_run(std::cin, "standard input", std::cout, std::cerr, opts);
+  } else {
+    const std::string& name = a.operands[0];
+    struct stat st {};
+    if (stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      return failure(name, "is a directory");
+    }
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return failure(name, std::strerror(errno));
+    status = batch_run(in, name, std::cout, std::cerr, opts);
+  }
+  std::cout.flush();
+  if (!std::cout) return failure("standard output", "cannot be written");
+  return status;
+}
+
+}  // namespace
+
+bool cli_command_asked(int argc, char** argv) {
+  if (argc < 2) return false;
+  std::string_view first = argv[1];
+  for (std::string_view name : {"--report", "--export", "--import", "--batch", "--json"}) {
+    if (first == name) return true;
+  }
+  return first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=";
+}
+
+int cli_main(int argc, char** argv) {
+  cli_args a;
+  if (int r = parse_args(argc, argv, a); r != cli_ok) return r;
+  switch (a.cmd) {
+    case command::report:
+      return run_report(a);
+    case command::export_json:
+      return run_export(a);
+    case command::import_json:
+      return run_import(a);
+    default:
+      return run_batch(a);
+  }
+}

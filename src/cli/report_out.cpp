@@ -1,0 +1,43 @@
+#include "cli/report_out.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "calc/amount.h"
+#include "schedules/report_table.h"
+#include "shell/taxrec.h"
+
+namespace {
+
+// Writes text into a row of the report from column col (from 1), cut at the right edge.
+void put(std::string& row, int col, std::string_view text) {
+  size_t at = static_cast<size_t>(col - 1);
+  if (at >= row.size()) return;
+  row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
+}
+
+}  // namespace
+
+std::string report_text() {
+  std::vector<std::string> rows(report_rows, std::string(report_cols, ' '));
+  for (const report_heading& h : report_headings) put(rows[h.row - 1], h.col, h.text);
+  for (const report_entry& e : report_entries) {
+    put(rows[e.row - 1], e.label_col, e.label);
+    put(rows[e.row - 1], e.amount_col, bounded_text(calc.*e.text, amount_field_size));
+  }
+  std::string out;
+  for (std::string& row : rows) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    out += row;
+    out += '\n';
+  }
+  return out;
+}
+
+std::string report_json(std::string_view file) {
+  nlohmann::ordered_json j;
+  j["file"] = std::string(file);
+  for (const report_entry& e : report_entries) j[e.key] = amount_round(calc.*e.value);
+  // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}

@@ -1,0 +1,12 @@
+// The tax report of the return in the record, as plain text and as JSON: the labels and the 31
+// amounts of the screen report, from the same table.
+#pragma once
+#include <string>
+#include <string_view>
+
+// The report window's 21 rows as text, each at most 80 characters, blanks at the ends of rows
+// left off, every row ended by a newline. The return must be up to date (update_return).
+std::string report_text();
+// One JSON object: "file", then one member per amount, named by its report key, the amount in
+// whole dollars as a JSON number. Ends with a newline.
+std::string report_json(std::string_view file);

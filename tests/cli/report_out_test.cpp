@@ -1,0 +1,121 @@
+// The command line's tax report, as text and as JSON, for a return with Schedule A, Schedule B
+// and earned-income-credit entries whose figures were worked out by hand.
+#include "cli/report_out.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "calc/calc.h"
+#include "shell/taxrec.h"
+
+namespace {
+
+// Head of household with one child, wages 15,000, as the screens save it: Schedule B interest
+// 600 less 100 excludable and dividends 400 were already carried to lines 8a and 9.
+void enter_return() {
+  using namespace slots;
+  record_reset();
+  calc_reset();
+  slot_set(f1040_status_head, "X");
+  slot_set(f1040_exempt_self, "X");
+  slot_set(f1040_children_home, "1");
+  slot_set(f1040_wages, "     15000");
+  slot_set(f1040_taxable_interest, "       500");
+  slot_set(f1040_dividends, "       400");
+  slot_set(schb_interest1_amount, "       600");
+  slot_set(schb_excludable_bond_interest, "       100");
+  slot_set(schb_dividend1_amount, "       400");
+  slot_set(scha_medical, "      2000");
+  slot_set(scha_state_local_tax, "       700");
+  slot_set(scha_real_estate_tax, "      1500");
+  slot_set(scha_mortgage_interest, "      3000");
+  slot_set(scha_gifts_cash, "       300");
+  slot_set(eic_child1_name1, "ANN");
+  slot_set(eic_insurance_paid, "       200");
+  slot_set(f1040_withheld, "      1000");
+  update_return();
+}
+
+// Worked out by hand from the rules of the computation:
+//  Income 15,000 + 500 + 400 = 15,900 = AGI (no adjustments).
+//  Schedule A: medical 2,000 less the floor 7.5% x 15,900 = 1,192.5, rounded 1,193: 807; taxes
+//    700 + 1,500 = 2,200; interest 3,000; gifts 300; total 6,307 (no reduction below 105,250),
+//    above the head-of-household standard deduction 5,250, so 6,307 is deducted.
+//  Exemptions 2 x 2,300 = 4,600; taxable income 15,900 - 6,307 - 4,600 = 4,993.
+//  Tax: bracket midpoint 4,975 x 15% = 746.25, 746.
+//  Earned income credit, one child, earned income 15,000 and AGI 15,900 (brackets' midpoints
+//    15,025 and 15,925): basic 1,192.38 - 0.1193 x 3,775 = 742.02 and 1,192.38 - 0.1193 x 4,675
+//    = 634.65, the smaller 635; health insurance 428.4 - 0.04285 x 3,775 = 267 and 228, limited
+//    to the 200 paid: 200; extra 357 - 0.0357 x 3,775 = 222 and 190: 190. Total 1,025.
+//  Refund due: 1,025 + 1,000 withheld - 746 = 1,279. Schedule B shows the totals 600 and 400.
+const char* const expected_text =
+    "        1992 FEDERAL INCOME TAX REPORT             SCHEDULE A DEDUCTIONS\n"
+    "\n"
+    " Total Income..............      15900   Allowable medical........        807\n"
+    " Total Adjustments.........          0   Taxes paid...............       2200\n"
+    " Adjusted Gross Income.....      15900   Interest paid............       3000\n"
+    " Deductions................       6307   Charitable contributions.        300\n"
+    " Exemption Amount..........       4600   Casualty, theft deduction          0\n"
+    " Taxable Income............       4993   Moving expenses..........          0\n"
+    " Exempt Interest Income....          0   Allowable job expenses...          0\n"
+    " Taxable Amount SS.........          0   Misc itemized deductions.          0\n"
+    "\n"
+    " INCOME TAX................        746   Total Itemized Deductions       6307\n"
+    " Total Tax Before Credits..        746   Deductions reduced by....          0\n"
+    " Nonrefundable Credits.....          0   Your Standard Deduction..       5250\n"
+    " TOTAL TAX.................        746   Exemption reduced by.....          0\n"
+    " Total Payments............       1000\n"
+    " Earned Income Credit......       1025\n"
+    " Capital gain amt at 28%...          0             SCHEDULE B REPORT\n"
+    "\n"
+    " AMOUNT OWED...............          0   Taxable Interest Income..        600\n"
+    " REFUND DUE................       1279   Taxable Dividend Income..        400\n";
+
+TEST(CliReport, TextIsTheScreenReportRowForRow) {
+  enter_return();
+  EXPECT_EQ(report_text(), expected_text);
+}
+
+TEST(CliReport, JsonNamesEveryAmountOnce) {
+  enter_return();
+  const nlohmann::ordered_json expected = {
+      {"file", "ann.tax"},
+      {"total_income", 15900},
+      {"total_adjustments", 0},
+      {"agi", 15900},
+      {"deductions", 6307},
+      {"exemption_amount", 4600},
+      {"taxable_income", 4993},
+      {"exempt_interest", 0},
+      {"taxable_social_security", 0},
+      {"income_tax", 746},
+      {"tax_before_credits", 746},
+      {"nonrefundable_credits", 0},
+      {"total_tax", 746},
+      {"total_payments", 1000},
+      {"earned_income_credit", 1025},
+      {"capital_gain_at_28", 0},
+      {"amount_owed", 0},
+      {"refund", 1279},
+      {"medical_allowed", 807},
+      {"taxes_paid", 2200},
+      {"interest_paid", 3000},
+      {"charitable_contributions", 300},
+      {"casualty_theft_loss", 0},
+      {"moving_expenses", 0},
+      {"job_expenses_allowed", 0},
+      {"misc_itemized", 0},
+      {"itemized_total", 6307},
+      {"itemized_reduction", 0},
+      {"standard_deduction", 5250},
+      {"exemption_reduction", 0},
+      {"schedule_b_interest", 600},
+      {"schedule_b_dividends", 400},
+  };
+  // Parsed back as the ordered kind, so the order of the members is compared too.
+  EXPECT_EQ(nlohmann::ordered_json::parse(report_json("ann.tax")), expected);
+}
+
+}  // namespace
