@@ -37,6 +37,8 @@ struct term_state {
   int failed_reads = 0;
   std::deque<uint8_t> queue;  // decoded bytes not yet read
   key_reader reader;
+  term_stats stats{};
+  term_wait_hook wait_hook = nullptr;
 
   volatile sig_atomic_t restore_armed = 0;
   struct termios saved_modes {};
@@ -191,6 +193,7 @@ void show_buffer() {
     for (int c = 0; c < cols; ++c) {
       const uint8_t* cell = v + (static_cast<size_t>(r) * cols + c) * 2;
       draw_cell(r, c, cell[0], cell[1], colours);
+      ++t.stats.cells_drawn;
     }
     if (COLS > cols) {
       wmove(stdscr, r, cols);
@@ -291,6 +294,7 @@ bool term_start() {
   t.failed_reads = 0;
   t.queue.clear();
   t.reader = key_reader{};
+  t.stats = term_stats{};
   t.full_repaint = true;
   t.restore_len = 0;
   append_cap("sgr0");
@@ -354,11 +358,13 @@ void term_present() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  ++t.stats.presentations;
 }
 
 int term_read_byte() {
   while (t.queue.empty()) {
     term_present();
+    if (t.wait_hook != nullptr) t.wait_hook();
     take_key(read_terminal_key(t.reader, next_input));
   }
   int b = t.queue.front();
@@ -379,4 +385,12 @@ void term_bell() {
   if (!t.active) return;
   term_present();
   beep();
+}
+
+term_stats term_statistics() {
+  return t.stats;
+}
+
+void set_term_wait_hook(term_wait_hook hook) {
+  t.wait_hook = hook;
 }
