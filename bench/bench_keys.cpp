@@ -188,7 +188,7 @@ const std::vector<std::string> key_stream = {"1",      "2", "3",        "4",   "
                                              "\x1bOP", " ", "\x1b[15~", "\x1b"};
 
 // A minimal terminal program on the same terminal: handed the cells that changed at each step,
-// then one refresh. It keeps colour pairs of its own, numbered apart from the program's.
+// then one refresh.
 class baseline_screen {
  public:
   explicit baseline_screen(const pty_pair& pty) : pty_(pty) {}
@@ -217,14 +217,21 @@ class baseline_screen {
   void draw(const change& c) {
     cell_style s = style_for_attr(c.attr, 16);
     short& pair = pairs_[s.fg & 15][s.bg & 15];
-    if (pair == 0) {
-      pair = next_pair_++;
-      init_pair(pair, static_cast<short>(s.fg), static_cast<short>(s.bg));
-    }
+    if (pair == 0) pair = pair_for(static_cast<short>(s.fg), static_cast<short>(s.bg));
     wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(c.ch)), 0};
     cchar_t cc;
     setcchar(&cc, wc, A_NORMAL, pair, nullptr);
     mvwadd_wch(stdscr, c.row, c.col, &cc);
+  }
+  // The pair the program already uses for these colours, so that both hand the terminal library
+  // the same cells and neither leaves the other extra work; a new pair where there is none.
+  short pair_for(short fg, short bg) {
+    for (short p = 1; p < 200; ++p) {
+      short f = 0, b = 0;
+      if (pair_content(p, &f, &b) == OK && f == fg && b == bg) return p;
+    }
+    init_pair(next_pair_, fg, bg);
+    return next_pair_++;
   }
   const pty_pair& pty_;
   short pairs_[16][16]{};
@@ -276,11 +283,12 @@ void BM_KeyStream(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyStream)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// 100 keys typed ahead at once (ten amounts of nine digits, each with Enter) while the program
-// waits: how many presentations they cause before it waits again, and the time per key.
+// 100 keys typed ahead at once while the program waits (a 10-digit amount on line 7, then
+// Down and Up 45 times): how many presentations they cause before it waits again, and the time
+// per key.
 void BM_Burst100(benchmark::State& state) {
-  std::string burst;
-  for (int i = 0; i < 10; ++i) burst += "123456789\r";
+  std::string burst = "1234567890";
+  for (int i = 0; i < 45; ++i) burst += "\x1b[B\x1b[A";
   double cpu = 0;
   long presentations = 0, bytes = 0, runs = 0;
   {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/termmap.h"
@@ -38,6 +39,11 @@ struct term_state {
   std::deque<uint8_t> queue;  // decoded bytes not yet read
   key_reader reader;
   term_stats stats{};
+  // What the terminal library was last handed: the cells and the colours they were drawn with.
+  // Invalid after anything else was drawn or the terminal is to be redrawn in full.
+  std::vector<uint8_t> shown;
+  int shown_colours = -1;
+  bool shown_valid = false;
   term_wait_hook wait_hook = nullptr;
 
   volatile sig_atomic_t restore_armed = 0;
@@ -169,6 +175,7 @@ void show_too_small() {
                 video_cols(), video_rows(), COLS, LINES);
   const char* quit = "Press Esc to quit.";
   werase(stdscr);
+  t.shown_valid = false;
   int row = std::max(0, LINES / 2 - 1);
   for (const char* line : {static_cast<const char*>(msg), quit}) {
     int len = static_cast<int>(std::strlen(line));
@@ -184,26 +191,39 @@ bool quits_while_too_small(const decoded_key& k) {
   return b == 27 || b == 'q' || b == 'Q' || b == 3;
 }
 
+// Hands the terminal library the cells that differ from what it was handed last time (all of
+// them after a full repaint, a change of colours, or the too-small message).
 void show_buffer() {
   int rows = video_rows();
   int cols = video_cols();
   const uint8_t* v = video_buffer();
+  const size_t bytes = static_cast<size_t>(rows) * static_cast<size_t>(cols) * 2;
   int colours = bios_get_mode() == 3 ? t.colours : 0;
+  const bool all =
+      !t.shown_valid || t.full_repaint || colours != t.shown_colours || t.shown.size() != bytes;
   for (int r = 0; r < rows; ++r) {
+    const size_t row_start = static_cast<size_t>(r) * cols * 2;
+    if (!all && std::memcmp(v + row_start, t.shown.data() + row_start, cols * 2) == 0) continue;
     for (int c = 0; c < cols; ++c) {
-      const uint8_t* cell = v + (static_cast<size_t>(r) * cols + c) * 2;
+      const uint8_t* cell = v + row_start + c * 2;
+      if (!all && cell[0] == t.shown[row_start + c * 2] &&
+          cell[1] == t.shown[row_start + c * 2 + 1])
+        continue;
       draw_cell(r, c, cell[0], cell[1], colours);
       ++t.stats.cells_drawn;
     }
-    if (COLS > cols) {
+    if (all && COLS > cols) {
       wmove(stdscr, r, cols);
       wclrtoeol(stdscr);
     }
   }
-  if (LINES > rows) {
+  if (all && LINES > rows) {
     wmove(stdscr, rows, 0);
     wclrtobot(stdscr);
   }
+  t.shown.assign(v, v + bytes);
+  t.shown_colours = colours;
+  t.shown_valid = true;
   int start = 0, end = 0;
   bios_get_cursor_shape(&start, &end);
   show_cursor(start >= 16 || start > end ? 0 : start == 0 ? 2 : 1);
@@ -238,6 +258,11 @@ bool next_input(bool wait, term_input* in) {
   in->is_keycode = r == KEY_CODE_YES;
   return true;
 }
+
+// Input already there, without waiting for any.
+const input_source read_without_waiting = [](bool, term_input* in) {
+  return next_input(false, in);
+};
 
 void take_key(const decoded_key& k) {
   if (k.effect == key_effect::repaint) {
@@ -295,6 +320,7 @@ bool term_start() {
   t.queue.clear();
   t.reader = key_reader{};
   t.stats = term_stats{};
+  t.shown_valid = false;
   t.full_repaint = true;
   t.restore_len = 0;
   append_cap("sgr0");
@@ -363,6 +389,10 @@ void term_present() {
 
 int term_read_byte() {
   while (t.queue.empty()) {
+    // Keys already typed are handled before the screen is shown again: a burst of typed-ahead
+    // or pasted keys is shown once, when it has been worked through.
+    take_key(read_terminal_key(t.reader, read_without_waiting));
+    if (!t.queue.empty()) break;
     term_present();
     if (t.wait_hook != nullptr) t.wait_hook();
     take_key(read_terminal_key(t.reader, next_input));
@@ -374,16 +404,16 @@ int term_read_byte() {
 
 int term_byte_waiting() {
   if (t.queue.empty() && t.active) {
-    // Look without waiting: only input already there counts.
-    input_source no_wait = [](bool, term_input* in) { return next_input(false, in); };
-    take_key(read_terminal_key(t.reader, no_wait));
+    take_key(read_terminal_key(t.reader, read_without_waiting));
   }
   return t.queue.empty() ? 0 : 1;
 }
 
 void term_bell() {
   if (!t.active) return;
-  term_present();
+  // The screen the bell belongs to is shown with it, unless more keys are already waiting: then
+  // it is shown once they have been worked through.
+  if (term_byte_waiting() == 0) term_present();
   beep();
 }
 
