@@ -264,9 +264,35 @@ const input_source read_without_waiting = [](bool, term_input* in) {
   return next_input(false, in);
 };
 
+// Ctrl-Z: the terminal goes back to its normal mode and screen, the program stops as the shell's
+// job control expects, and when it is continued the whole screen is drawn again.
+void suspend() {
+  if (t.block_cursor) put_shape(shape_cap(), 0);
+  t.block_cursor = false;
+  t.restore_armed = 0;
+  endwin();
+  std::fflush(stdout);
+  // Stopped by the default action, not by a handler the terminal library may have set.
+  struct sigaction dfl {
+  }, old{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &old);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &old, nullptr);
+  // Continued: the terminal library takes the terminal again at the next refresh.
+  t.restore_armed = 1;
+  t.cursor_shown = -1;
+  t.full_repaint = true;
+}
+
 void take_key(const decoded_key& k) {
   if (k.effect == key_effect::repaint) {
     t.full_repaint = true;
+    return;
+  }
+  if (k.effect == key_effect::suspend) {
+    suspend();
     return;
   }
   // While the screen cannot be shown, keys would act on something the user does not see; only
