@@ -302,6 +302,75 @@ void take_key(const decoded_key& k) {
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
 }
 
+const char* cap_or_empty(const char* name) {
+  const char* s = tigetstr(name);
+  return s == nullptr || s == reinterpret_cast<const char*>(-1) ? "" : s;
+}
+
+void append_glyph(std::string& out, uint8_t ch) {
+  if (!t.utf8) {
+    out += cp437_ascii(ch);
+    return;
+  }
+  const char32_t u = cp437_to_unicode(ch);
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// The screen as lines of text with the terminal's own attribute sequences: colours, reverse
+// video and bold as the presenter shows them. Each row ends after its last character or its
+// last coloured or reverse cell (so a bar keeps its full width); empty rows at the end are left
+// off, and every row ends with the attributes reset.
+std::string styled_screen_text() {
+  const int rows = video_rows();
+  const int cols = video_cols();
+  const uint8_t* v = video_buffer();
+  const int colours = bios_get_mode() == 3 ? t.colours : 0;
+  const std::string reset = cap_or_empty("sgr0");
+  const char* setaf = cap_or_empty("setaf");
+  const char* setab = cap_or_empty("setab");
+  const std::string emphasis = cap_or_empty((termattrs() & A_BOLD) != 0 ? "bold" : "smul");
+  const std::string reverse = cap_or_empty("rev");
+  std::string text;
+  size_t kept = 0;
+  for (int r = 0; r < rows; ++r) {
+    const uint8_t* row = v + static_cast<size_t>(r) * cols * 2;
+    int used = 0;
+    for (int c = 0; c < cols; ++c) {
+      cell_style s = style_for_attr(row[c * 2 + 1], colours);
+      const uint8_t ch = row[c * 2];
+      if ((ch != ' ' && ch != 0 && ch != 0xFF) || s.reverse || s.bg > 0) used = c + 1;
+    }
+    int last_attr = -1;
+    for (int c = 0; c < used; ++c) {
+      const uint8_t attr = row[c * 2 + 1];
+      if (attr != last_attr) {
+        cell_style s = style_for_attr(attr, colours);
+        text += reset;
+        if (s.fg >= 0 && *setaf != '\0') text += tiparm(setaf, s.fg);
+        if (s.bg >= 0 && *setab != '\0') text += tiparm(setab, s.bg);
+        if (s.bold) text += emphasis;
+        if (s.reverse) text += reverse;
+        last_attr = attr;
+      }
+      append_glyph(text, row[c * 2]);
+    }
+    if (used > 0) text += reset;
+    text += '\n';
+    if (used > 0) kept = text.size();
+  }
+  text.resize(kept);
+  return text;
+}
+
 }  // namespace
 
 bool term_start() {
@@ -381,9 +450,10 @@ void term_stop() {
 
 void term_stop_keeping_screen() {
   if (!t.active) return;
-  bool utf8 = t.utf8;
+  // Made while the terminal's description is still loaded; written once the screen is given
+  // back, on the terminal's normal screen, where it stays after the program has ended.
+  std::string text = styled_screen_text();
   term_stop();
-  std::string text = cells_as_text(video_buffer(), video_rows(), video_cols(), utf8);
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
 }
