@@ -4,8 +4,9 @@
 // the same run a baseline hands the terminal library exactly the cells that changed at each of
 // the same steps and refreshes once, as a minimal terminal program would. Both are measured in
 // CPU time of this thread, without the time spent feeding keys and reading the terminal's
-// output; the bytes are what reached the terminal. A second benchmark sends 100 keys at once
-// and counts the presentations they cause.
+// output; the bytes are what reached the terminal. A second benchmark runs the stream with no
+// terminal, for the program's own share, and a third sends 100 keys at once and counts the
+// presentations they cause.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -282,6 +283,30 @@ void BM_KeyStream(benchmark::State& state) {
   state.counters["base_bytes_per_key"] = static_cast<double>(base_bytes) / keys;
 }
 BENCHMARK(BM_KeyStream)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same key stream with no terminal at all: the program's own work per key (page editor,
+// report, menu), which the baseline above does not do.
+void BM_KeyStreamHeadless(benchmark::State& state) {
+  std::string script;
+  for (const std::string& k : key_stream)
+    script += k == "\x1b[6~"    ? std::string("\0Q", 2)
+              : k == "\x1bOP"   ? std::string("\0;", 2)
+              : k == "\x1b[15~" ? std::string("\0?", 2)
+                                : k;
+  for (auto _ : state) {
+    headless_start(3);
+    forms.current_page = 2;
+    keys(script);
+    try {
+      run_page_loop();
+    } catch (const program_ended&) {
+    }
+  }
+  state.counters["time_per_key"] = benchmark::Counter(
+      static_cast<double>(key_stream.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KeyStreamHeadless)->Unit(benchmark::kMillisecond);
 
 // 100 keys typed ahead at once while the program waits (a 10-digit amount on line 7, then
 // Down and Up 45 times): how many presentations they cause before it waits again, and the time
