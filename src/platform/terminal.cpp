@@ -16,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/termmap.h"
@@ -37,6 +38,13 @@ struct term_state {
   int failed_reads = 0;
   std::deque<uint8_t> queue;  // decoded bytes not yet read
   key_reader reader;
+  term_stats stats{};
+  // What the terminal library was last handed: the cells and the colours they were drawn with.
+  // Invalid after anything else was drawn or the terminal is to be redrawn in full.
+  std::vector<uint8_t> shown;
+  int shown_colours = -1;
+  bool shown_valid = false;
+  term_wait_hook wait_hook = nullptr;
 
   volatile sig_atomic_t restore_armed = 0;
   struct termios saved_modes {};
@@ -167,6 +175,7 @@ void show_too_small() {
                 video_cols(), video_rows(), COLS, LINES);
   const char* quit = "Press Esc to quit.";
   werase(stdscr);
+  t.shown_valid = false;
   int row = std::max(0, LINES / 2 - 1);
   for (const char* line : {static_cast<const char*>(msg), quit}) {
     int len = static_cast<int>(std::strlen(line));
@@ -182,25 +191,39 @@ bool quits_while_too_small(const decoded_key& k) {
   return b == 27 || b == 'q' || b == 'Q' || b == 3;
 }
 
+// Hands the terminal library the cells that differ from what it was handed last time (all of
+// them after a full repaint, a change of colours, or the too-small message).
 void show_buffer() {
   int rows = video_rows();
   int cols = video_cols();
   const uint8_t* v = video_buffer();
+  const size_t bytes = static_cast<size_t>(rows) * static_cast<size_t>(cols) * 2;
   int colours = bios_get_mode() == 3 ? t.colours : 0;
+  const bool all =
+      !t.shown_valid || t.full_repaint || colours != t.shown_colours || t.shown.size() != bytes;
   for (int r = 0; r < rows; ++r) {
+    const size_t row_start = static_cast<size_t>(r) * cols * 2;
+    if (!all && std::memcmp(v + row_start, t.shown.data() + row_start, cols * 2) == 0) continue;
     for (int c = 0; c < cols; ++c) {
-      const uint8_t* cell = v + (static_cast<size_t>(r) * cols + c) * 2;
+      const uint8_t* cell = v + row_start + c * 2;
+      if (!all && cell[0] == t.shown[row_start + c * 2] &&
+          cell[1] == t.shown[row_start + c * 2 + 1])
+        continue;
       draw_cell(r, c, cell[0], cell[1], colours);
+      ++t.stats.cells_drawn;
     }
-    if (COLS > cols) {
+    if (all && COLS > cols) {
       wmove(stdscr, r, cols);
       wclrtoeol(stdscr);
     }
   }
-  if (LINES > rows) {
+  if (all && LINES > rows) {
     wmove(stdscr, rows, 0);
     wclrtobot(stdscr);
   }
+  t.shown.assign(v, v + bytes);
+  t.shown_colours = colours;
+  t.shown_valid = true;
   int start = 0, end = 0;
   bios_get_cursor_shape(&start, &end);
   show_cursor(start >= 16 || start > end ? 0 : start == 0 ? 2 : 1);
@@ -236,9 +259,40 @@ bool next_input(bool wait, term_input* in) {
   return true;
 }
 
+// Input already there, without waiting for any.
+const input_source read_without_waiting = [](bool, term_input* in) {
+  return next_input(false, in);
+};
+
+// Ctrl-Z: the terminal goes back to its normal mode and screen, the program stops as the shell's
+// job control expects, and when it is continued the whole screen is drawn again.
+void suspend() {
+  if (t.block_cursor) put_shape(shape_cap(), 0);
+  t.block_cursor = false;
+  t.restore_armed = 0;
+  endwin();
+  std::fflush(stdout);
+  // Stopped by the default action, not by a handler the terminal library may have set.
+  struct sigaction dfl {
+  }, old{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &old);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &old, nullptr);
+  // Continued: the terminal library takes the terminal again at the next refresh.
+  t.restore_armed = 1;
+  t.cursor_shown = -1;
+  t.full_repaint = true;
+}
+
 void take_key(const decoded_key& k) {
   if (k.effect == key_effect::repaint) {
     t.full_repaint = true;
+    return;
+  }
+  if (k.effect == key_effect::suspend) {
+    suspend();
     return;
   }
   // While the screen cannot be shown, keys would act on something the user does not see; only
@@ -246,6 +300,75 @@ void take_key(const decoded_key& k) {
   if (too_small() && quits_while_too_small(k)) program_exit(1);
   if (k.effect != key_effect::deliver || too_small()) return;
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
+}
+
+const char* cap_or_empty(const char* name) {
+  const char* s = tigetstr(name);
+  return s == nullptr || s == reinterpret_cast<const char*>(-1) ? "" : s;
+}
+
+void append_glyph(std::string& out, uint8_t ch) {
+  if (!t.utf8) {
+    out += cp437_ascii(ch);
+    return;
+  }
+  const char32_t u = cp437_to_unicode(ch);
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// The screen as lines of text with the terminal's own attribute sequences: colours, reverse
+// video and bold as the presenter shows them. Each row ends after its last character or its
+// last coloured or reverse cell (so a bar keeps its full width); empty rows at the end are left
+// off, and every row ends with the attributes reset.
+std::string styled_screen_text() {
+  const int rows = video_rows();
+  const int cols = video_cols();
+  const uint8_t* v = video_buffer();
+  const int colours = bios_get_mode() == 3 ? t.colours : 0;
+  const std::string reset = cap_or_empty("sgr0");
+  const char* setaf = cap_or_empty("setaf");
+  const char* setab = cap_or_empty("setab");
+  const std::string emphasis = cap_or_empty((termattrs() & A_BOLD) != 0 ? "bold" : "smul");
+  const std::string reverse = cap_or_empty("rev");
+  std::string text;
+  size_t kept = 0;
+  for (int r = 0; r < rows; ++r) {
+    const uint8_t* row = v + static_cast<size_t>(r) * cols * 2;
+    int used = 0;
+    for (int c = 0; c < cols; ++c) {
+      cell_style s = style_for_attr(row[c * 2 + 1], colours);
+      const uint8_t ch = row[c * 2];
+      if ((ch != ' ' && ch != 0 && ch != 0xFF) || s.reverse || s.bg > 0) used = c + 1;
+    }
+    int last_attr = -1;
+    for (int c = 0; c < used; ++c) {
+      const uint8_t attr = row[c * 2 + 1];
+      if (attr != last_attr) {
+        cell_style s = style_for_attr(attr, colours);
+        text += reset;
+        if (s.fg >= 0 && *setaf != '\0') text += tiparm(setaf, s.fg);
+        if (s.bg >= 0 && *setab != '\0') text += tiparm(setab, s.bg);
+        if (s.bold) text += emphasis;
+        if (s.reverse) text += reverse;
+        last_attr = attr;
+      }
+      append_glyph(text, row[c * 2]);
+    }
+    if (used > 0) text += reset;
+    text += '\n';
+    if (used > 0) kept = text.size();
+  }
+  text.resize(kept);
+  return text;
 }
 
 }  // namespace
@@ -291,6 +414,8 @@ bool term_start() {
   t.failed_reads = 0;
   t.queue.clear();
   t.reader = key_reader{};
+  t.stats = term_stats{};
+  t.shown_valid = false;
   t.full_repaint = true;
   t.restore_len = 0;
   append_cap("sgr0");
@@ -325,9 +450,10 @@ void term_stop() {
 
 void term_stop_keeping_screen() {
   if (!t.active) return;
-  bool utf8 = t.utf8;
+  // Made while the terminal's description is still loaded; written once the screen is given
+  // back, on the terminal's normal screen, where it stays after the program has ended.
+  std::string text = styled_screen_text();
   term_stop();
-  std::string text = cells_as_text(video_buffer(), video_rows(), video_cols(), utf8);
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
 }
@@ -354,11 +480,17 @@ void term_present() {
   }
   wnoutrefresh(stdscr);
   doupdate();
+  ++t.stats.presentations;
 }
 
 int term_read_byte() {
   while (t.queue.empty()) {
+    // Keys already typed are handled before the screen is shown again: a burst of typed-ahead
+    // or pasted keys is shown once, when it has been worked through.
+    take_key(read_terminal_key(t.reader, read_without_waiting));
+    if (!t.queue.empty()) break;
     term_present();
+    if (t.wait_hook != nullptr) t.wait_hook();
     take_key(read_terminal_key(t.reader, next_input));
   }
   int b = t.queue.front();
@@ -368,15 +500,23 @@ int term_read_byte() {
 
 int term_byte_waiting() {
   if (t.queue.empty() && t.active) {
-    // Look without waiting: only input already there counts.
-    input_source no_wait = [](bool, term_input* in) { return next_input(false, in); };
-    take_key(read_terminal_key(t.reader, no_wait));
+    take_key(read_terminal_key(t.reader, read_without_waiting));
   }
   return t.queue.empty() ? 0 : 1;
 }
 
 void term_bell() {
   if (!t.active) return;
-  term_present();
+  // The screen the bell belongs to is shown with it, unless more keys are already waiting: then
+  // it is shown once they have been worked through.
+  if (term_byte_waiting() == 0) term_present();
   beep();
+}
+
+term_stats term_statistics() {
+  return t.stats;
+}
+
+void set_term_wait_hook(term_wait_hook hook) {
+  t.wait_hook = hook;
 }

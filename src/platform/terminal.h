@@ -21,3 +21,15 @@ int term_byte_waiting();
 int term_type_check(const char* type);
 // BEL to the terminal.
 void term_bell();
+
+// What the presenter has done since the terminal was started, for tests and benchmarks:
+// presentations made, and cells handed to the terminal library by them.
+struct term_stats {
+  long presentations;
+  long cells_drawn;
+};
+term_stats term_statistics();
+// Called whenever the program is about to wait for a key with none waiting, after the screen is
+// presented: where a benchmark or test feeds the next keys into the terminal.
+using term_wait_hook = void (*)();
+void set_term_wait_hook(term_wait_hook hook);

@@ -116,6 +116,8 @@ constexpr key_entry key_table[] = {
     // Ctrl-L and a new terminal size repaint the terminal and never reach the program.
     {12, false, false, key_effect::repaint, 0, 0},
     {KEY_RESIZE, true, false, key_effect::repaint, 0, 0},
+    // Ctrl-Z suspends the program, as in the shell's other full-screen programs.
+    {26, false, false, key_effect::suspend, 0, 0},
     // Byte 0 would start an extended key: Ctrl-Space gives nothing.
     {0, false, false, key_effect::none, 0, 0},
 };

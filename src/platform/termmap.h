@@ -40,7 +40,7 @@ struct cell_style {
 cell_style style_for_attr(uint8_t attr, int colours);
 
 // ---- keys ------------------------------------------------------------------------------------
-enum class key_effect { none, deliver, repaint };
+enum class key_effect { none, deliver, repaint, suspend };
 struct decoded_key {
   key_effect effect;
   int count;  // bytes to deliver: 1 (an ASCII byte) or 2 (0, then the scan code)

@@ -2,9 +2,17 @@
 // so the terminal counts as one without colours).
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -24,3 +32,125 @@ TEST(TerminalMode, NoColorSetAndNotEmptyGivesMode2) {
 }
 
 }  // namespace
+
+// The terminal back end on a pseudo-terminal of 25 x 80 as standard input and output. Nothing is
+// checked while it runs, since test output would go to the pseudo-terminal: the test gathers
+// what it needs, stops it, then checks.
+class pty_terminal {
+ public:
+  pty_terminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ioctl(slave_, TIOCSWINSZ, &ws);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    std::fflush(stdout);
+    saved_in_ = dup(STDIN_FILENO);
+    saved_out_ = dup(STDOUT_FILENO);
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDOUT_FILENO);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("NO_COLOR");
+    video_alloc(25, 80);
+    started_ = term_start();
+  }
+  ~pty_terminal() { stop(); }
+  bool started() const { return started_; }
+  // Types keys and waits until the program's side can read them all.
+  void type(const std::string& bytes) {
+    if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return;
+    for (int i = 0; i < 1000; ++i) {
+      int ready = 0;
+      ioctl(slave_, FIONREAD, &ready);
+      if (ready >= static_cast<int>(bytes.size())) return;
+      usleep(1000);
+    }
+  }
+  // Everything the terminal has been sent since the last call.
+  std::string output() {
+    std::string out;
+    char buf[4096];
+    pollfd p{master_, POLLIN, 0};
+    while (poll(&p, 1, 50) > 0) {
+      ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+  }
+  void stop() {
+    if (saved_out_ < 0) return;
+    term_stop();
+    output();
+    dup2(saved_in_, STDIN_FILENO);
+    dup2(saved_out_, STDOUT_FILENO);
+    close(saved_in_);
+    close(saved_out_);
+    close(slave_);
+    close(master_);
+    saved_out_ = -1;
+  }
+
+ private:
+  int master_ = -1, slave_ = -1, saved_in_ = -1, saved_out_ = -1;
+  bool started_ = false;
+};
+
+void put_cell(int row, int col, char ch, uint8_t attr) {
+  uint8_t* cell = video_buffer() + (row * video_cols() + col) * 2;
+  cell[0] = static_cast<uint8_t>(ch);
+  cell[1] = attr;
+}
+
+// Each presentation hands the terminal library only the cells that changed since the one before,
+// all of them again when the colours change, and the changed cells do reach the terminal.
+TEST(TerminalPresent, HandsOverOnlyTheCellsThatChanged) {
+  pty_terminal term;
+  bios_set_mode(3);
+  term_present();
+  const long first = term_statistics().cells_drawn;
+  term_present();
+  const long unchanged = term_statistics().cells_drawn - first;
+  term.output();
+  put_cell(3, 10, 'Q', 0x1E);
+  put_cell(3, 11, 'Z', 0x1E);
+  put_cell(20, 70, 'W', 0x70);
+  term_present();
+  const long changed = term_statistics().cells_drawn - first;
+  const std::string sent = term.output();
+  bios_set_mode(2);
+  term_present();
+  const long after_mode = term_statistics().cells_drawn - first - changed;
+  term.stop();
+
+  ASSERT_TRUE(term.started());
+  EXPECT_EQ(first, 25 * 80);
+  EXPECT_EQ(unchanged, 0);
+  EXPECT_EQ(changed, 3);
+  EXPECT_NE(sent.find("QZ"), std::string::npos) << sent;
+  EXPECT_NE(sent.find('W'), std::string::npos) << sent;
+  EXPECT_EQ(after_mode, 25 * 80);
+}
+
+// Keys typed ahead are all handled, bells and all, before the screen is presented again.
+TEST(TerminalPresent, TypedAheadKeysAreReadWithoutPresenting) {
+  pty_terminal term;
+  term_present();
+  const long before = term_statistics().presentations;
+  term.type("abc\x1b[6~");
+  std::string got;
+  for (int i = 0; i < 5; ++i) {
+    got += static_cast<char>(kbd_read());
+    if (i == 1) bell();  // a bell while keys wait does not show the screen either
+  }
+  const long presented = term_statistics().presentations - before;
+  term.stop();
+
+  ASSERT_TRUE(term.started());
+  EXPECT_EQ(got, std::string("abc\0\x51", 5));
+  EXPECT_EQ(presented, 0);
+}

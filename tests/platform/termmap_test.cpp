@@ -70,6 +70,7 @@ TEST(KeyTable, EachTerminalKeyGivesItsPcBytes) {
 TEST(KeyTable, RepaintKeysAndUnknownKeysReachNothing) {
   EXPECT_EQ(decode_key(12, false, false).effect, key_effect::repaint);  // Ctrl-L
   EXPECT_EQ(decode_key(KEY_RESIZE, true, false).effect, key_effect::repaint);
+  EXPECT_EQ(decode_key(26, false, false).effect, key_effect::suspend);  // Ctrl-Z
   const key_case ignored[] = {
       {"Ctrl-Space (byte 0 would start an extended key)", 0, false, false, {}},
       {"Alt+letter", 'x', false, true, {}},

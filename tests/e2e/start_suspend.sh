@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Ctrl-Z suspends orvex from an interactive shell: the terminal is given back in its normal
+# mode and screen; fg brings the page back whole, with what was typed, and keys work again.
+NAME=start_suspend
+source "$(dirname "$0")/e2e_lib.bash"
+
+flag() { tmx display -p -t orvex "#{$1}"; }
+
+# An interactive shell with job control and without line editing, so the terminal modes seen
+# while orvex is stopped are the ones orvex gave back.
+tmx start-server \; set -g escape-time 0 \; set -g default-terminal screen \
+  \; new-session -d -s orvex -x 80 -y 25 \
+  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' bash --norc --noprofile --noediting -i" ||
+  fail "tmux did not start"
+wait_for_text "shell>"
+tmx send-keys -t orvex "cd '$WORK' && '$ORVEX'" Enter
+wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+tmx send-keys -t orvex Enter
+wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+tmx send-keys -t orvex Enter Enter Q
+wait_at 69 4 "Q"
+
+tmx send-keys -t orvex C-z
+wait_for_text "Stopped"
+[ "$(flag alternate_on)" = 0 ] || fail "still on the alternate screen while stopped"
+[ "$(flag cursor_flag)" = 1 ] || fail "cursor left hidden while stopped"
+expect_normal_modes "$(stty -a -F "$(pane_tty)")" "while stopped"
+
+tmx send-keys -t orvex "fg" Enter
+wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+expect_at 69 4 "Q"
+screen_text | grep -qF "Stopped" && fail "the shell's text shows through after fg"
+[ "$(flag alternate_on)" = 1 ] || fail "not back on the alternate screen after fg"
+grep -qE '(^| )-icanon( |;|$)' <<<"$(stty -a -F "$(pane_tty)")" || fail "line mode on after fg"
+tmx send-keys -t orvex R
+wait_at 70 4 "R"
+
+tmx send-keys -t orvex Escape
+wait_for_text "EXIT TO DOS?"
+tmx send-keys -t orvex y
+wait_for_text "Copy it freely"
+tmx send-keys -t orvex Enter
+for i in $(seq 150); do
+  [ "$(flag pane_current_command)" = bash ] && break
+  sleep 0.1
+done
+tmx send-keys -t orvex "echo \"status=\$?\"" Enter
+wait_for_text "status=0"
+echo "ok: suspend and resume"
