@@ -54,6 +54,8 @@ constexpr const char* usage_text =
     "  Esc                    leave a schedule or worksheet; on the 1040, leave orvex\n"
     "                         (it asks first)\n"
     "  Ctrl-L                 repaint the terminal\n"
+    "  Ctrl-Z                 suspend orvex; fg brings it back\n"
+    "  Typing into an amount before any cursor or editing key replaces the whole amount.\n"
     "  In the file menu: Up, Down and Enter, or the capital letter of an item.\n"
     "  In the list of returns: Up, Down, PgUp, PgDn or the first letters of a name,\n"
     "  then Enter to load it; Esc goes back to the menu.\n"
