@@ -308,21 +308,7 @@ const char* cap_or_empty(const char* name) {
 }
 
 void append_glyph(std::string& out, uint8_t ch) {
-  if (!t.utf8) {
-    out += cp437_ascii(ch);
-    return;
-  }
-  const char32_t u = cp437_to_unicode(ch);
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
+  append_cp437(out, ch, t.utf8);
 }
 
 // The screen as lines of text with the terminal's own attribute sequences: colours, reverse

@@ -191,6 +191,26 @@ narrow_glyph cp437_narrow(uint8_t ch) {
   return {false, cp437_ascii(ch)};
 }
 
+void append_utf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+void append_cp437(std::string& out, uint8_t ch, bool utf8) {
+  if (utf8)
+    append_utf8(out, cp437_to_unicode(ch));
+  else
+    out += cp437_ascii(ch);
+}
+
 std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8) {
   std::string text;
   size_t kept = 0;  // length of the text up to the last row that holds something
@@ -199,21 +219,7 @@ std::string cells_as_text(const uint8_t* cells, int rows, int cols, bool utf8) {
     size_t used = 0;
     for (int c = 0; c < cols; ++c) {
       uint8_t ch = cells[(static_cast<size_t>(r) * static_cast<size_t>(cols) + c) * 2];
-      if (!utf8) {
-        line += cp437_ascii(ch);
-      } else {
-        char32_t u = cp437_to_unicode(ch);
-        if (u < 0x80) {
-          line += static_cast<char>(u);
-        } else if (u < 0x800) {
-          line += static_cast<char>(0xC0 | (u >> 6));
-          line += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-          line += static_cast<char>(0xE0 | (u >> 12));
-          line += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-          line += static_cast<char>(0x80 | (u & 0x3F));
-        }
-      }
+      append_cp437(line, ch, utf8);
       if (ch != ' ' && ch != 0 && ch != 0xFF) used = line.size();
     }
     line.resize(used);

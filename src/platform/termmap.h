@@ -22,6 +22,10 @@ struct narrow_glyph {
 narrow_glyph cp437_narrow(uint8_t ch);
 // The nearest plain ASCII character (lines as + - |).
 char cp437_ascii(uint8_t ch);
+// Appends the character as UTF-8 (code points below 0x10000, all that code page 437 shows).
+void append_utf8(std::string& out, char32_t u);
+// Appends how a code page 437 byte shows: UTF-8, or the nearest ASCII when utf8 is false.
+void append_cp437(std::string& out, uint8_t ch, bool utf8);
 // The characters of a cell array as lines of text (UTF-8, or ASCII when utf8 is false), blanks
 // at the ends of rows and empty rows at the end left off; what stays on the terminal when the
 // program ends.
