@@ -75,10 +75,9 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
         }
         expect_nothing_outside_the_boxes(m->pages[p], "schedule page " + std::to_string(p + 1));
         ASSERT_EQ(std::memcmp(rec.taxrec, before.data(), 2915), 0);
+        ASSERT_EQ(winstack.depth, 0);
       }
     }
-    win_reset();
-    win_init_base();
 
     // The report, a save under a new name, and the way out. A Tab answers the notice that
     // leaving the field may bring; where none comes, the line editor, the report's wait and the
