@@ -14,8 +14,10 @@ namespace {
 // Leaves with the return up to date; after F5 the file menu runs first and leaving follows
 // when it closes, whatever was chosen.
 void leave_schedule(const schedule_def& s, page_result code) {
-  if (s.eic_on_leaving) compute_eic();
-  compute_return();
+  if (s.eic_on_leaving)
+    update_return();
+  else
+    compute_return();
   if (code == page_file_menu) menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
 }
 
