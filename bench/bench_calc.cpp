@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
 #include "platform/termmap.h"

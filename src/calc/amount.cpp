@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 calc_state calc{};
 

@@ -3,7 +3,7 @@
 // box marked the amounts for a single filer apply.
 #pragma once
 #include "calc/amount.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 struct filing_status {
   bool single, joint, separate, head, widow;

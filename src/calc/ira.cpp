@@ -4,7 +4,7 @@
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

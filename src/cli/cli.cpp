@@ -18,7 +18,7 @@
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
 #include "platform/disk.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

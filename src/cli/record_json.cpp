@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "platform/termmap.h"
+#include "platform/cp437.h"
 
 namespace {
 

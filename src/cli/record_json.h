@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 // The record as such a document, members in record order, ended by a newline.
 std::string record_to_json(const uint8_t* record);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "calc/amount.h"
-#include "schedules/report_table.h"
-#include "shell/taxrec.h"
+#include "calc/report_table.h"
+#include "record/taxrec.h"
 
 namespace {
 

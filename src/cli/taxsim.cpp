@@ -11,7 +11,7 @@
 #include "calc/calc.h"
 #include "cli/csv.h"
 #include "platform/disk.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 const menu_item file_menu[] = {
     {"Load a file", file_load, 0},

@@ -9,7 +9,7 @@
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "screen/scr.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 forms_state forms{};
 

@@ -8,7 +8,7 @@
 
 #include "calc/calc.h"
 #include "forms/forms.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 // The text a value box shows and edits, with the number of bytes that text owns.
 struct text_ref {

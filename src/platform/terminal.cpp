@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/termmap.h"
 

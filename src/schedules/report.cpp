@@ -1,6 +1,6 @@
 // The tax report: one screen summing up the return, recomputed each time it is shown.
 #include "calc/calc.h"
-#include "schedules/report_table.h"
+#include "calc/report_table.h"
 #include "schedules/schedules.h"
 #include "screen/notice.h"
 #include "screen/scr.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 // Every test starts from an empty return and zeroed working values.
 class ReturnTest : public ::testing::Test {

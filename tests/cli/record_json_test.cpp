@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

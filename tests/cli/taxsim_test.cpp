@@ -14,7 +14,7 @@
 #include <streambuf>
 #include <string>
 
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 

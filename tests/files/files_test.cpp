@@ -21,7 +21,7 @@
 #include "platform/platform.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"

@@ -1,6 +1,8 @@
 // Translations between the PC view and the terminal: keys, characters, attributes.
 #include "platform/termmap.h"
 
+#include "platform/cp437.h"
+
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "schedules/schedules.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 #include "support/headless.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 #include "support/forms_support.h"
 #include "support/golden.h"
 #include "support/headless.h"

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
 

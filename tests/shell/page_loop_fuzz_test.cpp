@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "schedules/schedules.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"

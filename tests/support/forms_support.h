@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "forms/forms.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 // Queues a key script: characters as typed, and named keys in angle brackets:
 // <Enter> <Esc> <BS> <Tab> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del>

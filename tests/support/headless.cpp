@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 namespace {
 [[noreturn]] void throw_on_exit(int status) {

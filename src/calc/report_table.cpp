@@ -1,4 +1,4 @@
-#include "schedules/report_table.h"
+#include "calc/report_table.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ struct slot_ref {
 // The slot table, by name: slots::f1040_wages is {598, 11}.
 namespace slots {
 #define ORVEX_SLOT(name, off, sz) inline constexpr slot_ref name{off, sz};
-#include "shell/taxrec_slots.inc"
+#include "record/taxrec_slots.inc"
 #undef ORVEX_SLOT
 }  // namespace slots
 

@@ -1,4 +1,4 @@
-#include "shell/taxrec.h"
+#include "record/taxrec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@ record_state rec{};
 
 constexpr slot_info slot_table_def[] = {
 #define ORVEX_SLOT(name, off, sz) {#name, {off, sz}},
-#include "shell/taxrec_slots.inc"
+#include "record/taxrec_slots.inc"
 #undef ORVEX_SLOT
 };
 
