@@ -19,9 +19,9 @@
 #include "forms/forms.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "screen/menu.h"
 #include "screen/scr.h"
-#include "record/taxrec.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
@@ -82,7 +82,7 @@ TEST_F(FilesTest, SaveDialogAsksForTheNameAfterThePrompt) {
   EXPECT_EQ(cell_char(19, 7), '\xDA');
   EXPECT_EQ(dialog_line(2, 21), "Name of file to save:");
   EXPECT_EQ(cell_attr(21, 9), 0x70);
-  EXPECT_EQ(screen_text(42, 9, 4), "RET ");
+  EXPECT_TRUE(screen_shows(42, 9, "RET "));
   EXPECT_EQ(cell_attr(42, 9), 0x07);
   EXPECT_EQ(cell_char(19, 11), '\xC0');  // three rows high
 }
@@ -97,7 +97,7 @@ TEST_F(FilesTest, EscInTheNamePromptSavesNothing) {
   EXPECT_EQ(bell_count(), 0);
   EXPECT_EQ(std::string(rec.cur_file_name), "");
   EXPECT_NE(dialog_line(2, 21), "Name of file to save:");
-  EXPECT_EQ(screen_text(2, 2, 11), "Load a file");
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
 }
 
 TEST_F(FilesTest, NameNewIsRefusedInAnyCaseButNewsIsSaved) {
@@ -186,8 +186,8 @@ TEST_F(FilesTest, NoFilesAvailableWhenNothingCanBeListed) {
     headless_start(3);
     keys("L");
     EXPECT_EQ(menu(), ended) << c.what;
-    EXPECT_EQ(screen_text(17, 9, 18), "No Files Available") << c.what;
-    EXPECT_EQ(screen_text(17, 10, 16), " <PRESS ANY KEY>") << c.what;
+    EXPECT_TRUE(screen_shows(17, 9, "No Files Available")) << c.what;
+    EXPECT_TRUE(screen_shows(17, 10, " <PRESS ANY KEY>")) << c.what;
     EXPECT_EQ(cell_char(35, 9), '\xB3') << c.what;  // the window holds the text whole
     EXPECT_EQ(bell_count(), 0) << c.what;
 
@@ -482,7 +482,7 @@ TEST_F(FilesTest, LoadedReturnShowsNoFiguresOfTheReturnBefore) {
   put_file("OTHER.tax", std::vector<uint8_t>(taxrec_size, 0));
   type("<PgDn><PgDn><PgDn><PgDn><PgDn><PgDn>500<Enter>");
   run_loop();
-  ASSERT_EQ(screen_text(45, 17, 10), "       500") << "the refund of the first return";
+  ASSERT_TRUE(screen_shows(45, 17, "       500")) << "the refund of the first return";
   type("<F5>LO<Enter>");
   run_loop();
   EXPECT_EQ(std::string(rec.cur_file_name), "OTHER.tax   ");
@@ -500,7 +500,7 @@ TEST_F(FilesTest, SavedNameShowsOnEveryPage) {
     type(script);
     run_loop();
     EXPECT_EQ(forms.current_page, page);
-    EXPECT_EQ(screen_text(60, 25, 18), "FILE: HOME.tax    ") << page;
+    EXPECT_TRUE(screen_shows(60, 25, "FILE: HOME.tax    ")) << page;
     EXPECT_EQ(get_file("HOME.tax").size(), static_cast<size_t>(taxrec_size));
   }
 }

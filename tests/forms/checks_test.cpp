@@ -280,7 +280,7 @@ TEST(Checks, PaymentLinesShowTheBalanceAtOnce) {
   forms.resume_field = 1;
   type("500<Enter>");
   run_page(form1040_pages[6], 1);
-  EXPECT_EQ(screen_text(45, 17, 10), "       500");
+  EXPECT_TRUE(screen_shows(45, 17, "       500"));
   EXPECT_EQ(screen_text(45, 20, 10), std::string(calc.calc_amount_owed) +
                                          std::string(10 - std::strlen(calc.calc_amount_owed), ' '));
   EXPECT_EQ(cell_attr(45, 17), 0x70);

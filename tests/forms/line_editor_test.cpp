@@ -87,7 +87,7 @@ TEST_F(LineEditor, DelAndBackspaceEraseTheFreedCell) {
   type("<Right><Del><End><BS><BS><Enter>");
   edit_field_text(text, 10, 0, 0x70, 0);
   EXPECT_STREQ(text, "acd");
-  EXPECT_EQ(screen_text(1, 1, 10), "acd       ");
+  EXPECT_TRUE(screen_shows(1, 1, "acd       "));
 }
 
 TEST_F(LineEditor, StartSplitsTheTextAtTheCursor) {
@@ -132,8 +132,8 @@ TEST_F(LineEditor, WrapsInsideTheWindow) {
   type("abcdef<Enter>");
   edit_field_text(text, 6, 0, 0x70, 0);
   EXPECT_STREQ(text, "abcdef");
-  EXPECT_EQ(screen_text(18, 6, 3), "abc");
-  EXPECT_EQ(screen_text(11, 7, 3), "def");
+  EXPECT_TRUE(screen_shows(18, 6, "abc"));
+  EXPECT_TRUE(screen_shows(11, 7, "def"));
   EXPECT_EQ(cursor_col(), 14);
   EXPECT_EQ(cursor_row(), 7);
 

@@ -27,12 +27,6 @@ std::vector<fielddef> schedule_page() {
           fielddef{}};
 }
 
-bool cursor_hidden() {
-  int start, end;
-  bios_get_cursor_shape(&start, &end);
-  return start >= 16 || start > end;
-}
-
 TEST(Notices, MedicalExpensesShowTheAllowableDeduction) {
   headless_start(3);
   slot_set(f1040_wages, "20000");
@@ -40,11 +34,11 @@ TEST(Notices, MedicalExpensesShowTheAllowableDeduction) {
   type("3000<Enter>");
   EXPECT_EQ(run_page(page.data(), 0), keys_exhausted_status);
   // 33x6 at column 15, row 2; 7 1/2% of 20,000 is 1,500.
-  EXPECT_EQ(screen_text(16, 3, 31), "ALLOWABLE DEDUCTION for medical");
-  EXPECT_EQ(screen_text(16, 4, 30), "expense is your actual expense");
-  EXPECT_EQ(screen_text(16, 5, 27), "less 7 1/2% of your AGI, or");
-  EXPECT_EQ(screen_text(26, 6, 10), "      1500");
-  EXPECT_EQ(screen_text(22, 7, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(16, 3, "ALLOWABLE DEDUCTION for medical"));
+  EXPECT_TRUE(screen_shows(16, 4, "expense is your actual expense"));
+  EXPECT_TRUE(screen_shows(16, 5, "less 7 1/2% of your AGI, or"));
+  EXPECT_TRUE(screen_shows(26, 6, "      1500"));
+  EXPECT_TRUE(screen_shows(22, 7, "< PRESS ANY KEY >"));
   EXPECT_EQ(bell_count(), 0);
   EXPECT_TRUE(cursor_hidden());
   EXPECT_EQ(slot_str(scha_medical), "      3000");
@@ -70,11 +64,11 @@ TEST(Notices, MedicalExpensesWithSelfEmployedHealthInsurance) {
   type("3000<Enter>a");
   run_page(page.data(), 0);
   // AGI 29,500: 1,500 + 3,000 - 2,213 is allowed.
-  EXPECT_EQ(screen_text(26, 6, 10), "      2287");
-  EXPECT_EQ(screen_text(10, 10, 48), "You have self-employed health insurance premiums");
-  EXPECT_EQ(screen_text(10, 15, 51), "allowed as a deduction on the 1040.  The amount is:");
-  EXPECT_EQ(screen_text(20, 17, 10), "      1500");
-  EXPECT_EQ(screen_text(10, 19, 35), "report and tax return calculations.");
+  EXPECT_TRUE(screen_shows(26, 6, "      2287"));
+  EXPECT_TRUE(screen_shows(10, 10, "You have self-employed health insurance premiums"));
+  EXPECT_TRUE(screen_shows(10, 15, "allowed as a deduction on the 1040.  The amount is:"));
+  EXPECT_TRUE(screen_shows(20, 17, "      1500"));
+  EXPECT_TRUE(screen_shows(10, 19, "report and tax return calculations."));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(8, 8)), 0xDA);
   EXPECT_EQ(bell_count(), 1);
   EXPECT_TRUE(cursor_hidden());
@@ -101,10 +95,10 @@ TEST(Notices, JobExpensesShowTheAllowableDeduction) {
   type("100<Enter>");
   run_page(page.data(), 1);
   // 38x7 at column 10, row 1, moved down to row 2 for its border; 2% of 20,000 is 400.
-  EXPECT_EQ(screen_text(11, 3, 32), "ALLOWABLE DEDUCTION for most job");
-  EXPECT_EQ(screen_text(11, 5, 23), "less 2% of your AGI, or");
-  EXPECT_EQ(screen_text(24, 6, 10), "       300");
-  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(11, 3, "ALLOWABLE DEDUCTION for most job"));
+  EXPECT_TRUE(screen_shows(11, 5, "less 2% of your AGI, or"));
+  EXPECT_TRUE(screen_shows(24, 6, "       300"));
+  EXPECT_TRUE(screen_shows(22, 8, "< PRESS ANY KEY >"));
   EXPECT_EQ(bell_count(), 0);
   EXPECT_TRUE(cursor_hidden());
   EXPECT_EQ(slot_str(scha_misc2_amount), "       100");
@@ -117,9 +111,9 @@ TEST(Notices, ChildTableWhileMarriedFilingSeparately) {
   forms.resume_field = 3;
   type("Al<Enter>");
   run_page(page.data(), 1);
-  EXPECT_EQ(screen_text(11, 3, 34), "You cannot claim the earned income");
-  EXPECT_EQ(screen_text(11, 6, 40), "see if you qualify as head of household.");
-  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(11, 3, "You cannot claim the earned income"));
+  EXPECT_TRUE(screen_shows(11, 6, "see if you qualify as head of household."));
+  EXPECT_TRUE(screen_shows(22, 8, "< PRESS ANY KEY >"));
   EXPECT_EQ(bell_count(), 1);
   EXPECT_FALSE(cursor_hidden());  // this notice leaves the cursor alone
 }

@@ -16,34 +16,6 @@
 
 namespace {
 
-// Attribute of a golden map cell: background, label, display-entry label, value box, status
-// label, status value.
-uint8_t expected_attr(char m, int mode) {
-  if (mode == 3) {
-    switch (m) {
-      case 'L':
-        return 0x02;
-      case 'D':
-        return 0x32;
-      case 'V':
-        return 0x70;
-      case 'S':
-        return 0x03;
-      case 's':
-        return 0x02;
-      default:
-        return 0x07;
-    }
-  }
-  switch (m) {
-    case 'V':
-    case 's':
-      return 0x70;
-    default:
-      return 0x07;
-  }
-}
-
 TEST(PageEditor, DrawsEveryPageAsItsGoldenScreen) {
   for (int mode : {3, 7}) {
     for (int p = 0; p < form1040_page_count; ++p) {
@@ -53,7 +25,9 @@ TEST(PageEditor, DrawsEveryPageAsItsGoldenScreen) {
       EXPECT_EQ(run_page(form1040_pages[p], 0), keys_exhausted_status);
       expect_golden_screen(
           std::string(ORVEX_TEST_DATA) + "/forms/golden/page" + std::to_string(p + 1),
-          [mode](char m) { return expected_attr(m, mode); });
+          [mode](char m) {
+            return golden_map_attr(m, mode, {0x02, 0x32});
+          });
     }
   }
 }
@@ -64,9 +38,9 @@ TEST(PageEditor, DrawsTheRecordAndTheFileName) {
   slot_set(slots::f1040_pec_you_no, "x");
   std::strcpy(rec.cur_file_name, "SMITH.TAX");
   run_page(form1040_pages[0], 0);
-  EXPECT_EQ(screen_text(22, 4, 19), "Ada                ");
-  EXPECT_EQ(screen_text(77, 12, 1), "x");
-  EXPECT_EQ(screen_text(60, 25, 18), "FILE: SMITH.TAX   ");
+  EXPECT_TRUE(screen_shows(22, 4, "Ada                "));
+  EXPECT_TRUE(screen_shows(77, 12, "x"));
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: SMITH.TAX   "));
 }
 
 TEST(PageEditor, ShowsOnlyAsMuchOfATextAsItsBoxHolds) {
@@ -74,12 +48,12 @@ TEST(PageEditor, ShowsOnlyAsMuchOfATextAsItsBoxHolds) {
   headless_start(3);
   slot_set(slots::f1040_widow_year, "1987654");
   run_page(form1040_pages[0], 0);
-  EXPECT_EQ(screen_text(51, 24, 4), "19  ");
+  EXPECT_TRUE(screen_shows(51, 24, "19  "));
   headless_start(3);
   std::memset(slot_ptr(slots::f1040_pre85_agreement), 'Z', slots::f1040_pre85_agreement.size);
   run_page(form1040_pages[1], 0);
-  EXPECT_EQ(screen_text(74, 24, 7), " Z     ");
-  EXPECT_EQ(screen_text(1, 25, 4), "    ");
+  EXPECT_TRUE(screen_shows(74, 24, " Z     "));
+  EXPECT_TRUE(screen_shows(1, 25, "    "));
 }
 
 struct start_case {
@@ -224,7 +198,7 @@ TEST(PageEditor, DeductionsLineKeepsItsTextInItsOwnCell) {
   type("~<Down>");
   run_page(form1040_pages[4], 0);
   EXPECT_EQ(std::string(forms.label_only_text), "~");
-  EXPECT_EQ(screen_text(64, 1, 3), " ~ ");
+  EXPECT_TRUE(screen_shows(64, 1, " ~ "));
   // No other page shows it, though their labels refer to the same text.
   for (int p = 0; p < form1040_page_count; ++p) {
     if (p == 4) continue;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "record/taxrec.h"
 #include "support/headless.h"
 
 namespace {
@@ -117,13 +117,13 @@ TEST_F(ReportTest, ShowsEveryLabelAndAmountAtItsPlace) {
   for (const line_at& l : high_income_lines) {
     int row = l.row + 1;
     int amount_col = l.col == 2 ? 29 : 68;
-    EXPECT_EQ(screen_text(l.col, row, static_cast<int>(std::string(l.label).size())), l.label);
+    EXPECT_TRUE(screen_shows(l.col, row, l.label));
     EXPECT_EQ(screen_text(amount_col, row, 10), amount_text(l.amount)) << l.label;
     EXPECT_EQ(cell_attr(amount_col, row), 0x07) << l.label;
   }
-  EXPECT_EQ(screen_text(9, 2, 30), "1992 FEDERAL INCOME TAX REPORT");
-  EXPECT_EQ(screen_text(52, 2, 21), "SCHEDULE A DEDUCTIONS");
-  EXPECT_EQ(screen_text(52, 19, 17), "SCHEDULE B REPORT");
+  EXPECT_TRUE(screen_shows(9, 2, "1992 FEDERAL INCOME TAX REPORT"));
+  EXPECT_TRUE(screen_shows(52, 2, "SCHEDULE A DEDUCTIONS"));
+  EXPECT_TRUE(screen_shows(52, 19, "SCHEDULE B REPORT"));
   for (int row : {3, 12, 20}) EXPECT_EQ(screen_row(row), std::string(80, ' ')) << row;
   for (int row = 17; row <= 20; ++row) {
     if (row == 19) continue;
@@ -133,8 +133,8 @@ TEST_F(ReportTest, ShowsEveryLabelAndAmountAtItsPlace) {
   EXPECT_EQ(cell_attr(1, 1), 0x70);
   EXPECT_EQ(cell_attr(80, 1), 0x70);
   // The top bar names the maker as the exit screen's top bar does, from column 24.
-  EXPECT_EQ(screen_text(24, 1, 40), "A program of the ORVEX desk-tools group ");
-  EXPECT_EQ(screen_text(11, 24, 57), "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
+  EXPECT_TRUE(screen_shows(24, 1, "A program of the ORVEX desk-tools group "));
+  EXPECT_TRUE(screen_shows(11, 24, "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>"));
   EXPECT_EQ(cell_char(1, 23), '\xDA');
   EXPECT_EQ(cell_char(80, 25), '\xD9');
   EXPECT_EQ(cell_char(1, 24), '\xB3');
@@ -177,7 +177,7 @@ TEST_F(ReportTest, AmountsClampedTo32BitsShowAsAsterisks) {
       {2, 15, "TOTAL TAX.................", 0}, {2, 20, "AMOUNT OWED...............", 0},
   };
   for (const line_at& l : lines) {
-    EXPECT_EQ(screen_text(29, l.row + 1, 10), "**********") << l.label;
+    EXPECT_TRUE(screen_shows(29, l.row + 1, "**********")) << l.label;
   }
   EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));  // payments are a real figure
 }

@@ -11,8 +11,8 @@
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
-#include "screen/win.h"
 #include "record/taxrec.h"
+#include "screen/win.h"
 #include "support/forms_support.h"
 #include "support/golden.h"
 #include "support/headless.h"
@@ -20,19 +20,6 @@
 namespace {
 
 using namespace slots;
-
-std::string repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
-
-int run(const std::string& script, void (*setup)() = nullptr) {
-  headless_start(3);
-  if (setup) setup();
-  type(script);
-  return run_loop();
-}
 
 // Where each member opens from, how its pages are told apart on screen, and the first entry
 // field of every page.
@@ -127,22 +114,8 @@ TEST(SchedulePages, DrawAsTheirGoldenScreensInColourAndMonochrome) {
         EXPECT_EQ(run_page(m.def.pages[p], entry_first_field), keys_exhausted_status);
         expect_golden_screen(
             std::string(ORVEX_TEST_DATA) + "/schedules/golden/" + m.golden + std::to_string(p + 1),
-            [&](char c) -> uint8_t {
-              if (mode != 3) return c == 'V' || c == 's' ? 0x70 : 0x07;
-              switch (c) {
-                case 'L':
-                  return m.label_attr;
-                case 'D':
-                  return 0x30;
-                case 'V':
-                  return 0x70;
-                case 'S':
-                  return 0x03;
-                case 's':
-                  return 0x02;
-                default:
-                  return 0x07;
-              }
+            [&](char c) {
+              return golden_map_attr(c, mode, {m.label_attr, 0x30});
             });
       }
     }
@@ -229,7 +202,7 @@ TEST(ScheduleLoop, EscAndF5LeaveToTheLineThatOpenedIt) {
   }
   // F5 opens the file menu at column 1, row 2 over the schedule page.
   run(members[0].open + "<F5>");
-  EXPECT_EQ(screen_text(2, 2, 11), "Load a file");
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
   EXPECT_EQ(page_shown(members[0]), 0);
 }
 
@@ -276,8 +249,8 @@ TEST(ScheduleA, ItemizingWinsAgainstTheStandardDeduction) {
 
   // The report shows the same.
   run(script + "<F1>", single_40000);
-  EXPECT_EQ(screen_text(68, 13, 10), "      5200");  // Total Itemized Deductions
-  EXPECT_EQ(screen_text(29, 7, 10), "      5200");   // Deductions
+  EXPECT_TRUE(screen_shows(68, 13, "      5200"));  // Total Itemized Deductions
+  EXPECT_TRUE(screen_shows(29, 7, "      5200"));   // Deductions
 }
 
 TEST(ScheduleA, TheStandardDeductionWinsAgainstASmallItemizedTotal) {
@@ -294,8 +267,8 @@ TEST(ScheduleA, TheStandardDeductionWinsAgainstASmallItemizedTotal) {
 
 TEST(ScheduleA, MedicalAndJobExpensePopUpsShowTheAllowedAmounts) {
   run(members[0].open + "5000<Enter>", single_40000);
-  EXPECT_EQ(screen_text(16, 3, 31), "ALLOWABLE DEDUCTION for medical");
-  EXPECT_EQ(screen_text(26, 6, 10), "      2000");
+  EXPECT_TRUE(screen_shows(16, 3, "ALLOWABLE DEDUCTION for medical"));
+  EXPECT_TRUE(screen_shows(26, 6, "      2000"));
   // Self-employed health insurance premiums not deducted on the 1040 join medical expenses:
   // business income 10,000 and premiums 2,000 give a 500 adjustment (25%) and 1,500 carried
   // over; AGI 49,500, floor 3,713: 5,000 + 1,500 - 3,713 = 2,787.
@@ -304,12 +277,12 @@ TEST(ScheduleA, MedicalAndJobExpensePopUpsShowTheAllowedAmounts) {
     slot_set(f1040_business_income, "10000");
     slot_set(wks_sehi_premiums, "2000");
   });
-  EXPECT_EQ(screen_text(10, 10, 48), "You have self-employed health insurance premiums");
-  EXPECT_EQ(screen_text(26, 6, 10), "      2787");
+  EXPECT_TRUE(screen_shows(10, 10, "You have self-employed health insurance premiums"));
+  EXPECT_TRUE(screen_shows(26, 6, "      2787"));
   // The job expense pop-up after the "Amt" of the 2% list.
   run(members[0].open + "<PgDn><PgDn><Down><Down>1000<Enter><Enter>500<Enter>", single_40000);
-  EXPECT_EQ(screen_text(11, 3, 32), "ALLOWABLE DEDUCTION for most job");
-  EXPECT_EQ(screen_text(24, 6, 10), "       700");
+  EXPECT_TRUE(screen_shows(11, 3, "ALLOWABLE DEDUCTION for most job"));
+  EXPECT_TRUE(screen_shows(24, 6, "       700"));
 }
 
 // Schedule B -------------------------------------------------------------------------------
@@ -330,8 +303,8 @@ TEST(ScheduleB, NetInterestAndDividendsReachLines8aAnd9) {
   // The 1040 page is redrawn with both lines.
   EXPECT_EQ(forms.current_page, 2);
   EXPECT_EQ(forms.current_field, 2);
-  EXPECT_EQ(screen_text(68, 5, 10), "       450");
-  EXPECT_EQ(screen_text(68, 8, 10), "      1200");
+  EXPECT_TRUE(screen_shows(68, 5, "       450"));
+  EXPECT_TRUE(screen_shows(68, 8, "      1200"));
 }
 
 TEST(ScheduleB, ANetOfZeroLeavesTheTypedLineAlone) {
@@ -341,18 +314,18 @@ TEST(ScheduleB, ANetOfZeroLeavesTheTypedLineAlone) {
   run(script);
   EXPECT_EQ(std::string(calc.calc_schb_interest_total), "       100");
   EXPECT_EQ(slot_str(f1040_taxable_interest), "        77");
-  EXPECT_EQ(screen_text(68, 5, 10), "        77");
+  EXPECT_TRUE(screen_shows(68, 5, "        77"));
 }
 
 TEST(ScheduleB, YesAndNoOnAForeignQuestionIsRefusedOnEveryFieldExit) {
   const std::string part3 = members[1].open + "<PgUp><PgDn><PgDn>";
   run(part3 + "x<Enter>x<Enter>");
-  EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no");
+  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
   EXPECT_EQ(forms.current_field, 5);  // the NO box stays current
   // Any later field exit brings it again, until one mark goes.
   for (const char* more : {"k<Up>", "k<Up>k<Up>", "k<Up>k<PgDn>"}) {
     run(part3 + "x<Enter>x<Enter>" + more);
-    EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no") << more;
+    EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no")) << more;
   }
   run(part3 + "x<Enter>x<Enter>k<BS> <Enter>");
   EXPECT_EQ(forms.current_field, 8);
@@ -380,10 +353,10 @@ TEST(ScheduleEic, OneChildReachesLine45ThroughLine20) {
   EXPECT_EQ(slot_str(f1040_eic), "      1549");
   EXPECT_EQ(forms.current_page, 6);
   EXPECT_EQ(forms.current_field, 5);
-  EXPECT_EQ(screen_text(68, 7, 10), "      1549");
+  EXPECT_TRUE(screen_shows(68, 7, "      1549"));
   // Page 6 shows line 20 after the computation.
   run(eic_child + "Ann<Esc><F2>" + repeat("<PgDn>", 5), [] { single_wages("9000"); });
-  EXPECT_EQ(screen_text(66, 19, 10), "      1549");
+  EXPECT_TRUE(screen_shows(66, 19, "      1549"));
 }
 
 TEST(ScheduleEic, TwoChildrenOnThePhaseOut) {
@@ -415,7 +388,7 @@ TEST(ScheduleEic, WhoCountsAsAChildAndWhatLine4Holds) {
     slot_set(f1040_wages, "9000");
   };
   run(eic_child + "Ann<Enter>", separate);
-  EXPECT_EQ(screen_text(11, 3, 34), "You cannot claim the earned income");
+  EXPECT_TRUE(screen_shows(11, 3, "You cannot claim the earned income"));
   run(eic_child + "Ann<Enter>k<Esc>", separate);
   EXPECT_EQ(std::string(calc.calc_eic_line11), "      1192");
   EXPECT_EQ(slot_str(f1040_eic), "         0");
@@ -427,8 +400,8 @@ TEST(ScheduleEic, FieldsOnTwoPagesShowOneText) {
   const std::string script =
       eic_child + "Ann<PgDn><PgDn><Down><Down>250<Enter><PgDn><Down>90<Enter>";
   run(script + "<PgUp><PgUp>", [] { single_wages("9000"); });
-  EXPECT_EQ(screen_text(66, 5, 10), "       250");
-  EXPECT_EQ(screen_text(66, 14, 10), "        90");
+  EXPECT_TRUE(screen_shows(66, 5, "       250"));
+  EXPECT_TRUE(screen_shows(66, 14, "        90"));
   run(script, [] { single_wages("9000"); });
   // Earned income 9,250: Table B plateau 428, premiums 90.
   EXPECT_EQ(std::string(calc.calc_eic_line14), "        90");
@@ -445,18 +418,18 @@ TEST(IraWorksheet, MaximaForAnUncoveredAndACoveredFiler) {
     slot_set(f1040_status_joint, "x");
     slot_set(f1040_wages, "30000");
   });
-  EXPECT_EQ(screen_text(61, 11, 10), "      2000");
-  EXPECT_EQ(screen_text(61, 13, 10), "         0");
-  EXPECT_EQ(screen_text(61, 15, 10), "      2250");
+  EXPECT_TRUE(screen_shows(61, 11, "      2000"));
+  EXPECT_TRUE(screen_shows(61, 13, "         0"));
+  EXPECT_TRUE(screen_shows(61, 15, "      2250"));
   // Covered, single, AGI 31,234: 35,000 - 31,234 = 3,766 of room; 3,766 / 10,000 x 2,000 =
   // 753.2, 753, raised to the next multiple of ten: 760.
   const std::string covered = members[3].open + "y<Enter><Enter><Enter>y<Enter>5000<Enter>";
   run(covered, [] { single_wages("31234"); });
-  EXPECT_EQ(screen_text(61, 11, 10), "       760");
-  EXPECT_EQ(screen_text(61, 15, 10), "         0");
+  EXPECT_TRUE(screen_shows(61, 11, "       760"));
+  EXPECT_TRUE(screen_shows(61, 15, "         0"));
   // The compensation shows on screen 1 the next time it is drawn.
   run(covered + "<PgUp>", [] { single_wages("31234"); });
-  EXPECT_EQ(screen_text(50, 6, 10), "     31234");
+  EXPECT_TRUE(screen_shows(50, 6, "     31234"));
 }
 
 TEST(IraWorksheet, FirstOpeningShowsNothingUntilTheAgeQuestionIsAnsweredYes) {
@@ -474,7 +447,7 @@ TEST(IraWorksheet, TheDeductionTypedThereReachesLine23a) {
   EXPECT_EQ(slot_str(f1040_ira_deduction), "       760");
   EXPECT_EQ(forms.current_page, 3);
   EXPECT_EQ(forms.current_field, 8);
-  EXPECT_EQ(screen_text(54, 15, 10), "       760");
+  EXPECT_TRUE(screen_shows(54, 15, "       760"));
   EXPECT_EQ(std::string(calc.calc_agi), "     30474");
 }
 

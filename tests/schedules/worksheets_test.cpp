@@ -9,19 +9,13 @@
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "record/taxrec.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
 
 namespace {
-
-std::string repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
 
 // Keys from the start of the program to leaving each worksheet's line with an entry that asks for
 // it (line 13 needs a taxable income above the 28% bracket, set up by high_income()).
@@ -33,13 +27,6 @@ const std::string cg_line = repeat("<PgDn>", 2) + repeat("<Enter>", 7) + "5000<E
 void high_income() {
   slot_set(slots::f1040_status_single, "x");
   slot_set(slots::f1040_wages, "200000");
-}
-
-int run(const std::string& script, void (*setup)() = nullptr) {
-  headless_start(3);
-  if (setup) setup();
-  type(script);
-  return run_loop();
 }
 
 struct worksheet_case {
@@ -75,15 +62,14 @@ TEST(Worksheets, EachOpensAfterItsLineAndResumesOnTheNextEntry) {
   for (const worksheet_case& w : worksheets) {
     SCOPED_TRACE(w.name);
     run(w.line, w.setup);
-    EXPECT_EQ(screen_text(w.heading_col, w.heading_row, static_cast<int>(std::strlen(w.heading))),
-              w.heading);
+    EXPECT_TRUE(screen_shows(w.heading_col, w.heading_row, w.heading));
     EXPECT_EQ(cell_attr(w.heading_col, w.heading_row), 0x70);
     const int label_len = static_cast<int>(std::strlen(w.entry_label));
     EXPECT_EQ(screen_text(w.entry_col, w.entry_row, label_len), w.entry_label);
     EXPECT_EQ(cursor_col(), w.entry_col + label_len + 1);
     EXPECT_EQ(cursor_row(), w.entry_row);
     EXPECT_EQ(screen_text(2, 25, 57), status_text);
-    EXPECT_EQ(screen_text(60, 25, 5), "FILE:");
+    EXPECT_TRUE(screen_shows(60, 25, "FILE:"));
     EXPECT_EQ(bell_count(), w.bells);
 
     run(w.line + "<Esc>", w.setup);
@@ -206,12 +192,12 @@ TEST(Worksheets, F1ShowsTheReportAndComesBackToTheSameField) {
   // 500, is the adjustment the report shows, so it includes what was just typed.
   const std::string line = repeat("<PgDn>", 2) + repeat("<Enter>", 6) + "10000<Enter>";
   run(line + "2000<F1>");
-  EXPECT_EQ(screen_text(9, 2, 30), "1992 FEDERAL INCOME TAX REPORT");
-  EXPECT_EQ(screen_text(2, 5, 26), "Total Adjustments.........");
-  EXPECT_EQ(screen_text(29, 5, 10), "       500");
+  EXPECT_TRUE(screen_shows(9, 2, "1992 FEDERAL INCOME TAX REPORT"));
+  EXPECT_TRUE(screen_shows(2, 5, "Total Adjustments........."));
+  EXPECT_TRUE(screen_shows(29, 5, "       500"));
 
   run(line + "2000<F1>k");
-  EXPECT_EQ(screen_text(5, 3, 20), "Since you were self-");
+  EXPECT_TRUE(screen_shows(5, 3, "Since you were self-"));
   EXPECT_EQ(forms.current_field, 8);
   EXPECT_EQ(cursor_row(), 19);
   EXPECT_EQ(slot_str(slots::wks_sehi_premiums), "      2000");
@@ -220,7 +206,7 @@ TEST(Worksheets, F1ShowsTheReportAndComesBackToTheSameField) {
   run(ss_line + "<Down><Down><Down><F1>k");
   EXPECT_EQ(forms.current_field, 11);
   EXPECT_EQ(cursor_row(), 13);
-  EXPECT_EQ(screen_text(3, 1, 9), "We'll cal");
+  EXPECT_TRUE(screen_shows(3, 1, "We'll cal"));
   EXPECT_EQ(winstack.depth, 0);
 }
 

@@ -43,9 +43,9 @@ TEST_F(MenuTest, DrawsItemsWithBarAndBrightSelectionLetters) {
   EXPECT_EQ(run_menu(plain_menu), ended);
   // Asked for at column 1, row 2: the border lies on column 1 and row 1, the items from row 2.
   EXPECT_EQ(cell_char(1, 1), '\xDA');
-  EXPECT_EQ(screen_text(2, 2, 11), "Load a file");
-  EXPECT_EQ(screen_text(2, 3, 11), "Save a file");
-  EXPECT_EQ(screen_text(2, 4, 4), "Quit");
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
+  EXPECT_TRUE(screen_shows(2, 3, "Save a file"));
+  EXPECT_TRUE(screen_shows(2, 4, "Quit"));
   EXPECT_EQ(cell_char(13, 3), '\xB3');  // the window is as wide as the longest item
   // The second item carries the bar (07h), the others the box colour (70h); capitals are bright.
   EXPECT_EQ(cell_attr(2, 3), 0x0F);
@@ -146,7 +146,7 @@ TEST_F(MenuTest, MenuIsRaisedAgainAfterAnAction) {
   EXPECT_EQ(run_menu(action_menu, 30, 10), ended);
   // The action's window covered the menu; after the action the menu is on top again.
   EXPECT_EQ(winstack.cur, 1);
-  EXPECT_EQ(screen_text(30, 10, 4), "Act ");
+  EXPECT_TRUE(screen_shows(30, 10, "Act "));
 }
 
 TEST_F(MenuTest, ClosingGivesTheCallersWindowItsCursorBack) {

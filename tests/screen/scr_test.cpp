@@ -112,7 +112,7 @@ TEST_F(scr_test, TextTakesTheCurrentAttributeAndCapitalsTheEmphasis) {
   scr_print_at(5, 3, "Load a file");
   scrstate.hotkey_emphasis = 0;
   scr_print_at(5, 4, "Load a file");
-  EXPECT_EQ(screen_text(5, 3, 11), "Load a file");
+  EXPECT_TRUE(screen_shows(5, 3, "Load a file"));
   EXPECT_EQ(cell_attr(5, 3), 0x78);
   for (int c = 6; c < 16; ++c) EXPECT_EQ(cell_attr(c, 3), 0x70) << c;
   for (int c = 5; c < 16; ++c) EXPECT_EQ(cell_attr(c, 4), 0x70) << c;
@@ -286,7 +286,7 @@ TEST_F(scr_test, ScreenSizeOptionsResizeTheBufferWithinTheLayersLimits) {
   EXPECT_EQ(winstack.recs[0].bottom, 43);
   int16_t x = 1, y = 43;
   scr_put_text(&x, &y, "last row");
-  EXPECT_EQ(screen_text(1, 43, 8), "last row");
+  EXPECT_TRUE(screen_shows(1, 43, "last row"));
 
   // Sizes the layer cannot hold are brought within its limits instead of overrunning them.
   scrstate.rows = 9999;

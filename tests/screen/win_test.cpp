@@ -153,7 +153,7 @@ TEST_F(win_test, TitleIsWrittenOnTheTopBorderOnlyWhenItFits) {
             "\xC4\xBF");
   EXPECT_EQ(cell_attr(10, 4), 0x0F);
   win_open(30, 5, 4, 2, box_single, "Title", 0x0F, 0x70);
-  EXPECT_EQ(screen_text(29, 4, 6), "\xDA\xC4\xC4\xC4\xC4\xBF");
+  EXPECT_TRUE(screen_shows(29, 4, "\xDA\xC4\xC4\xC4\xC4\xBF"));
 }
 
 TEST_F(win_test, TwentyFirstWindowIsRefusedAndNothingIsDrawn) {
@@ -191,8 +191,8 @@ TEST_F(win_test, TextWrittenIntoACoveredWindowShowsWhenItIsUncovered) {
   expect_stack_sound();
 
   win_close(b);
-  EXPECT_EQ(screen_text(10, 5, 5), "first");
-  EXPECT_EQ(screen_text(12, 8, 11), "hidden text");
+  EXPECT_TRUE(screen_shows(10, 5, "first"));
+  EXPECT_TRUE(screen_shows(12, 8, "hidden text"));
   EXPECT_EQ(cell_attr(12, 8), 0x4E);
   EXPECT_EQ(screen_text(9, 9, 22), "\xB3" + std::string(20, ' ') + "\xB3");
   // Window a is current again with the cursor after its text.
@@ -223,7 +223,7 @@ TEST_F(win_test, ClosingACoveredWindowRepaintsWhatLayBeneathIt) {
   expect_stack_sound();
   // b is still the window text goes to.
   scr_print_at(1, 2, "still b");
-  EXPECT_EQ(screen_text(15, 8, 7), "still b");
+  EXPECT_TRUE(screen_shows(15, 8, "still b"));
   EXPECT_EQ(open_boxed(60, 2, 5, 2), a);
 }
 
@@ -357,7 +357,7 @@ TEST_F(win_test, MovedWindowsStopAtTheScreenEdges) {
   EXPECT_EQ(screen_bytes(), at_corner);
   // Text still goes to the moved window, and its cursor moved with it.
   scr_print("!");
-  EXPECT_EQ(screen_text(70, 2, 7), "moving!");
+  EXPECT_TRUE(screen_shows(70, 2, "moving!"));
   expect_stack_sound();
 
   // A covered window moves beneath the current one.
@@ -365,7 +365,7 @@ TEST_F(win_test, MovedWindowsStopAtTheScreenEdges) {
   win_move_down(a, 3);
   win_move_left(a, 5);
   EXPECT_EQ(winstack.cur, b);
-  EXPECT_EQ(screen_text(65, 5, 7), "moving!");
+  EXPECT_TRUE(screen_shows(65, 5, "moving!"));
   EXPECT_EQ(area_bytes(69, 1, 80, 3), base_area(69, 1, 80, 3));
   EXPECT_EQ(area_bytes(76, 1, 80, 8), base_area(76, 1, 80, 8));
   expect_stack_sound();
@@ -377,16 +377,16 @@ TEST_F(win_test, RestackPutsACoveredWindowAtAnotherPosition) {
   const int16_t b = open_boxed(10, 6, 20, 5);
   scr_print_at(1, 1, "BBBBBBBBBBBBBBBBBBBB");
   const int16_t c = open_boxed(40, 15, 20, 5);
-  EXPECT_EQ(screen_text(5, 5, 10), "AAAA\xDA\xC4\xC4\xC4\xC4\xC4");
+  EXPECT_TRUE(screen_shows(5, 5, "AAAA\xDA\xC4\xC4\xC4\xC4\xC4"));
   win_restack(a, 2);  // a above b, still below c
   EXPECT_EQ(winstack.order[1], b);
   EXPECT_EQ(winstack.order[2], a);
   EXPECT_EQ(winstack.cur, c);
-  EXPECT_EQ(screen_text(5, 5, 21), "AAAAAAAAAAAAAAAAAAAA\xB3");
+  EXPECT_TRUE(screen_shows(5, 5, "AAAAAAAAAAAAAAAAAAAA\xB3"));
   expect_stack_sound();
   win_restack(b, 3);  // to the top: a raise
   EXPECT_EQ(winstack.cur, b);
-  EXPECT_EQ(screen_text(10, 6, 20), "BBBBBBBBBBBBBBBBBBBB");
+  EXPECT_TRUE(screen_shows(10, 6, "BBBBBBBBBBBBBBBBBBBB"));
   expect_stack_sound();
   win_restack(a, 0);  // below the base window: refused
   EXPECT_EQ(winstack.order[0], 0);

@@ -13,26 +13,6 @@
 
 namespace {
 
-// Starts the program's screen in mode 3 and runs the page loop on the script; answers the exit
-// status (keys_exhausted_status when the script ran out).
-int run(const std::string& script) {
-  headless_start(3);
-  type(script);
-  return run_loop();
-}
-
-std::string repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
-
-bool cursor_hidden() {
-  int start, end;
-  bios_get_cursor_shape(&start, &end);
-  return start >= 16 || start > end;
-}
-
 const std::string to_page3 = "<PgDn><PgDn>";
 const std::string to_page7 = repeat("<PgDn>", 6);
 // Page 1 from its first field to the PEC boxes (field 10) and the filing statuses (field 15).
@@ -42,7 +22,7 @@ const std::string to_single = repeat("<Enter>", 12);
 TEST(PageLoop, TypedAmountIsNormalisedAndTheCursorMovesOn) {
   EXPECT_EQ(run(to_page3 + "1500.6<Enter>"), keys_exhausted_status);
   EXPECT_EQ(slot_str(slots::f1040_wages), "      1501");
-  EXPECT_EQ(screen_text(68, 3, 10), "      1501");
+  EXPECT_TRUE(screen_shows(68, 3, "      1501"));
   EXPECT_EQ(forms.current_page, 2);
   EXPECT_EQ(forms.current_field, 2);
   EXPECT_EQ(cursor_col(), 68);
@@ -80,8 +60,8 @@ TEST(PageLoop, TypingOverAnAmountReplacesIt) {
 TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
   run(to_page3 + "1,500<Enter>");
   // The notice is up: 20x4 at column 10, row 10, border in the field's colour.
-  EXPECT_EQ(screen_text(11, 11, 19), "Not a valid number.");
-  EXPECT_EQ(screen_text(12, 13, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
+  EXPECT_TRUE(screen_shows(12, 13, "< PRESS ANY KEY >"));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(9, 9)), 0xDA);
   EXPECT_EQ(cell_attr(9, 9), 0x70);
   EXPECT_EQ(cell_attr(11, 11), 0x70);
@@ -92,8 +72,8 @@ TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
   run(to_page3 + "1,500<Enter><Down><Esc>");
   EXPECT_EQ(slot_str(slots::f1040_wages), "1,500");
   EXPECT_EQ(forms.current_field, 1);
-  EXPECT_EQ(screen_text(3, 4, 12), "EXIT TO DOS?");
-  EXPECT_EQ(screen_text(68, 3, 10), "1,500     ");
+  EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
+  EXPECT_TRUE(screen_shows(68, 3, "1,500     "));
 }
 
 TEST(PageLoop, EscNeverRunsTheCheck) {
@@ -104,13 +84,13 @@ TEST(PageLoop, EscNeverRunsTheCheck) {
   EXPECT_EQ(winstack.depth, 0);
   // Left again with another key, the entry is looked at.
   run(to_page3 + "1,000<Esc>n<Enter>");
-  EXPECT_EQ(screen_text(11, 11, 19), "Not a valid number.");
+  EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
 }
 
 TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
   run(to_pec_yes + "x<Enter>x<Enter>");
-  EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no");
-  EXPECT_EQ(screen_text(44, 6, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
+  EXPECT_TRUE(screen_shows(44, 6, "< PRESS ANY KEY >"));
   EXPECT_EQ(cell_attr(40, 3), 0x07);  // border in normal_attr
   EXPECT_EQ(bell_count(), 1);
 
@@ -129,7 +109,7 @@ TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
   type("<Enter>k<PgDn>k<Enter>k<PgDn>k1500.6<Enter>");
   run_loop();
   EXPECT_EQ(bell_count(), 5);
-  EXPECT_EQ(screen_text(42, 5, 22), "You entered yes AND no");
+  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
   EXPECT_EQ(slot_str(slots::f1040_wages), "1500.6");
   EXPECT_EQ(forms.current_page, 2);
   EXPECT_EQ(forms.current_field, 1);
@@ -137,8 +117,8 @@ TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
 
 TEST(PageLoop, TwoFilingStatusesAreRefusedOnTheStatusBoxesOnly) {
   run(to_single + "x<Enter>x<Down>");
-  EXPECT_EQ(screen_text(16, 17, 31), "You entered TWO filing statuses");
-  EXPECT_EQ(screen_text(17, 18, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(16, 17, "You entered TWO filing statuses"));
+  EXPECT_TRUE(screen_shows(17, 18, "< PRESS ANY KEY >"));
   // Leaving either marked box gives the notice; leaving another field does not.
   run(to_single + "x<Enter>x<Down>k<Up>k<Up>k<Up>");
   EXPECT_EQ(bell_count(), 3);
@@ -149,18 +129,18 @@ TEST(PageLoop, SpouseExemptionWithSingleIsRefused) {
   run(to_single + "x<PgDn><Enter>x<Enter>");
   EXPECT_EQ(forms.current_page, 1);
   EXPECT_EQ(forms.current_field, 3);
-  EXPECT_EQ(screen_text(19, 5, 32), "Can't claim exemption for spouse");
-  EXPECT_EQ(screen_text(19, 6, 34), "if your filing status is single or");
-  EXPECT_EQ(screen_text(19, 7, 26), "married filing separately.");
-  EXPECT_EQ(screen_text(26, 9, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(19, 5, "Can't claim exemption for spouse"));
+  EXPECT_TRUE(screen_shows(19, 6, "if your filing status is single or"));
+  EXPECT_TRUE(screen_shows(19, 7, "married filing separately."));
+  EXPECT_TRUE(screen_shows(26, 9, "< PRESS ANY KEY >"));
 }
 
 TEST(PageLoop, DependentBoxWithOwnExemptionIsRefused) {
   run("<PgDn>x<PgDn><PgDn><PgDn>" + repeat("<Enter>", 5) + "x<Enter>");
   EXPECT_EQ(forms.current_page, 4);
-  EXPECT_EQ(screen_text(16, 8, 34), "If someone else can claim you as a");
-  EXPECT_EQ(screen_text(16, 11, 38), "box or change the EXEMPTIONS box at 6a");
-  EXPECT_EQ(screen_text(26, 13, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(16, 8, "If someone else can claim you as a"));
+  EXPECT_TRUE(screen_shows(16, 11, "box or change the EXEMPTIONS box at 6a"));
+  EXPECT_TRUE(screen_shows(26, 13, "< PRESS ANY KEY >"));
   // Without 6a the worksheet is asked for: the page comes back on the field after 27b.
   run(repeat("<PgDn>", 4) + repeat("<Enter>", 5) + "x<Enter><Esc>");
   EXPECT_EQ(forms.current_field, 7);
@@ -178,15 +158,15 @@ TEST(PageLoop, CapitalLossBeyondTheLimitIsRefused) {
   const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
   run(to_line13 + "-2500<Enter>-600<Enter>");
   // 48x11 asked for at row 20: moved up so that its bottom border is on row 25.
-  EXPECT_EQ(screen_text(11, 15, 46), "Your capital loss exceeds the maximum allowed.");
-  EXPECT_EQ(screen_text(25, 24, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(11, 15, "Your capital loss exceeds the maximum allowed."));
+  EXPECT_TRUE(screen_shows(25, 24, "< PRESS ANY KEY >"));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(9, 25)), 0xC0);
   EXPECT_EQ(bell_count(), 1);
   EXPECT_EQ(slot_str(slots::f1040_capital_gain), "     -2500");
   // The status line is back when it closes, and line 14 is current again.
   run(to_line13 + "-2500<Enter>-600<Enter>k");
   EXPECT_EQ(forms.current_field, 11);
-  EXPECT_EQ(screen_text(60, 25, 5), "FILE:");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE:"));
 }
 
 TEST(PageLoop, WorksheetAfterALineResumesOnTheNextField) {
@@ -219,7 +199,7 @@ TEST(PageLoop, GainAboveThe28PercentBracketAsksForTheWorksheet) {
   run_loop();
   EXPECT_EQ(bell_count(), 0);
   EXPECT_EQ(forms.current_field, 9);
-  EXPECT_EQ(screen_text(68, 16, 10), "      5000");
+  EXPECT_TRUE(screen_shows(68, 16, "      5000"));
 }
 
 TEST(PageLoop, LowIncomeWithAChildPointsAtScheduleEic) {
@@ -230,9 +210,9 @@ TEST(PageLoop, LowIncomeWithAChildPointsAtScheduleEic) {
   slot_set(slots::f1040_status_head, "x");
   type("<PgDn><PgDn>21250" + script);
   run_loop();
-  EXPECT_EQ(screen_text(11, 3, 33), "The facts on your return indicate");
-  EXPECT_EQ(screen_text(11, 6, 29), "on Sch EIC from field above. ");
-  EXPECT_EQ(screen_text(22, 8, 17), "< PRESS ANY KEY >");
+  EXPECT_TRUE(screen_shows(11, 3, "The facts on your return indicate"));
+  EXPECT_TRUE(screen_shows(11, 6, "on Sch EIC from field above. "));
+  EXPECT_TRUE(screen_shows(22, 8, "< PRESS ANY KEY >"));
   EXPECT_EQ(bell_count(), 1);
   EXPECT_FALSE(cursor_hidden());
   // One dollar more: no notice, the cursor goes on to line 46.
@@ -248,7 +228,7 @@ TEST(PageLoop, LowIncomeWithAChildPointsAtScheduleEic) {
 
 TEST(PageLoop, PaymentLineUpdatesTheRefundAtOnce) {
   run(to_page7 + "750<Enter>");
-  EXPECT_EQ(screen_text(45, 17, 10), "       750");
+  EXPECT_TRUE(screen_shows(45, 17, "       750"));
   EXPECT_EQ(cell_attr(45, 17), 0x70);
 }
 
@@ -260,11 +240,11 @@ TEST(PageLoop, PagesFormARing) {
   // Forward from page 1 to page 7 and on to page 1.
   run(to_page7);
   EXPECT_EQ(forms.current_page, 6);
-  EXPECT_EQ(screen_text(1, 1, 8), "PAYMENTS");
+  EXPECT_TRUE(screen_shows(1, 1, "PAYMENTS"));
   EXPECT_EQ(forms.current_field, 1);
   run(to_page7 + "<PgDn>");
   EXPECT_EQ(forms.current_page, 0);
-  EXPECT_EQ(screen_text(23, 2, 29), "1992 ESTIMATED TAX CALCULATOR");
+  EXPECT_TRUE(screen_shows(23, 2, "1992 ESTIMATED TAX CALCULATOR"));
   // Down on the last field of page 7 also turns to page 1.
   run(to_page7 + repeat("<Down>", 14));
   EXPECT_EQ(forms.current_page, 0);
@@ -315,7 +295,7 @@ TEST(PageLoop, NotIncludedNoticeForALineWhoseFormIsMissing) {
   const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
   run(to_line13 + "<F2>");
   // 44x6 at column 20, row 8: its press-any-key line at column 12 of row 6.
-  EXPECT_EQ(screen_text(31, 13, 20), "<  PRESS ANY KEY  > ");
+  EXPECT_TRUE(screen_shows(31, 13, "<  PRESS ANY KEY  > "));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(19, 7)), 0xDA);
   EXPECT_EQ(static_cast<uint8_t>(cell_char(64, 14)), 0xD9);
   EXPECT_EQ(cell_attr(30, 9), 0x70);
@@ -339,7 +319,7 @@ TEST(PageLoop, ExitQuestionAnsweredNoKeepsPageAndField) {
     EXPECT_EQ(headless_keys_left(), 0);
   }
   run(to_page3 + "<Esc>");
-  EXPECT_EQ(screen_text(3, 4, 12), "EXIT TO DOS?");
+  EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(1, 2)), 0xDA);
   EXPECT_EQ(static_cast<uint8_t>(cell_char(18, 6)), 0xD9);
 }

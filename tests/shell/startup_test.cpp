@@ -158,12 +158,12 @@ TEST_F(StartUp, StartScreenShowsTheBoxAndItsTexts) {
   // No key in the script: the screen is read while the start screen waits for one.
   EXPECT_THROW(show_start_screen(), program_ended);
   // The window: a single-line border on the screen's edges.
-  EXPECT_EQ(screen_text(1, 1, 1), "\xDA");
-  EXPECT_EQ(screen_text(80, 1, 1), "\xBF");
-  EXPECT_EQ(screen_text(1, 25, 1), "\xC0");
-  EXPECT_EQ(screen_text(80, 25, 1), "\xD9");
+  EXPECT_TRUE(screen_shows(1, 1, "\xDA"));
+  EXPECT_TRUE(screen_shows(80, 1, "\xBF"));
+  EXPECT_TRUE(screen_shows(1, 25, "\xC0"));
+  EXPECT_TRUE(screen_shows(80, 25, "\xD9"));
   EXPECT_EQ(screen_text(2, 1, 78), std::string(78, '\xC4'));
-  EXPECT_EQ(screen_text(1, 13, 1), "\xB3");
+  EXPECT_TRUE(screen_shows(1, 13, "\xB3"));
   std::vector<std::string> box = expected_box();
   for (int row = 2; row <= 21; ++row) {
     if (row == 17) continue;
@@ -175,8 +175,8 @@ TEST_F(StartUp, StartScreenShowsTheBoxAndItsTexts) {
   EXPECT_EQ(maker.back(), '\xB3');
   EXPECT_NE(maker.find("ORVEX"), std::string::npos) << maker;
   for (int row = 2; row <= 24; ++row) {
-    EXPECT_EQ(screen_text(2, row, 4), "    ") << row;
-    EXPECT_EQ(screen_text(74, row, 6), "      ") << row;
+    EXPECT_TRUE(screen_shows(2, row, "    ")) << row;
+    EXPECT_TRUE(screen_shows(74, row, "      ")) << row;
   }
   EXPECT_EQ(screen_text(2, 2, 78), std::string(78, ' '));   // window row 1
   EXPECT_EQ(screen_text(2, 23, 78), std::string(78, ' '));  // window rows 22 and 23

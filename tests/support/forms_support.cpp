@@ -63,6 +63,19 @@ int run_loop() {
   }
 }
 
+int run(std::string_view script, void (*setup)()) {
+  headless_start(3);
+  if (setup) setup();
+  type(script);
+  return run_loop();
+}
+
+std::string repeat(std::string_view s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
 int run_page(fielddef* page, int16_t entry_mode) {
   try {
     return edit_page(page, entry_mode);

@@ -56,3 +56,21 @@ void expect_golden_screen(const std::string& base, const golden_attr_fn& attr_of
     ADD_FAILURE() << wrong << " difference(s); the screen as shown is in " << base << ".actual";
   }
 }
+
+uint8_t golden_map_attr(char map_letter, int mode, golden_palette colours) {
+  if (mode != 3) return map_letter == 'V' || map_letter == 's' ? 0x70 : 0x07;
+  switch (map_letter) {
+    case 'L':
+      return colours.label;
+    case 'D':
+      return colours.display_label;
+    case 'V':
+      return 0x70;
+    case 'S':
+      return 0x03;
+    case 's':
+      return 0x02;
+    default:
+      return 0x07;
+  }
+}

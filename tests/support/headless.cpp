@@ -3,9 +3,9 @@
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "record/taxrec.h"
 
 namespace {
 [[noreturn]] void throw_on_exit(int status) {
@@ -57,6 +57,14 @@ std::string screen_dump() {
   for (int r = 1; r <= video_rows(); ++r) s += screen_row(r) + "\n";
   return s;
 }
+::testing::AssertionResult screen_shows(int col, int row, std::string_view text) {
+  const std::string shown = screen_text(col, row, static_cast<int>(text.size()));
+  if (shown == text) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "at column " << col << ", row " << row << " expected\n  \"" << text
+         << "\"\nbut the screen shows\n  \"" << shown << "\"\n"
+         << screen_dump();
+}
 std::string screen_bytes() {
   return std::string(reinterpret_cast<const char*>(video_buffer()),
                      static_cast<size_t>(video_rows()) * video_cols() * 2);
@@ -80,4 +88,7 @@ int cursor_end() {
   int s, e;
   bios_get_cursor_shape(&s, &e);
   return e;
+}
+bool cursor_hidden() {
+  return cursor_start() >= 16 || cursor_start() > cursor_end();
 }
