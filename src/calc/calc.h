@@ -14,6 +14,8 @@ struct calc_state {
   float exemption_count, total_income, half_se_tax, sehi_deduction, sehi_excess, adjustments;
   int32_t half_ss;
   float modified_income, ss_base, provisional_income, taxable_ss, agi, exempt_interest;
+  // adjusted gross income figured without the IRA deductions (the IRA limits use it)
+  float agi_without_ira;
   // deductions
   float itm_taxes, itm_interest, itm_charity, itm_moving, itm_misc, itm_casualty, itm_medical,
       itm_job, itm_total, itm_reduction;

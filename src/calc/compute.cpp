@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "calc/filing_status.h"
 #include "record/taxrec.h"
 
@@ -12,6 +13,7 @@ calc_state calc{};
 
 void calc_reset() {
   calc = calc_state{};
+  copied_lines_reset();
 }
 
 namespace {
@@ -70,6 +72,29 @@ void schedule_b_totals(calc_state& c) {
                      value_of(schb_nontaxable_distributions));
 }
 
+// Lines 13 and 14 together: a loss counts only up to the yearly limit (1,500 for married filing
+// separately, else 3,000); the lines themselves keep what was typed.
+double capital_gain_or_loss(const filing_status& fs) {
+  using namespace slots;
+  const double limit = fs.separate ? -1500 : -3000;
+  const double sum = value_of(f1040_capital_gain) + value_of(f1040_cap_gain_distributions);
+  return sum < limit ? limit : sum;
+}
+
+// Taxable social security benefits, given total income before them and the adjustments.
+float taxable_benefits(const calc_state& c, double adjustments) {
+  using namespace slots;
+  const double modified = static_cast<float>(
+      (static_cast<double>(c.total_income) - adjustments) + rounded(wks_ss_sec135_exclusion) +
+      rounded(wks_ss_sec911_exclusion) + rounded(wks_ss_sec931_exclusion) +
+      rounded(wks_ss_sec933_exclusion) + rounded(f1040_exempt_interest));
+  const float provisional = static_cast<float>(modified + c.half_ss);
+  double e = static_cast<double>(provisional) - c.ss_base;
+  if (e <= 0) return 0;
+  int32_t h = round_product(value_of(f1040_ss_benefits), 0.5);
+  return static_cast<float>(e * 0.5 <= h ? e * 0.5 : h);
+}
+
 void income_and_agi(calc_state& c, const filing_status& fs) {
   using namespace slots;
   c.exempt_boxes = marked(f1040_exempt_self) + marked(f1040_exempt_spouse);
@@ -80,8 +105,7 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
   c.total_income = static_cast<float>(
       value_of(f1040_wages) + value_of(f1040_taxable_interest) + value_of(f1040_dividends) +
       value_of(f1040_state_refunds) + value_of(f1040_alimony_received) +
-      value_of(f1040_business_income) + value_of(f1040_capital_gain) +
-      value_of(f1040_cap_gain_distributions) + value_of(f1040_other_gains) +
+      value_of(f1040_business_income) + capital_gain_or_loss(fs) + value_of(f1040_other_gains) +
       value_of(f1040_ira_taxable) + value_of(f1040_pensions_taxable) +
       value_of(f1040_rents_royalties) + value_of(f1040_farm_income) + value_of(f1040_unemployment) +
       value_of(f1040_other_income));
@@ -120,12 +144,17 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
   if (fs.separate && marked(wks_ss_lived_with_spouse_no)) c.ss_base = 25000, base_matched = true;
   if (fs.separate && !base_matched) c.ss_base = 0;
   c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
-  double e = static_cast<double>(c.provisional_income) - c.ss_base;
-  c.taxable_ss = 0;
-  if (e > 0) {
-    int32_t h = round_product(value_of(f1040_ss_benefits), 0.5);
-    c.taxable_ss = static_cast<float>(e * 0.5 <= h ? e * 0.5 : h);
-  }
+  c.taxable_ss = taxable_benefits(c, c.adjustments);
+
+  // The income the IRA limits are measured against: the adjusted gross income figured without
+  // the IRA deductions (the taxable benefits too), so that entering a deduction never moves the
+  // limit it is checked against.
+  const float adjustments_without_ira =
+      static_cast<float>(static_cast<double>(c.adjustments) - value_of(f1040_ira_deduction) -
+                         value_of(f1040_spouse_ira_deduction));
+  const float income_without_ira =
+      floor0(static_cast<double>(c.total_income) + taxable_benefits(c, adjustments_without_ira));
+  c.agi_without_ira = floor0(static_cast<double>(income_without_ira) - adjustments_without_ira);
 
   c.total_income = floor0(static_cast<double>(c.total_income) + c.taxable_ss);
   c.agi = floor0(static_cast<double>(c.total_income) - c.adjustments);
@@ -274,6 +303,38 @@ void taxes_and_balance(calc_state& c) {
   c.refund = floor0(static_cast<double>(c.overpaid) - (applied > 0 ? applied : 0));
 }
 
+// The Schedule B lines behind a copied 1040 line, and its net amount.
+constexpr slot_ref schedule_b_interest_slots[] = {
+    slots::schb_seller_mortgage_amount,  slots::schb_interest1_amount, slots::schb_interest2_amount,
+    slots::schb_interest3_amount,        slots::schb_interest4_amount, slots::schb_interest5_amount,
+    slots::schb_excludable_bond_interest};
+constexpr slot_ref schedule_b_dividend_slots[] = {
+    slots::schb_dividend1_amount,        slots::schb_dividend2_amount,
+    slots::schb_dividend3_amount,        slots::schb_dividend4_amount,
+    slots::schb_dividend5_amount,        slots::schb_capital_gain_distributions,
+    slots::schb_nontaxable_distributions};
+struct schedule_b_carry {
+  slot_ref line;
+  const slot_ref (&from)[7];
+  float net;
+};
+struct amount_text {
+  char text[amount_field_size] = {};
+};
+
+// What Schedule B carries to a line: nothing while every one of its lines is empty, else the net
+// amount (0 included).
+amount_text schedule_b_source(const schedule_b_carry& b) {
+  amount_text t;
+  for (slot_ref s : b.from) {
+    if (slot_text(s).find_first_not_of(' ') != std::string_view::npos) {
+      amount_store(t.text, b.net);
+      break;
+    }
+  }
+  return t;
+}
+
 void display_texts(calc_state& c) {
   struct shown {
     char* text;
@@ -337,6 +398,24 @@ void compute_return() {
   taxes_and_balance(c);
   display_texts(c);
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
-  if (c.int_net > 0) amount_store(slot_ptr(slots::f1040_taxable_interest), c.int_net);
-  if (c.div_net > 0) amount_store(slot_ptr(slots::f1040_dividends), c.div_net);
+  // A line that holds the last copy follows the schedule wherever its net goes; a line the user
+  // typed stands until the net is above 0 again.
+  const schedule_b_carry carry[] = {
+      {slots::f1040_taxable_interest, schedule_b_interest_slots, c.int_net},
+      {slots::f1040_dividends, schedule_b_dividend_slots, c.div_net},
+  };
+  for (const schedule_b_carry& b : carry) {
+    if (follows_source(b.line) || b.net > 0) carry_into(b.line, schedule_b_source(b).text);
+  }
+}
+
+void adopt_copied_lines() {
+  calc_state totals{};
+  schedule_b_totals(totals);
+  const schedule_b_carry carry[] = {
+      {slots::f1040_taxable_interest, schedule_b_interest_slots, totals.int_net},
+      {slots::f1040_dividends, schedule_b_dividend_slots, totals.div_net},
+  };
+  for (const schedule_b_carry& b : carry) adopt_line(b.line, schedule_b_source(b).text);
+  adopt_line(slots::eic_wages, slot_text(slots::f1040_wages));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "calc/filing_status.h"
 #include "record/taxrec.h"
 
@@ -20,6 +21,20 @@ bool child1_named() {
 }
 bool child2_named() {
   return slot_text(slots::eic_child2_name1).size() > 1;
+}
+
+// The extra credit is for a child born in 1991: a listed child whose year of birth is 1991 (or
+// 91), or who has none typed, may be one.
+bool born_in_1991_or_unknown(slot_ref birth_year) {
+  std::string_view y = slot_text(birth_year);
+  const size_t first = y.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  y = y.substr(first, y.find_last_not_of(' ') - first + 1);
+  return y == "1991" || y == "91";
+}
+bool young_child_listed() {
+  return (child1_named() && born_in_1991_or_unknown(slots::eic_child1_birth_year)) ||
+         (child2_named() && born_in_1991_or_unknown(slots::eic_child2_birth_year));
 }
 
 constexpr float income_limit = 21250;   // from above this income there is no credit
@@ -82,7 +97,7 @@ float eic_table_b(float x) {
 
 float eic_table_c(float x) {
   if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
-  if (is_marked(slot_text(slots::eic_child_care_box))) return 0;
+  if (!young_child_listed() || is_marked(slot_text(slots::eic_child_care_box))) return 0;
   float credit = 0;
   if (x < 7100) credit = product_rounded(x, 0.05);
   if (x >= 7100 && x < agi_test_from) credit = 357;
@@ -105,14 +120,17 @@ void compute_eic() {
   for (float* line : lines) *line = 0;
 
   if (child1_named() || (child2_named() && !fs.separate)) {
-    if (value_of(eic_wages) == 0) {
-      // Line 4 starts from the wages of the 1040; a text too long for the line is replaced by
-      // the nearest amount that fits.
+    if (follows_source(eic_wages) || value_of(eic_wages) == 0) {
+      // Line 4 is a copy of the wages of the 1040 and follows them until the user types over
+      // it (a line reading 0 takes them again); a text too long for the line is replaced by the
+      // nearest amount that fits.
       std::string_view wages = slot_text(f1040_wages);
       if (wages.size() < eic_wages.size) {
-        slot_set(eic_wages, wages);
+        carry_into(eic_wages, wages);
       } else {
-        amount_store(slot_ptr(eic_wages), static_cast<float>(amount_value(wages)));
+        char fitted[amount_field_size] = {};
+        amount_store(fitted, static_cast<float>(amount_value(wages)));
+        carry_into(eic_wages, fitted);
       }
     }
     c.eic_line7 = static_cast<float>(value_of(eic_wages) + value_of(eic_nontaxable_amount) +

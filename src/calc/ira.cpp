@@ -1,5 +1,5 @@
 // Largest deductible IRA contributions for the IRA deduction worksheet. Uses the adjusted gross
-// income of the last run of compute_return.
+// income without the IRA deductions of the last run of compute_return.
 #include <cstdint>
 
 #include "calc/calc.h"
@@ -51,8 +51,9 @@ void compute_ira_limits() {
     float limit = 35000;
     if (fs.joint || fs.widow) limit = 50000;
     if (fs.separate) limit = 10000;
-    float m = static_cast<float>(static_cast<double>(c.agi) - positive(f1040_ira_deduction) -
-                                 positive(f1040_spouse_ira_deduction));
+    // Measured against the income figured without the IRA deductions: the limit does not
+    // move when a deduction is entered.
+    const float m = c.agi_without_ira;
     if (m >= limit) {
       c.ira_max_you = c.ira_max_spouse = c.ira_max_spousal = 0;
       spousal_rule = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "cli/record_json.h"
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
@@ -134,6 +135,7 @@ int load_return(const std::string& name) {
   errno = 0;
   switch (disk_read_exact(name.c_str(), rec.taxrec, taxrec_size)) {
     case disk_ok:
+      adopt_copied_lines();
       return cli_ok;
     case disk_wrong_size:
       return failure(name, "not a return file (a return file holds exactly " +
@@ -183,6 +185,7 @@ int run_import(const cli_args& a) {
   errno = 0;
   switch (disk_save_atomic(target.c_str(), built, taxrec_size)) {
     case disk_ok:
+      adopt_copied_lines();
       return cli_ok;
     case disk_no_space:
       return failure(target, "cannot be saved: the file system is full");

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "forms/forms.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
-#include "record/taxrec.h"
 
 const menu_item file_menu[] = {
     {"Load a file", file_load, 0},
@@ -170,6 +171,7 @@ int16_t file_load() {
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset();
+      adopt_copied_lines();
       return 1;
     case 2:
       dialog_notice("Not a Return File.  Can't Load File.", any_key_line);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/copied_lines.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -195,6 +196,76 @@ TEST_F(EarnedIncomeCredit, CreditReachesTheBalanceOnTheNextRun) {
   // Tax on 5,400 of taxable income is 814 on the midpoint 5,425.
   EXPECT_EQ(text_of(calc.calc_total_tax), amt(814));
   EXPECT_EQ(text_of(calc.calc_overpaid), amt(1235));
+}
+
+// The extra credit (Table C) is for a child born in 1991: a listed child with 1991 (or 91) as
+// year of birth, or none typed. Single, one child, wages 9,000 = AGI below 11,250: basic 1,192,
+// no premiums, extra 357 (plateau) when it applies. Two children: basic 1,235.
+TEST_F(EarnedIncomeCredit, ExtraCreditOnlyForAChildBornIn1991) {
+  struct birth_case {
+    children kids;
+    const char *year1, *year2;
+    float line19, line20;
+  } cases[] = {
+      {one_child, "1991", "", 357, 1549},
+      {one_child, "", "", 357, 1549},
+      {one_child, "  91", "", 357, 1549},
+      {one_child, "1990", "", 0, 1192},
+      {one_child, "1992", "", 0, 1192},
+      {one_child, "1991", "1985", 357, 1549},  // the year of a child not listed counts for nothing
+      {two_children, "1985", "1991", 357, 1592},
+      {two_children, "1985", "", 357, 1592},
+      {two_children, "1985", "1988", 0, 1235},
+      // Only the second child named: Table A gives nothing, Table C goes by the second child.
+      {second_only, "1991", "1987", 0, 0},
+      {second_only, "1987", "1991", 357, 357},
+  };
+  for (const birth_case& c : cases) {
+    SetUp();
+    mark(f1040_status_single);
+    name_children(c.kids);
+    set(eic_child1_birth_year, c.year1);
+    set(eic_child2_birth_year, c.year2);
+    set(f1040_wages, "9000");
+    compute_eic();
+    EXPECT_EQ(calc.eic_line19, c.line19) << c.year1 << " " << c.year2;
+    EXPECT_EQ(text_of(f1040_eic), amt(static_cast<long long>(c.line20)))
+        << c.year1 << " " << c.year2;
+  }
+}
+
+// Line 4 is a copy of the wages and follows them, to empty included; typed over, it stands (a
+// line reading 0 takes the wages again). One child, single: credit on 9,000 is 1,549, on 10,000
+// it is the same plateau, so the line itself is what is looked at.
+TEST_F(EarnedIncomeCredit, Line4FollowsTheWagesUntilTypedOver) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "      9000");
+  compute_eic();
+  ASSERT_EQ(text_of(eic_wages), "      9000");
+  set(f1040_wages, "     30000");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "     30000");
+  EXPECT_EQ(text_of(f1040_eic), amt(0));  // 30,000 is above 21,250: no credit
+  set(f1040_wages, "");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "");
+
+  set(f1040_wages, "      9000");
+  compute_eic();
+  set(eic_wages, "      8000");
+  note_line_typed(slot_ptr(eic_wages));
+  set(f1040_wages, "     12000");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "      8000");
+  // Typed to 0, the line takes the wages again and follows them from then on.
+  set(eic_wages, "         0");
+  note_line_typed(slot_ptr(eic_wages));
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "     12000");
+  set(f1040_wages, "      9500");
+  compute_eic();
+  EXPECT_EQ(text_of(eic_wages), "      9500");
 }
 
 // Line 4 takes the 1040 wages as they are; a text without room for its NUL in 10 characters

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/copied_lines.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -46,6 +47,36 @@ TEST_F(ComputeReturn, TotalIncomeAddsTheFifteenLinesAndFloorsAtZero) {
   compute_return();
   EXPECT_EQ(calc.total_income, 0);
   EXPECT_EQ(calc.agi, 0);
+}
+
+// Lines 13 and 14 together count as a loss of at most 3,000 (1,500 married filing separately);
+// the lines keep what was typed.
+TEST_F(ComputeReturn, CapitalLossIsHeldToTheYearlyLimit) {
+  struct loss_case {
+    status_box status;
+    const char *line13, *line14;
+    float total_income;  // wages 30,000 plus the gain or the loss that counts
+  } cases[] = {
+      {single, "-5000", "", 27000},        // -5,000 held to -3,000
+      {separate, "-5000", "", 28500},      // held to -1,500
+      {single, "-2500", "-600", 27000},    // -3,100 held to -3,000
+      {separate, "-1000", "-400", 28600},  // -1,400 is inside the limit
+      {joint, "-2000", "500", 28500},      // -1,500 is inside the limit
+      {single, "-5000", "2500", 27500},    // -2,500 once the distributions are added
+      {single, "-3000", "", 27000},        // the limit itself
+      {no_status, "-4000", "", 27000},    {single, "4000", "", 34000},
+  };
+  for (const loss_case& c : cases) {
+    SetUp();
+    set_status(c.status);
+    set(f1040_wages, "30000");
+    set(f1040_capital_gain, c.line13);
+    set(f1040_cap_gain_distributions, c.line14);
+    compute_return();
+    EXPECT_EQ(calc.total_income, c.total_income) << c.line13 << " " << c.line14;
+    EXPECT_EQ(text_of(f1040_capital_gain), c.line13);
+    EXPECT_EQ(text_of(f1040_cap_gain_distributions), c.line14);
+  }
 }
 
 TEST_F(ComputeReturn, SelfEmployedHealthInsurance) {
@@ -161,14 +192,98 @@ TEST_F(ComputeReturn, ScheduleBReachesLines8aAnd9OnTheNextRun) {
   compute_return();
   EXPECT_EQ(calc.total_income, 1700);
 
-  // Removing the entries leaves the last copied amounts on the 1040.
+  // The lines are copies and follow the schedule: removing the amounts leaves nets of 0
+  // (the exclusion and the distributions are still there), and total income loses them on the
+  // next run; emptying the schedule empties the lines.
   set(schb_interest1_amount, "");
   set(schb_seller_mortgage_amount, "");
   set(schb_dividend1_amount, "");
   set(schb_dividend5_amount, "");
   compute_return();
+  EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));
+  EXPECT_EQ(text_of(f1040_dividends), amt(0));
+  compute_return();
+  EXPECT_EQ(calc.total_income, 0);
+  set(schb_excludable_bond_interest, "");
+  set(schb_capital_gain_distributions, "");
+  set(schb_nontaxable_distributions, "");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_taxable_interest), "");
+  EXPECT_EQ(text_of(f1040_dividends), "");
+}
+
+// Lines 8a and 9 follow Schedule B while they hold its copy; a line the user typed over stands
+// against a net of 0 or an empty schedule, and a positive net is carried over it again.
+TEST_F(ComputeReturn, CopiedLines8aAnd9FollowScheduleBUntilTypedOver) {
+  set(schb_interest1_amount, "750");
+  compute_return();
+  ASSERT_EQ(text_of(f1040_taxable_interest), amt(750));
+  set(schb_interest1_amount, "400");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_taxable_interest), amt(400));
+  // Emptying the schedule empties the line, and total income loses it on the next run.
+  set(schb_interest1_amount, "");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_taxable_interest), "");
+  compute_return();
+  EXPECT_EQ(calc.total_income, 0);
+
+  // Typed over (the page editor says so), the line stands while the net is 0 or empty.
+  set(schb_dividend2_amount, "900");
+  compute_return();
+  ASSERT_EQ(text_of(f1040_dividends), amt(900));
+  set(f1040_dividends, "300");
+  note_line_typed(slot_ptr(f1040_dividends));
+  set(schb_dividend2_amount, "");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_dividends), "300");
+  // A positive net is carried again, and from then on the line follows once more.
+  set(schb_dividend2_amount, "200");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_dividends), amt(200));
+  set(schb_dividend2_amount, "");
+  compute_return();
+  EXPECT_EQ(text_of(f1040_dividends), "");
+
+  // Typing the same amount again still counts as typing over it.
+  set(schb_interest1_amount, "500");
+  compute_return();
+  note_line_typed(slot_ptr(f1040_taxable_interest));
+  set(schb_interest1_amount, "");
+  compute_return();
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(500));
-  EXPECT_EQ(text_of(f1040_dividends), amt(1200));
+}
+
+// A loaded return: a line equal to what its source gives counts as copied, any other as typed.
+TEST_F(ComputeReturn, LoadedLinesEqualToTheirSourceCountAsCopied) {
+  struct load_case {
+    const char *interest, *line8a;
+    const char* after;  // line 8a once the schedule is emptied and the return computed
+  } cases[] = {
+      {"750", "       750", ""},            // equal: follows
+      {"750", "750", ""},                   // the same amount, not right-justified
+      {"750", "       600", "       600"},  // typed
+      {"", "", ""},                         // both empty
+      {"", "       300", "       300"},     // typed with no schedule
+  };
+  for (const load_case& c : cases) {
+    SetUp();
+    set(schb_interest1_amount, c.interest);
+    set(f1040_taxable_interest, c.line8a);
+    adopt_copied_lines();
+    set(schb_interest1_amount, "");
+    compute_return();
+    EXPECT_EQ(text_of(f1040_taxable_interest), c.after) << c.interest << " / " << c.line8a;
+  }
+  // A loaded line the program has never written is not taken for a copy of another return's.
+  SetUp();
+  set(schb_interest1_amount, "600");
+  compute_return();
+  set(f1040_taxable_interest, "       600");  // another return loaded over this one
+  set(schb_interest1_amount, "");
+  adopt_copied_lines();
+  compute_return();
+  EXPECT_EQ(text_of(f1040_taxable_interest), "       600");
 }
 
 TEST_F(ComputeReturn, NetScheduleBOfZeroLeavesTheTypedLines) {
@@ -598,7 +713,7 @@ TEST_F(ComputeReturn, AmountsThatDoNotFitTenCharacters) {
   set(schb_interest2_amount, "-999999999");
   compute_return();
   EXPECT_EQ(text_of(calc.calc_schb_interest_total), "**********");
-  EXPECT_EQ(text_of(f1040_taxable_interest), "");  // net interest is 0
+  EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));  // net interest is 0, and line 8a a copy
 }
 
 }  // namespace

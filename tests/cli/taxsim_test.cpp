@@ -47,12 +47,13 @@ TEST(CliBatch, RowsWithAgesComputedAsWorkedOutByHand) {
       //   21,450 x 15% + 2,675 x 28% = 3,966.5, rounded 3,967.
       "1,1992,1,40,0,0,0,0,0,30010,0,0,0,0,0,0,0,0,2\n"
       // 2 one child of 5: head of household, standard 5,250, exemptions 4,600, taxable 0;
-      //   credit on 9,000: 1,192 + no premiums + 357 = 1,549, so fiitax -1,549.
+      //   credit on 9,000: 1,192 + no premiums; the child was born in 1987, so no extra credit
+      //   for a child born in 1991: fiitax -1,192.
       "2,1992,1,30,0,1,5,0,0,9000,0,0,0,0,0,0,0,0,2\n"
       // 3 joint, both over 65, two dependants aged 30 and 17: standard 6,000 + 2 x 700 = 7,400,
       //   exemptions 4 x 2,300 = 9,200, income 12,500, taxable 0. One credit child (17);
       //   earned 12,000, AGI 12,500 (midpoints 12,025 and 12,525): basic 1,100 and 1,040, the
-      //   smaller 1,040; extra 329 and 311: 311. Credit 1,351.
+      //   smaller 1,040; born in 1975, no extra credit. Credit 1,040.
       "3,1992,2,66,70,2,30,17,0,10000,2000,500,0,0,0,0,0,0,2\n"
       // 4 married filing separately, wages 40,000, benefits 6,000: base 0 (lived with the
       //   spouse), half the benefits 3,000 taxable; AGI 43,000. Itemized 2,000 + 1,500 + 4,000
@@ -69,19 +70,19 @@ TEST(CliBatch, RowsWithAgesComputedAsWorkedOutByHand) {
       //   37,764.59, 37,765; with the gain at 28%: 5,600 + tax on 115,839 (31,565) = 37,165.
       "6,1992,1,45,0,0,0,0,0,150000,0,0,0,0,5000,0,30000,20000,2\n"
       // 7 one child of 2, self-employed 8,000: head of household, taxable 0; the business
-      //   income is earned income for the credit: 1,192 + 357 = 1,549.
+      //   income is earned income for the credit: 1,192 (born in 1990, no extra credit).
       "7,1992,1,35,0,1,2,0,0,0,0,0,8000,0,0,0,0,0,2\n";
   batch_result r = run(input);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, std::string(detail_header) +
                        "1,1992,0,3967,0,30010,0,0,3600,2300,0,0,0,24110,3967,0,3967\n"
-                       "2,1992,0,-1549,0,9000,0,0,5250,4600,0,0,0,0,0,1549,0\n"
-                       "3,1992,0,-1351,0,12500,0,0,7400,9200,0,0,0,0,0,1351,0\n"
+                       "2,1992,0,-1192,0,9000,0,0,5250,4600,0,0,0,0,0,1192,0\n"
+                       "3,1992,0,-1040,0,12500,0,0,7400,9200,0,0,0,0,0,1040,0\n"
                        "4,1992,0,6976,0,43000,0,3000,0,2300,0,0,7500,33200,6976,0,6976\n"
                        "5,1992,0,47,0,2300,0,0,2000,0,0,0,0,300,47,0,47\n"
                        "6,1992,0,37165,0,170000,0,0,0,2300,1196,1943,33057,135839,37765,0,37165\n"
-                       "7,1992,0,-1549,0,8000,0,0,5250,4600,0,0,0,0,0,1549,0\n");
+                       "7,1992,0,-1192,0,8000,0,0,5250,4600,0,0,0,0,0,1192,0\n");
 }
 
 TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {

@@ -1,0 +1,26 @@
+// Lines the computation copies from elsewhere in the return: 1040 lines 8a and 9 receive the net
+// interest and dividends of Schedule B, and Schedule EIC line 4 the wages of line 7. A copied
+// line follows its source whenever the return is computed, to 0 or to empty included; once the
+// user types over it, it stands. What is copied and what was typed is known only while the
+// program runs: it is not part of the return file.
+#pragma once
+#include <string_view>
+
+#include "record/taxrec.h"
+
+// The user changed the text at `text` (the page editor calls this for every field it edits;
+// only the three copied lines take note).
+void note_line_typed(const char* text);
+// After a return is loaded: a line that equals its source counts as copied, any other as typed.
+void adopt_copied_lines();
+
+// For the computation: whether `line` still holds what was last copied into it (and was not
+// typed over since), and writing a copy into it.
+bool follows_source(slot_ref line);
+void carry_into(slot_ref line, std::string_view text);
+// On loading: the line counts as copied when it equals `source`, else as typed.
+void adopt_line(slot_ref line, std::string_view source);
+// Both texts empty (or blank), or both the same number.
+bool same_amount(std::string_view a, std::string_view b);
+// Every line counts as copied from an empty source (program start; tests).
+void copied_lines_reset();
