@@ -8,8 +8,8 @@
 #include "calc/amount.h"
 #include "calc/calc.h"
 #include "forms/forms.h"
-#include "screen/scr.h"
 #include "record/taxrec.h"
+#include "screen/scr.h"
 
 namespace {
 
@@ -115,6 +115,54 @@ static_assert(std::all_of(std::begin(amount_slots), std::end(amount_slots),
                           [](slot_ref s) { return s.size == amount_field_size; }),
               "amount slots hold 10 characters and the NUL");
 
+// Slots the computation reads as numbers besides the amounts: the part of the refund applied to
+// next year, the counts of children and dependants, and other compensation on the IRA
+// worksheet. They are refused when they are not numbers and otherwise kept as typed.
+constexpr slot_ref number_slots[] = {
+    slots::f1040_children_home,  slots::f1040_children_away,        slots::f1040_other_dependents,
+    slots::f1040_refund_applied, slots::wks_ira_other_compensation,
+};
+
+// Every check box of the record: marked with an X, or blank.
+constexpr slot_ref box_slots[] = {
+    slots::f1040_pec_you_yes,
+    slots::f1040_pec_you_no,
+    slots::f1040_pec_spouse_yes,
+    slots::f1040_pec_spouse_no,
+    slots::f1040_status_single,
+    slots::f1040_status_joint,
+    slots::f1040_status_separate,
+    slots::f1040_status_head,
+    slots::f1040_status_widow,
+    slots::f1040_exempt_self,
+    slots::f1040_exempt_spouse,
+    slots::f1040_dep1_under1,
+    slots::f1040_dep2_under1,
+    slots::f1040_dep3_under1,
+    slots::f1040_dep4_under1,
+    slots::f1040_dep5_under1,
+    slots::f1040_dep6_under1,
+    slots::f1040_pre85_agreement,
+    slots::f1040_age65_you,
+    slots::f1040_blind_you,
+    slots::f1040_age65_spouse,
+    slots::f1040_blind_spouse,
+    slots::f1040_claimed_as_dependent,
+    slots::f1040_separate_itemizes,
+    slots::f1040_withheld_1099,
+    slots::wks_ss_lived_with_spouse_yes,
+    slots::wks_ss_lived_with_spouse_no,
+    slots::schb_foreign_account_yes,
+    slots::schb_foreign_account_no,
+    slots::schb_foreign_trust_yes,
+    slots::schb_foreign_trust_no,
+    slots::eic_child1_student,
+    slots::eic_child1_disabled,
+    slots::eic_child2_student,
+    slots::eic_child2_disabled,
+    slots::eic_child_care_box,
+};
+
 constexpr float eic_income_limit = 21250;
 constexpr float loss_limit_separate = -1500;
 constexpr float loss_limit = -3000;
@@ -138,6 +186,21 @@ bool marked_text(const char* text) {
 // The worksheet suppression marks live outside the record.
 bool skip_marked(const char (&mark)[3]) {
   return marked_text(mark);
+}
+
+// A check box holds an X (either case) or blanks; anything else is refused. The boxes are the
+// record's own and the worksheets' suppression marks.
+bool is_unsound_box(const char* slot) {
+  std::string_view text;
+  bool box = false;
+  for (slot_ref s : box_slots) {
+    if (is(slot, s)) box = true, text = slot_text(s);
+  }
+  for (const char* mark :
+       {forms.skip_dep_worksheet, forms.skip_ss_worksheet, forms.skip_sehi_worksheet}) {
+    if (slot == mark) box = true, text = bounded_text(mark, sizeof forms.skip_dep_worksheet);
+  }
+  return box && text.find_first_not_of("Xx ") != std::string_view::npos;
 }
 
 // Rewrites an amount that holds only good characters as whole dollars and answers `code`;
@@ -180,6 +243,8 @@ check_result check_field(char* slot) {
       is(slot, f1040_extension_payment) || is(slot, f1040_excess_ss) ||
       is(slot, f1040_other_payments))
     compute_return();
+
+  if (is_unsound_box(slot)) return check_not_a_box_mark;
 
   // A yes/no pair with both boxes marked blocks every field until one is cleared.
   if ((marked(f1040_pec_you_yes) && marked(f1040_pec_you_no)) ||
@@ -235,6 +300,9 @@ check_result check_field(char* slot) {
   if (is(slot, f1040_ss_benefits) && value(f1040_ss_benefits) > 0 &&
       !skip_marked(forms.skip_ss_worksheet))
     return normalised_or_refused(f1040_ss_benefits, check_ss_worksheet);
+
+  for (slot_ref s : number_slots)
+    if (is(slot, s)) return bad_char(s) ? check_not_a_number : check_none;
 
   for (slot_ref s : amount_slots) {
     if (!is(slot, s)) continue;

@@ -95,6 +95,7 @@ enum check_result : int16_t {
   check_cg_worksheet = 18,      // the 28% capital gain worksheet, with the bell
   check_eic_eligible = 20,      // the return may qualify for the earned income credit
   check_eic_separate = 21,      // married filing separately cannot take the credit
+  check_not_a_box_mark = 22,    // a check box holds something other than X or blank
   check_dep_worksheet = 101,
   check_sehi_worksheet = 102,
   check_ss_worksheet = 103,

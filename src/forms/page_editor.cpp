@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
-#include "record/taxrec.h"
 
 forms_state forms{};
 
@@ -60,6 +62,11 @@ void redraw_values(const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) draw_value(page[i]);
 }
 
+// The text a value box edits, within the bytes it owns.
+std::string_view field_text(const fielddef& f) {
+  return bounded_text(f.data, static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
+}
+
 void draw_page(const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) {
     const fielddef& f = page[i];
@@ -102,6 +109,10 @@ void error_notice(check_result code, uint8_t field_colour) {
     case check_not_a_number:
       show_notice({10, 10, 20, 4, field_colour},
                   {{2, 2, "Not a valid number."}, {3, 4, press_any_key}});
+      break;
+    case check_not_a_box_mark:
+      show_notice({18, 10, 41, 4, normal},
+                  {{2, 2, "Mark the box with X, or leave it blank."}, {13, 3, press_any_key}});
       break;
     case check_own_exemption:
       show_notice({15, 7, 41, 7, normal}, {{2, 2, "If someone else can claim you as a"},
@@ -242,6 +253,7 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
     case check_two_statuses:
     case check_spouse_exemption:
     case check_not_a_number:
+    case check_not_a_box_mark:
     case check_own_exemption:
       error_notice(check, colour);
       r.stay = true;
@@ -301,8 +313,10 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const uint8_t colour = value_colour(f);
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
+    const std::string before(field_text(f));
     const int16_t key =
         edit_field_text(f.data, f.width, 0, colour, is_display_only(f), f.size, is_amount(f));
+    if (field_text(f) != before) note_line_typed(f.data);
 
     after_check checked;
     if (key != key_esc) {

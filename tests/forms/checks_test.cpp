@@ -56,7 +56,7 @@ TEST(Checks, RulesTable) {
       {"amount with a comma", {{f1040_wages, "1,500"}}, f1040_wages, 13, "1,500"},
       {"empty amount stays empty", {}, f1040_wages, 0, ""},
       {"schedule amount", {{scha_points, "12.49"}}, scha_points, 2, "        12"},
-      {"page 7 amounts outside the list", {{f1040_penalty, "1,5"}}, f1040_penalty, 0, "1,5"},
+      {"the penalty is stored only", {{f1040_penalty, "1,5"}}, f1040_penalty, 0, "1,5"},
       {"text field", {{f1040_first_name, "1,5"}}, f1040_first_name, 0, "1,5"},
       // yes and no
       {"both PEC boxes block amounts",
@@ -86,8 +86,13 @@ TEST(Checks, RulesTable) {
        "x"},
       {"a box holding Y is not marked",
        {{f1040_pec_you_yes, "x"}, {f1040_pec_you_no, "Y"}},
-       f1040_pec_you_no,
+       f1040_first_name,
        0,
+       ""},
+      {"a box holding Y is refused when it is left",
+       {{f1040_pec_you_yes, "x"}, {f1040_pec_you_no, "Y"}},
+       f1040_pec_you_no,
+       22,
        "Y"},
       // filing status
       {"two statuses, leaving one",
@@ -213,6 +218,70 @@ TEST(Checks, RulesTable) {
     EXPECT_EQ(check_field(slot_ptr(c.left)), c.code);
     EXPECT_EQ(slot_str(c.left), c.left_after);
   }
+}
+
+// Numbers the computation reads that are not amounts: refused when they are not numbers, kept as
+// typed otherwise (a count box has no room for amount text).
+TEST(Checks, NumbersOutsideTheAmountListAreCheckedAsAmounts) {
+  struct number_case {
+    slot_ref slot;
+    const char* text;
+    int code;
+  } cases[] = {
+      {f1040_refund_applied, "1,000", 13},     {f1040_refund_applied, "$500", 13},
+      {f1040_refund_applied, "500.4", 0},      {f1040_refund_applied, "", 0},
+      {f1040_children_home, "a", 13},          {f1040_children_home, "2", 0},
+      {f1040_children_away, "?", 13},          {f1040_other_dependents, "x", 13},
+      {f1040_other_dependents, "1", 0},        {wks_ira_other_compensation, "1,000", 13},
+      {wks_ira_other_compensation, "1000", 0},
+  };
+  for (const number_case& c : cases) {
+    headless_start(3);
+    slot_set(c.slot, c.text);
+    EXPECT_EQ(check_field(slot_ptr(c.slot)), c.code) << c.text;
+    EXPECT_EQ(slot_str(c.slot), c.text);
+  }
+}
+
+// A check box takes an X in either case, or blanks; anything else is refused and stays as typed.
+// The worksheets' own marks are check boxes too.
+TEST(Checks, CheckBoxesTakeAnXOrBlank) {
+  const slot_ref boxes[] = {
+      f1040_pec_you_yes,      f1040_status_joint,  f1040_exempt_self,   f1040_dep3_under1,
+      f1040_pre85_agreement,  f1040_blind_spouse,  f1040_withheld_1099, wks_ss_lived_with_spouse_no,
+      schb_foreign_trust_yes, eic_child2_disabled, eic_child_care_box};
+  struct box_case {
+    const char* text;
+    int code;
+  } texts[] = {{"X", 0}, {"x", 0}, {"", 0}, {" ", 0}, {"y", 22}, {"1", 22}, {"-", 22}};
+  for (slot_ref box : boxes) {
+    for (const box_case& t : texts) {
+      headless_start(3);
+      slot_set(box, t.text);
+      EXPECT_EQ(check_field(slot_ptr(box)), t.code) << box.offset << " '" << t.text << "'";
+      EXPECT_EQ(slot_str(box), t.text);
+    }
+  }
+  // Two-cell boxes: an X with a blank either side is sound, "ox" is not.
+  for (const auto& [text, code] : {std::pair{" X", 0}, {"X ", 0}, {"ox", 22}}) {
+    headless_start(3);
+    slot_set(wks_ss_lived_with_spouse_yes, text);
+    EXPECT_EQ(check_field(slot_ptr(wks_ss_lived_with_spouse_yes)), code) << text;
+  }
+  for (char* mark :
+       {forms.skip_dep_worksheet, forms.skip_ss_worksheet, forms.skip_sehi_worksheet}) {
+    headless_start(3);
+    std::strcpy(mark, "Y");
+    EXPECT_EQ(check_field(mark), 22);
+    std::strcpy(mark, "X");
+    EXPECT_EQ(check_field(mark), 0);
+  }
+  // Text fields and yes/no answers are no boxes.
+  headless_start(3);
+  slot_set(f1040_first_name, "Y");
+  slot_set(wks_ira_under_70, "y");
+  EXPECT_EQ(check_field(slot_ptr(f1040_first_name)), 0);
+  EXPECT_EQ(check_field(slot_ptr(wks_ira_under_70)), 0);
 }
 
 TEST(Checks, WorksheetsAreNotOfferedWhileTheirMarkIsSet) {
