@@ -1,0 +1,140 @@
+// Entries as a user makes them through the page loop: copied lines that follow their source until
+// typed over, check boxes that take only an X, and numbers outside the amount list refused.
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/win.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+using namespace slots;
+
+const std::string to_page3 = repeat("<PgDn>", 2);
+const std::string to_page7 = repeat("<PgDn>", 6);
+// On page 3, from line 7 to line 8a; F2 there opens Schedule B at its first field (the payer of
+// seller-financed interest), three Enters from the first interest amount.
+const std::string schedule_b_interest1 = "<Enter><F2>" + repeat("<Enter>", 3);
+// On page 7, from line 43 to line 45, then F2 to Schedule EIC and its page 4, whose first field
+// is line 4.
+const std::string eic_line4 = repeat("<Enter>", 3) + "<F2>" + repeat("<PgDn>", 3);
+
+void one_child_single() {
+  slot_set(f1040_status_single, "X");
+  slot_set(eic_child1_name1, "Ann");
+}
+
+TEST(CopiedLines, Line8aFollowsScheduleBWhenItIsCleared) {
+  // 750 of interest on Schedule B reaches line 8a when the schedule is left.
+  run(to_page3 + schedule_b_interest1 + "750<Enter><Esc>");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "       750");
+  EXPECT_TRUE(screen_shows(68, 5, "       750"));
+
+  // Cleared on the schedule, the line follows to empty, and the report's total income loses it.
+  run(to_page3 + schedule_b_interest1 + "750<Enter><Esc>" + "<F2>" + repeat("<Enter>", 3) +
+      "<Home>" + repeat("<Del>", 10) + "<Enter><Esc><F1>");
+  EXPECT_EQ(slot_str(schb_interest1_amount), "");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "");
+  EXPECT_EQ(calc.total_income, 0);
+
+  // Down to 100 of interest and 100 excludable: the net is 0 and so is the line.
+  run(to_page3 + schedule_b_interest1 + "750<Enter><Esc>" + "<F2>" + repeat("<Enter>", 3) + "100" +
+      repeat("<Enter>", 9) + "100<Enter><Esc>");
+  EXPECT_EQ(slot_str(schb_excludable_bond_interest), "       100");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "         0");
+}
+
+TEST(CopiedLines, ATypedLine8aStands) {
+  // Typed with no Schedule B, the line stands through the report's computation.
+  run(to_page3 + "<Enter>300<Enter><F1>");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "       300");
+  EXPECT_EQ(calc.total_income, 300);
+  // Schedule B emptied (the line follows to empty), then the interest typed on line 8a after
+  // all, and a payer's name noted on the schedule: the typed amount stands.
+  run(to_page3 + schedule_b_interest1 + "750<Enter><Esc>" + "<F2>" + repeat("<Enter>", 3) +
+      "<Home>" + repeat("<Del>", 10) + "<Enter><Esc>" + "500<Enter><Up><F2><Enter><Enter>" +
+      "FIRST BANK<Enter><Esc><F1>");
+  EXPECT_EQ(slot_str(schb_interest1_name), "FIRST BANK");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "       500");
+  EXPECT_EQ(calc.total_income, 500);
+
+  // Typing over the copy counts even when the same amount is typed: 100 of interest less 100
+  // excludable copies 0 to the line; 0 typed there again stands when the schedule is emptied.
+  run(to_page3 + schedule_b_interest1 + "100" + repeat("<Enter>", 9) + "100<Enter><Esc>" +
+      "0<Enter><Up><F2>" + repeat("<Enter>", 3) + "<Home>" + repeat("<Del>", 10) +
+      repeat("<Enter>", 9) + "<Home>" + repeat("<Del>", 10) + "<Enter><Esc>");
+  EXPECT_EQ(slot_str(schb_excludable_bond_interest), "");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "         0");
+}
+
+TEST(CopiedLines, ScheduleEicLine4FollowsTheWagesUntilTypedOver) {
+  // One child, wages 9,000: line 4 takes the wages and the credit is 1,192 + 357 = 1,549. The
+  // wages changed to 30,000 on page 3: line 4 follows, and above 21,250 there is no credit.
+  run(to_page3 + "9000<Enter><F1>k" + "<Up>30000<Enter><F1>", one_child_single);
+  EXPECT_EQ(slot_str(eic_wages), "     30000");
+  EXPECT_EQ(slot_str(f1040_eic), "         0");
+
+  // Line 4 typed as 6,000 on Schedule EIC stands when the wages change to 10,000 (AGI below
+  // 11,250, so only earned income counts). On 6,000 (midpoint 6,025): Table A 6,025 x 0.167 =
+  // 1,006.2 truncated to 1,006, Table C 6,025 x 0.05 = 301.25, 301: credit 1,307. Had the line
+  // followed the wages, 10,000 would give the plateau 1,192 + 357 = 1,549.
+  run(to_page3 + "9000<Enter>" + repeat("<PgDn>", 4) + eic_line4 + "6000<Enter><Esc>" +
+          repeat("<PgUp>", 4) + "10000<Enter><F1>",
+      one_child_single);
+  EXPECT_EQ(slot_str(f1040_wages), "     10000");
+  EXPECT_EQ(slot_str(eic_wages), "      6000");
+  EXPECT_EQ(slot_str(f1040_eic), "      1307");
+}
+
+TEST(CheckBoxes, AnythingButXIsRefusedWithANotice) {
+  // The Single box, twelve fields down page 1.
+  const std::string to_single = repeat("<Enter>", 12);
+  for (const char* typed : {"y", "1", "-"}) {
+    run(to_single + typed + "<Enter>");
+    SCOPED_TRACE(typed);
+    EXPECT_TRUE(screen_shows(19, 11, "Mark the box with X, or leave it blank."));
+    EXPECT_TRUE(screen_shows(30, 12, "< PRESS ANY KEY >"));
+    EXPECT_EQ(static_cast<uint8_t>(cell_char(17, 9)), 0xDA);
+    EXPECT_EQ(cell_attr(17, 9), 0x07);  // border in normal_attr, as the other refusals
+    EXPECT_EQ(bell_count(), 1);
+    EXPECT_TRUE(cursor_hidden());
+    EXPECT_EQ(slot_str(f1040_status_single), typed);
+  }
+  // A key closes it; the box stays current and keeps the text until corrected with an X (or
+  // cleared), then the cursor moves on to the next box.
+  run(to_single + "y<Enter>k");
+  EXPECT_EQ(forms.current_field, 15);
+  EXPECT_EQ(slot_str(f1040_status_single), "y");
+  EXPECT_EQ(winstack.depth, 0);
+  run(to_single + "y<Enter>k<Enter>");
+  EXPECT_TRUE(screen_shows(19, 11, "Mark the box with X, or leave it blank."));
+  EXPECT_EQ(bell_count(), 2);
+  run(to_single + "y<Enter>kX<Enter>");
+  EXPECT_EQ(forms.current_field, 17);
+  EXPECT_EQ(slot_str(f1040_status_single), "X");
+  run(to_single + "y<Enter>k<Del><Enter>");
+  EXPECT_EQ(forms.current_field, 17);
+  EXPECT_EQ(slot_str(f1040_status_single), "");
+  EXPECT_EQ(bell_count(), 1);
+}
+
+TEST(Numbers, ACountOrTheAmountAppliedThatIsNoNumberIsRefused) {
+  // Page 2, "Number of children ... who lived with you": 32 fields down.
+  run("<PgDn>" + repeat("<Enter>", 32) + "a<Enter>");
+  EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
+  EXPECT_EQ(slot_str(f1040_children_home), "a");
+  run("<PgDn>" + repeat("<Enter>", 32) + "a<Enter>k2<Enter>");
+  EXPECT_EQ(slot_str(f1040_children_home), "2");
+  EXPECT_EQ(forms.current_field, 37);
+
+  // Page 7, the amount to apply to next year's tax: "1,000" is no number, and is not read as 1.
+  run(to_page7 + repeat("<Enter>", 9) + "1,000<Enter>");
+  EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
+  EXPECT_EQ(slot_str(f1040_refund_applied), "1,000");
+  EXPECT_EQ(forms.current_field, 12);
+}
+
+}  // namespace
