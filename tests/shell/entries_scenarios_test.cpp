@@ -89,6 +89,41 @@ TEST(CopiedLines, ScheduleEicLine4FollowsTheWagesUntilTypedOver) {
   EXPECT_EQ(slot_str(f1040_eic), "      1307");
 }
 
+TEST(Computation, ACapitalLossLeftPastTheNoticeIsHeldToTheLimit) {
+  // Wages 30,000 and a loss of 5,000 on line 13 (seven fields down page 3): the notice, then
+  // PgDn leaves the line as typed (the notice shows once more as it goes). The report counts
+  // 3,000 of the loss: total income 27,000.
+  run(to_page3 + "30000" + repeat("<Enter>", 7) + "-5000<Enter>k<PgDn>k<F1>");
+  EXPECT_EQ(slot_str(f1040_capital_gain), "     -5000");
+  EXPECT_EQ(calc.total_income, 27000);
+  // Married filing separately: 1,500 of it.
+  run(to_page3 + "30000" + repeat("<Enter>", 7) + "-5000<Enter>k<PgDn>k<F1>",
+      [] { slot_set(f1040_status_separate, "X"); });
+  EXPECT_EQ(calc.total_income, 28500);
+}
+
+TEST(Computation, TheIraMaximumIsTheSameOnEveryVisitOfTheWorksheet) {
+  // Covered single filer, wages 32,750: room 35,000 - 32,750 = 2,250, maximum 2,250 / 10,000 x
+  // 2,000 = 450. Line 23a is six fields down page 4; F2 there opens the worksheet.
+  const std::string to_worksheet = repeat("<PgDn>", 3) + repeat("<Enter>", 6) + "<F2>";
+  const std::string first_visit = to_worksheet + "y" + repeat("<Enter>", 3) +
+                                  "y<Enter>32750<Enter><Enter>" + repeat("<Enter>", 3) +
+                                  "450<Enter><Esc>";
+  // Each later visit leaves the age answer and the plan answer again, which works the maxima
+  // out anew (after 450 is deducted the AGI is 32,300; the maximum must stay 450).
+  const std::string again = "<F2><Enter><PgDn><Enter>";
+  for (int visits = 2; visits <= 3; ++visits) {
+    run(first_visit + repeat(again + "<Esc>", visits - 2) + again, [] {
+      slot_set(f1040_status_single, "X");
+      slot_set(f1040_wages, "     32750");
+    });
+    SCOPED_TRACE(visits);
+    EXPECT_EQ(slot_str(f1040_ira_deduction), "       450");
+    EXPECT_EQ(std::string(calc.calc_ira_max_you), "       450");
+    EXPECT_NE(screen_row(11).find("       450"), std::string::npos) << screen_dump();
+  }
+}
+
 TEST(CheckBoxes, AnythingButXIsRefusedWithANotice) {
   // The Single box, twelve fields down page 1.
   const std::string to_single = repeat("<Enter>", 12);
