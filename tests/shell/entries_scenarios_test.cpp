@@ -2,10 +2,13 @@
 // typed over, check boxes that take only an X, and numbers outside the amount list refused.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/win.h"
+#include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
 
@@ -68,6 +71,33 @@ TEST(CopiedLines, ATypedLine8aStands) {
       repeat("<Enter>", 9) + "<Home>" + repeat("<Del>", 10) + "<Enter><Esc>");
   EXPECT_EQ(slot_str(schb_excludable_bond_interest), "");
   EXPECT_EQ(slot_str(f1040_taxable_interest), "         0");
+}
+
+// A return file: 750 of Schedule B interest, and line 8a as given.
+std::vector<uint8_t> return_with_line8a(const char* line8a) {
+  record_state kept = rec;
+  record_reset();
+  slot_set(schb_interest1_amount, "       750");
+  slot_set(f1040_taxable_interest, line8a);
+  std::vector<uint8_t> bytes(rec.taxrec, rec.taxrec + taxrec_size);
+  rec = kept;
+  return bytes;
+}
+
+TEST(CopiedLines, ALoadedLineEqualToItsSourceFollowsIt) {
+  struct load_case {
+    const char* line8a;
+    const char* after;  // once Schedule B's amount is cleared
+  } cases[] = {{"       750", ""}, {"       600", "       600"}};
+  for (const load_case& c : cases) {
+    temp_cwd dir;
+    put_file("a.tax", return_with_line8a(c.line8a));
+    // Loaded from the file menu onto page 1; then page 3, line 8a, Schedule B, amount cleared.
+    run("<F5>L<Enter>" + to_page3 + schedule_b_interest1 + "<Home>" + repeat("<Del>", 10) +
+        "<Enter><Esc>");
+    EXPECT_EQ(slot_str(schb_interest1_amount), "");
+    EXPECT_EQ(slot_str(f1040_taxable_interest), c.after) << c.line8a;
+  }
 }
 
 TEST(CopiedLines, ScheduleEicLine4FollowsTheWagesUntilTypedOver) {
