@@ -33,6 +33,16 @@ struct calc_state {
   // The tax reached the top of the 32-bit range and was held there: it and every amount worked
   // out from it are unknown, and their display texts show asterisks.
   bool tax_clamped;
+  // Figures worked out from an amount that had to be held at the edge of the 32-bit range on the
+  // way (a deduction of 2,500,000,000 subtracted as 2,147,483,647): their true value is
+  // unknown, and their display texts show asterisks. Figures beyond the range are shown as
+  // asterisks by amount_put whatever these say.
+  struct unknown_figures {
+    bool adjustments, taxable_ss, total_income, agi, sehi_excess, itm_medical, itm_job,
+        itm_reduction, itm_total, standard_deduction, deduction, exemption, taxable_income,
+        income_tax, cg28_amount, eic, balance;
+    bool eic_agi;  // Schedule EIC's lines worked out from the adjusted gross income
+  } unknown;
 
   // display texts
   display_text calc_total_income, calc_total_adjustments, calc_agi, calc_exempt_interest,

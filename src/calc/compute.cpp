@@ -1,8 +1,10 @@
 // The computation of the whole return in one pass: every total is worked out again from the
 // record into the working values (single precision; each right-hand side is evaluated in double
 // and rounded when it is stored), then written into the display texts.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
@@ -21,8 +23,15 @@ namespace {
 double value_of(slot_ref s) {
   return amount_value(slot_text(s));
 }
-double rounded(slot_ref s) {
-  return amount_round(static_cast<float>(value_of(s)));
+// amount_round, noting in `held` when x lay beyond the 32-bit range and was held at its edge:
+// whatever is worked out from the result is then unknown.
+int32_t round_noted(double x, bool& held) {
+  const float f = static_cast<float>(x);
+  if (!(std::fabs(f) < 2147483648.0f)) held = true;
+  return amount_round(f);
+}
+double rounded(slot_ref s, bool& held) {
+  return round_noted(value_of(s), held);
 }
 int marked(slot_ref s) {
   return is_marked(slot_text(s));
@@ -31,8 +40,8 @@ float floor0(double v) {
   return v < 0 ? 0.0f : static_cast<float>(v);
 }
 // The product x * k rounded to single precision, then to whole dollars.
-int32_t round_product(double x, double k) {
-  return amount_round(static_cast<float>(x * k));
+int32_t round_product(double x, double k, bool& held) {
+  return round_noted(x * k, held);
 }
 
 // Truncation toward zero to 32 bits, held inside the 32-bit range.
@@ -81,17 +90,18 @@ double capital_gain_or_loss(const filing_status& fs) {
   return sum < limit ? limit : sum;
 }
 
-// Taxable social security benefits, given total income before them and the adjustments.
-float taxable_benefits(const calc_state& c, double adjustments) {
+// Taxable social security benefits, given total income before them and the adjustments;
+// `held` is set when an amount was held at the edge of the 32-bit range on the way.
+float taxable_benefits(const calc_state& c, double adjustments, bool& held) {
   using namespace slots;
   const double modified = static_cast<float>(
-      (static_cast<double>(c.total_income) - adjustments) + rounded(wks_ss_sec135_exclusion) +
-      rounded(wks_ss_sec911_exclusion) + rounded(wks_ss_sec931_exclusion) +
-      rounded(wks_ss_sec933_exclusion) + rounded(f1040_exempt_interest));
+      (static_cast<double>(c.total_income) - adjustments) + rounded(wks_ss_sec135_exclusion, held) +
+      rounded(wks_ss_sec911_exclusion, held) + rounded(wks_ss_sec931_exclusion, held) +
+      rounded(wks_ss_sec933_exclusion, held) + rounded(f1040_exempt_interest, held));
   const float provisional = static_cast<float>(modified + c.half_ss);
   double e = static_cast<double>(provisional) - c.ss_base;
   if (e <= 0) return 0;
-  int32_t h = round_product(value_of(f1040_ss_benefits), 0.5);
+  int32_t h = round_product(value_of(f1040_ss_benefits), 0.5, held);
   return static_cast<float>(e * 0.5 <= h ? e * 0.5 : h);
 }
 
@@ -110,17 +120,21 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
       value_of(f1040_rents_royalties) + value_of(f1040_farm_income) + value_of(f1040_unemployment) +
       value_of(f1040_other_income));
 
-  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5));
+  calc_state::unknown_figures& u = c.unknown;
+  bool half_se_held = false;
+  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5, half_se_held));
   // Self-employed health insurance: a quarter of the premiums, at most the business income,
   // is an adjustment; the rest of the premiums is carried to medical expenses.
   c.sehi_excess = 0;
   c.sehi_deduction = 0;
+  u.sehi_excess = false;
   if (value_of(f1040_business_income) > 0) {
-    int32_t q = round_product(value_of(wks_sehi_premiums), 0.25);
-    int32_t b = amount_round(static_cast<float>(value_of(f1040_business_income)));
+    int32_t q = round_product(value_of(wks_sehi_premiums), 0.25, u.sehi_excess);
+    int32_t b = round_noted(value_of(f1040_business_income), u.sehi_excess);
     c.sehi_deduction = static_cast<float>(q <= b ? q : b);
-    c.sehi_excess = floor0(rounded(wks_sehi_premiums) - c.sehi_deduction);
+    c.sehi_excess = floor0(rounded(wks_sehi_premiums, u.sehi_excess) - c.sehi_deduction);
   }
+  u.adjustments = half_se_held || u.sehi_excess;
 
   c.adjustments =
       static_cast<float>(value_of(f1040_ira_deduction) + value_of(f1040_spouse_ira_deduction) +
@@ -128,11 +142,14 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
                          value_of(f1040_early_withdrawal_penalty) + value_of(f1040_alimony_paid));
 
   // Taxable social security benefits.
-  c.half_ss = amount_round(static_cast<float>(value_of(f1040_ss_benefits))) / 2;
+  u.taxable_ss = u.adjustments;
+  bool& held = u.taxable_ss;
+  c.half_ss = round_noted(value_of(f1040_ss_benefits), held) / 2;
   c.modified_income = static_cast<float>(
-      (static_cast<double>(c.total_income) - c.adjustments) + rounded(wks_ss_sec135_exclusion) +
-      rounded(wks_ss_sec911_exclusion) + rounded(wks_ss_sec931_exclusion) +
-      rounded(wks_ss_sec933_exclusion) + rounded(f1040_exempt_interest));
+      (static_cast<double>(c.total_income) - c.adjustments) +
+      rounded(wks_ss_sec135_exclusion, held) + rounded(wks_ss_sec911_exclusion, held) +
+      rounded(wks_ss_sec931_exclusion, held) + rounded(wks_ss_sec933_exclusion, held) +
+      rounded(f1040_exempt_interest, held));
   // The base of the last status that matches, in the order single, head of household or
   // widow(er), joint, separate having lived with the spouse (0), separate having lived apart
   // (25,000). Married filing separately without an answer matches none of these: the base is 0,
@@ -144,30 +161,37 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
   if (fs.separate && marked(wks_ss_lived_with_spouse_no)) c.ss_base = 25000, base_matched = true;
   if (fs.separate && !base_matched) c.ss_base = 0;
   c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
-  c.taxable_ss = taxable_benefits(c, c.adjustments);
+  c.taxable_ss = taxable_benefits(c, c.adjustments, held);
 
   // The income the IRA limits are measured against: the adjusted gross income figured without
   // the IRA deductions (the taxable benefits too), so that entering a deduction never moves the
-  // limit it is checked against.
+  // limit it is checked against. The limits are no figure of the report, so whether an amount
+  // was held on the way is not kept.
   const float adjustments_without_ira =
       static_cast<float>(static_cast<double>(c.adjustments) - value_of(f1040_ira_deduction) -
                          value_of(f1040_spouse_ira_deduction));
-  const float income_without_ira =
-      floor0(static_cast<double>(c.total_income) + taxable_benefits(c, adjustments_without_ira));
+  bool ira_held = false;
+  const float income_without_ira = floor0(static_cast<double>(c.total_income) +
+                                          taxable_benefits(c, adjustments_without_ira, ira_held));
   c.agi_without_ira = floor0(static_cast<double>(income_without_ira) - adjustments_without_ira);
 
   c.total_income = floor0(static_cast<double>(c.total_income) + c.taxable_ss);
   c.agi = floor0(static_cast<double>(c.total_income) - c.adjustments);
+  u.total_income = u.taxable_ss;
+  u.agi = u.total_income || u.adjustments;
   c.exempt_interest = floor0(value_of(f1040_exempt_interest));
 }
 
 void deductions(calc_state& c, const filing_status& fs) {
   using namespace slots;
+  calc_state::unknown_figures& u = c.unknown;
   // Medical expenses above 7.5% and job expenses above 2% of adjusted gross income.
-  int32_t m = round_product(c.agi, 0.075);
+  u.itm_medical = u.agi || u.sehi_excess;
+  int32_t m = round_product(c.agi, 0.075, u.itm_medical);
   c.itm_medical = floor0((static_cast<double>(c.sehi_excess) + value_of(scha_medical)) -
                          static_cast<double>(m));
-  int32_t j = round_product(c.agi, 0.02);
+  u.itm_job = u.agi;
+  int32_t j = round_product(c.agi, 0.02, u.itm_job);
   c.itm_job = floor0((value_of(scha_employee_expenses) + value_of(scha_misc2_amount)) -
                      static_cast<double>(j));
   c.itm_total =
@@ -177,6 +201,8 @@ void deductions(calc_state& c, const filing_status& fs) {
   // High incomes lose up to 80% of the deductions other than medical expenses, investment
   // interest, casualty and gambling losses: 3% of the income above the threshold.
   float threshold = fs.separate ? 52625 : 105250;
+  u.itm_reduction = u.agi || u.itm_medical || u.itm_job;
+  u.itm_total = u.itm_reduction;
   c.itm_reduction = 0;
   if (c.agi > threshold) {
     float p =
@@ -188,8 +214,8 @@ void deductions(calc_state& c, const filing_status& fs) {
       float b = static_cast<float>((static_cast<double>(c.agi) - threshold) * 0.03);
       c.itm_reduction = a <= b ? a : b;
       if (c.itm_reduction > 0) {
-        c.itm_total =
-            static_cast<float>(static_cast<double>(c.itm_total) - amount_round(c.itm_reduction));
+        c.itm_total = static_cast<float>(static_cast<double>(c.itm_total) -
+                                         round_noted(c.itm_reduction, u.itm_total));
       }
     }
   }
@@ -203,14 +229,17 @@ void deductions(calc_state& c, const filing_status& fs) {
   if (fs.separate) basic = 3000, extra = 700;
   if (fs.head) basic = 5250, extra = 900;
   c.standard_deduction = static_cast<float>(basic + extra * c.age_blind_count);
+  u.standard_deduction = false;
   if (marked(f1040_claimed_as_dependent)) {
     // Someone else can claim the filer: the basic amount is limited to the earned income,
     // but is at least 600.
-    float e =
-        static_cast<float>(rounded(f1040_business_income) + rounded(f1040_wages) - c.half_se_tax +
-                           rounded(f1040_farm_income) + rounded(wks_dep_disability_income) +
-                           rounded(wks_dep_parsonage) + rounded(wks_dep_meals_lodging) +
-                           rounded(wks_dep_military_allowances));
+    bool& held = u.standard_deduction;
+    held = u.adjustments;  // the half of the self-employment tax
+    float e = static_cast<float>(
+        rounded(f1040_business_income, held) + rounded(f1040_wages, held) - c.half_se_tax +
+        rounded(f1040_farm_income, held) + rounded(wks_dep_disability_income, held) +
+        rounded(wks_dep_parsonage, held) + rounded(wks_dep_meals_lodging, held) +
+        rounded(wks_dep_military_allowances, held));
     float f = e >= 600 ? e : 600;
     float g = f <= basic ? f : static_cast<float>(basic);
     // The additional amount has a rule of its own: 900 for a single filer or head of household,
@@ -219,10 +248,13 @@ void deductions(calc_state& c, const filing_status& fs) {
     if (fs.joint || fs.widow || fs.separate) dependant_extra = 700;
     c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
   }
-  if (marked(f1040_separate_itemizes)) c.standard_deduction = 0;
+  if (marked(f1040_separate_itemizes)) c.standard_deduction = 0, u.standard_deduction = false;
 
   c.deduction = c.standard_deduction >= c.itm_total ? c.standard_deduction : c.itm_total;
-  c.agi_less_deduction = floor0(static_cast<double>(c.agi) - amount_round(c.deduction));
+  u.deduction = u.standard_deduction || u.itm_total;
+  u.taxable_income = u.agi || u.deduction;
+  c.agi_less_deduction =
+      floor0(static_cast<double>(c.agi) - round_noted(c.deduction, u.taxable_income));
 }
 
 void exemptions(calc_state& c, const filing_status& fs) {
@@ -249,6 +281,8 @@ void exemptions(calc_state& c, const filing_status& fs) {
     }
   }
   c.taxable_income = floor0(static_cast<double>(c.agi_less_deduction) - c.exemption_amount);
+  c.unknown.exemption = c.unknown.agi;
+  c.unknown.taxable_income = c.unknown.taxable_income || c.unknown.exemption;
 }
 
 void income_tax(calc_state& c, const filing_status& fs) {
@@ -262,6 +296,8 @@ void income_tax(calc_state& c, const filing_status& fs) {
   // at the regular rates (at least up to the top of the 15% bracket), the gain at 28%.
   double gain = value_of(f1040_capital_gain);
   double worksheet_gain = value_of(wks_cg_net_long_term_gain);
+  // Without a gain there is no amount at 28%, whatever the taxable income.
+  c.unknown.cg28_amount = c.unknown.taxable_income && gain > 0 && worksheet_gain > 0;
   if (c.taxable_income > c.bracket28_top && gain > 0 && worksheet_gain > 0) {
     float o =
         static_cast<float>(c.taxable_income - (gain < worksheet_gain ? gain : worksheet_gain));
@@ -273,6 +309,7 @@ void income_tax(calc_state& c, const filing_status& fs) {
   }
   if (c.income_tax < 0) c.income_tax = 0;
   c.tax_clamped = c.income_tax >= 2147483648.0f;  // INT32_MAX as single precision holds it
+  c.unknown.income_tax = c.tax_clamped || c.unknown.taxable_income;
 }
 
 void taxes_and_balance(calc_state& c) {
@@ -295,6 +332,9 @@ void taxes_and_balance(calc_state& c) {
                                   value_of(f1040_extension_payment) + value_of(f1040_excess_ss) +
                                   value_of(f1040_other_payments));
   c.eic = static_cast<float>(value_of(f1040_eic));
+  // Schedule EIC writes asterisks on line 45 when the credit is unknown.
+  c.unknown.eic = slot_text(f1040_eic).find('*') != std::string_view::npos;
+  c.unknown.balance = c.unknown.income_tax || c.unknown.eic;
   c.amount_owed = floor0(static_cast<double>(c.total_tax) - c.payments - c.eic);
   c.overpaid = floor0(static_cast<double>(c.eic) + c.payments - c.total_tax);
   // The part applied to next year's tax is taken from the overpayment; a negative entry there
@@ -336,48 +376,49 @@ amount_text schedule_b_source(const schedule_b_carry& b) {
 }
 
 void display_texts(calc_state& c) {
+  const calc_state::unknown_figures& u = c.unknown;
   struct shown {
     char* text;
     const float* value;
-    bool from_tax = false;  // worked out from the income tax
+    bool unknown = false;  // worked out from an amount held at the edge of the 32-bit range
   };
   const shown table[] = {
-      {c.calc_total_income, &c.total_income},
-      {c.calc_total_adjustments, &c.adjustments},
-      {c.calc_agi, &c.agi},
+      {c.calc_total_income, &c.total_income, u.total_income},
+      {c.calc_total_adjustments, &c.adjustments, u.adjustments},
+      {c.calc_agi, &c.agi, u.agi},
       {c.calc_exempt_interest, &c.exempt_interest},
-      {c.calc_taxable_ss, &c.taxable_ss},
+      {c.calc_taxable_ss, &c.taxable_ss, u.taxable_ss},
       {c.calc_schb_interest_total, &c.int_total},
       {c.calc_schb_dividend_total, &c.div_total},
-      {c.calc_sehi_excess, &c.sehi_excess},
+      {c.calc_sehi_excess, &c.sehi_excess, u.sehi_excess},
       {c.calc_scha_taxes, &c.itm_taxes},
       {c.calc_scha_interest, &c.itm_interest},
       {c.calc_scha_charity, &c.itm_charity},
       {c.calc_scha_casualty, &c.itm_casualty},
       {c.calc_scha_moving, &c.itm_moving},
       {c.calc_scha_misc, &c.itm_misc},
-      {c.calc_scha_medical_allowed, &c.itm_medical},
-      {c.calc_scha_job_allowed, &c.itm_job},
-      {c.calc_scha_total, &c.itm_total},
-      {c.calc_itemized_reduction, &c.itm_reduction},
-      {c.calc_standard_deduction, &c.standard_deduction},
-      {c.calc_deductions, &c.deduction},
-      {c.calc_exemption_amount, &c.exemption_amount},
-      {c.calc_exemption_reduction, &c.exemption_reduction},
-      {c.calc_taxable_income, &c.taxable_income},
-      {c.calc_income_tax, &c.income_tax, true},
-      {c.calc_cg28_amount, &c.cg28_amount},
-      {c.calc_tax_before_credits, &c.tax_before_credits, true},
+      {c.calc_scha_medical_allowed, &c.itm_medical, u.itm_medical},
+      {c.calc_scha_job_allowed, &c.itm_job, u.itm_job},
+      {c.calc_scha_total, &c.itm_total, u.itm_total},
+      {c.calc_itemized_reduction, &c.itm_reduction, u.itm_reduction},
+      {c.calc_standard_deduction, &c.standard_deduction, u.standard_deduction},
+      {c.calc_deductions, &c.deduction, u.deduction},
+      {c.calc_exemption_amount, &c.exemption_amount, u.exemption},
+      {c.calc_exemption_reduction, &c.exemption_reduction, u.exemption},
+      {c.calc_taxable_income, &c.taxable_income, u.taxable_income},
+      {c.calc_income_tax, &c.income_tax, u.income_tax},
+      {c.calc_cg28_amount, &c.cg28_amount, u.cg28_amount},
+      {c.calc_tax_before_credits, &c.tax_before_credits, u.income_tax},
       {c.calc_nonrefundable_credits, &c.credits},
-      {c.calc_total_tax, &c.total_tax, true},
+      {c.calc_total_tax, &c.total_tax, u.income_tax},
       {c.calc_total_payments, &c.payments},
-      {c.calc_eic, &c.eic},
-      {c.calc_overpaid, &c.overpaid, true},
-      {c.calc_refund, &c.refund, true},
-      {c.calc_amount_owed, &c.amount_owed, true},
+      {c.calc_eic, &c.eic, u.eic},
+      {c.calc_overpaid, &c.overpaid, u.balance},
+      {c.calc_refund, &c.refund, u.balance},
+      {c.calc_amount_owed, &c.amount_owed, u.balance},
   };
   for (const shown& s : table) {
-    if (s.from_tax && c.tax_clamped)
+    if (s.unknown)
       std::memcpy(s.text, "**********", amount_field_size);
     else
       amount_put(s.text, *s.value);

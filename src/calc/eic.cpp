@@ -2,6 +2,7 @@
 // extra credit for a child born in the year (Table C), each the smaller of the credit on earned
 // income and, from an adjusted gross income of 11,250, the credit on that income.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "calc/calc.h"
@@ -118,6 +119,9 @@ void compute_eic() {
                     &c.eic_line17, &c.eic_line18, &c.eic_line19, &c.eic_line20};
   // Without a qualifying child there is no credit, and no line shows one.
   for (float* line : lines) *line = 0;
+  // The lines worked out from the adjusted gross income are unknown when it is.
+  bool* from_agi = &c.unknown.eic_agi;
+  *from_agi = false;
 
   if (child1_named() || (child2_named() && !fs.separate)) {
     if (follows_source(eic_wages) || value_of(eic_wages) == 0) {
@@ -136,6 +140,7 @@ void compute_eic() {
     c.eic_line7 = static_cast<float>(value_of(eic_wages) + value_of(eic_nontaxable_amount) +
                                      value_of(eic_se_earned_income));
     const bool agi_test = c.agi >= agi_test_from;
+    *from_agi = c.unknown.agi;
 
     c.eic_line8 = eic_table_a(c.eic_line7);
     c.eic_line10 = agi_test ? eic_table_a(c.agi) : 0;
@@ -161,7 +166,15 @@ void compute_eic() {
   char* texts[] = {c.calc_eic_line7,  c.calc_eic_line8,  c.calc_eic_line10, c.calc_eic_line11,
                    c.calc_eic_line13, c.calc_eic_line14, c.calc_eic_line15, c.calc_eic_line16,
                    c.calc_eic_line17, c.calc_eic_line18, c.calc_eic_line19, c.calc_eic_line20};
-  for (int i = 0; i < 12; ++i) amount_put(texts[i], *lines[i]);
+  // Lines 7, 8, 13, 14 and 17 come from earned income alone; line 20 is 0 on a separate return.
+  const bool agi_line[] = {false, false, true,  true, false, false,
+                           true,  true,  false, true, true,  !fs.separate};
+  for (int i = 0; i < 12; ++i) {
+    if (*from_agi && agi_line[i])
+      std::memcpy(texts[i], "**********", amount_field_size);
+    else
+      amount_put(texts[i], *lines[i]);
+  }
   slot_set(f1040_eic, bounded_text(c.calc_eic_line20, amount_field_size));
 }
 

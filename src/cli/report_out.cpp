@@ -16,6 +16,10 @@ void put(std::string& row, int col, std::string_view text) {
   row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
 }
 
+bool shows_asterisks(const report_entry& e) {
+  return bounded_text(calc.*e.text, amount_field_size).find('*') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string report_text() {
@@ -37,7 +41,22 @@ std::string report_text() {
 std::string report_json(std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
-  for (const report_entry& e : report_entries) j[e.key] = amount_round(calc.*e.value);
+  for (const report_entry& e : report_entries) {
+    if (shows_asterisks(e))
+      j[e.key] = nullptr;
+    else
+      j[e.key] = amount_round(calc.*e.value);
+  }
   // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string report_unknown_keys() {
+  std::string keys;
+  for (const report_entry& e : report_entries) {
+    if (!shows_asterisks(e)) continue;
+    if (!keys.empty()) keys += ", ";
+    keys += e.key;
+  }
+  return keys;
 }

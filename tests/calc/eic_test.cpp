@@ -286,4 +286,35 @@ TEST_F(EarnedIncomeCredit, WagesCopiedToLine4NeverOverrunIt) {
   EXPECT_EQ(text_of(f1040_eic), amt(0));
 }
 
+// An adjusted gross income worked out from an amount held at the edge of the 32-bit range: the
+// lines of the credit on that income, and the credit, are unknown and show asterisks, line 45
+// and the balance of the return too; the lines on earned income alone stay figures.
+TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
+  mark(f1040_status_single);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(f1040_ss_benefits, "9999999999");
+  update_return();
+  const std::string stars = "**********";
+  EXPECT_EQ(text_of(calc.calc_eic_line7), amt(9000));
+  EXPECT_EQ(text_of(calc.calc_eic_line8), amt(1192));
+  EXPECT_EQ(text_of(calc.calc_eic_line13), amt(428));
+  for (const char* line :
+       {calc.calc_eic_line10, calc.calc_eic_line11, calc.calc_eic_line15, calc.calc_eic_line16,
+        calc.calc_eic_line18, calc.calc_eic_line19, calc.calc_eic_line20, calc.calc_eic,
+        calc.calc_refund, calc.calc_amount_owed}) {
+    EXPECT_EQ(text_of(line), stars);
+  }
+  EXPECT_EQ(text_of(f1040_eic), stars);
+
+  // Married filing separately gets no credit whatever the income: line 20 is a known 0.
+  SetUp();
+  mark(f1040_status_separate);
+  name_children(one_child);
+  set(f1040_wages, "9000");
+  set(f1040_ss_benefits, "9999999999");
+  compute_eic();
+  EXPECT_EQ(text_of(calc.calc_eic_line20), amt(0));
+  EXPECT_EQ(text_of(calc.calc_eic_line10), stars);
+}
 }  // namespace

@@ -716,4 +716,89 @@ TEST_F(ComputeReturn, AmountsThatDoNotFitTenCharacters) {
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));  // net interest is 0, and line 8a a copy
 }
 
+// An amount held at the edge of the 32-bit range where the computation rounds it to whole
+// dollars makes every figure worked out from it unknown: those show asterisks, never a figure
+// such as 3,000,000,000 - 2,147,483,647. Figures that do not depend on it stay figures.
+TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
+  const std::string stars = "**********";
+  struct shown {
+    const char* text;
+    const char* expected;  // nullptr: asterisks
+  };
+  struct {
+    const char* name;
+    std::vector<std::pair<slot_ref, const char*>> entries;
+    std::vector<shown> figures;
+  } cases[] = {
+      // Taxable income would show 3,000,000,000 - 2,147,483,647 - 0 = 852,516,353 (the
+      // exemption is phased out), and the tax on it.
+      {"Schedule A taxes above the range",
+       {{f1040_wages, "3000000000"}, {scha_state_local_tax, "2500000000"}},
+       {{calc.calc_scha_total, nullptr},
+        {calc.calc_deductions, nullptr},
+        {calc.calc_taxable_income, nullptr},
+        {calc.calc_income_tax, nullptr},
+        {calc.calc_total_tax, nullptr},
+        {calc.calc_amount_owed, nullptr},
+        {calc.calc_refund, nullptr},
+        {calc.calc_standard_deduction, "      3600"},
+        {calc.calc_exemption_amount, "         0"},
+        {calc.calc_exemption_reduction, "      2300"},
+        {calc.calc_total_payments, "      1000"}}},
+      // Adjusted gross income about 30,000,000,000: the 7.5% floor of 2,250,000,000 is held at
+      // 2,147,483,647, which would leave 852,516,353 of the 3,000,000,000 of medical expenses.
+      // The 2% floor of job expenses fits and leaves 0.
+      {"medical floor above the range",
+       {{f1040_wages, "9999999999"},
+        {f1040_taxable_interest, "9999999999"},
+        {f1040_dividends, "9999999999"},
+        {scha_medical, "3000000000"}},
+       {{calc.calc_scha_medical_allowed, nullptr},
+        {calc.calc_scha_total, nullptr},
+        {calc.calc_taxable_income, nullptr},
+        {calc.calc_scha_job_allowed, "         0"},
+        {calc.calc_exemption_reduction, "      2300"}}},
+      // Half of the benefits, 4,999,999,999, is held at 1,073,741,823 and the limit at
+      // 2,147,483,647: the taxable part would show 536,862,411 instead of about 2,500,000,000.
+      {"social security benefits above the range",
+       {{f1040_wages, "10000"}, {f1040_ss_benefits, "9999999999"}},
+       {{calc.calc_taxable_ss, nullptr},
+        {calc.calc_total_income, nullptr},
+        {calc.calc_agi, nullptr},
+        {calc.calc_taxable_income, nullptr},
+        {calc.calc_total_tax, nullptr},
+        {calc.calc_total_payments, "      1000"},
+        {calc.calc_standard_deduction, "      3600"}}},
+      // Someone who can be claimed by another: earned income is held where it is rounded.
+      {"a dependant's earned income above the range",
+       {{f1040_wages, "9999999999"}, {f1040_claimed_as_dependent, "X"}},
+       {{calc.calc_standard_deduction, nullptr},
+        {calc.calc_deductions, nullptr},
+        {calc.calc_taxable_income, nullptr},
+        {calc.calc_total_payments, "      1000"}}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    mark(f1040_status_single);
+    mark(f1040_exempt_self);
+    set(f1040_withheld, "1000");
+    for (const auto& [slot, text] : c.entries) set(slot, text);
+    compute_return();
+    for (const shown& f : c.figures) {
+      EXPECT_EQ(text_of(f.text), f.expected ? f.expected : stars)
+          << c.name << ": display text " << (f.text - reinterpret_cast<const char*>(&calc));
+    }
+  }
+
+  // The same return with amounts inside the range shows every figure. The itemized deductions
+  // lose 3% of the income above 105,250, 59,996,842.5, held as 59,996,844: 1,440,003,156 is
+  // left, held as 1,440,003,200, and taxable income is 2,000,000,000 less that.
+  SetUp();
+  mark(f1040_status_single);
+  set(f1040_wages, "2000000000");
+  set(scha_state_local_tax, "1500000000");
+  compute_return();
+  EXPECT_EQ(text_of(calc.calc_taxable_income), amt(559996800));
+  for (const char* text : return_display_texts) EXPECT_NE(text_of(text), stars);
+}
 }  // namespace

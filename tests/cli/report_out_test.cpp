@@ -118,4 +118,41 @@ TEST(CliReport, JsonNamesEveryAmountOnce) {
   EXPECT_EQ(nlohmann::ordered_json::parse(report_json("ann.tax")), expected);
 }
 
+// Where the report shows asterisks the JSON report has null, never the figure the 32-bit
+// working amounts held; the keys of those amounts are named for the message on standard error.
+TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
+  using namespace slots;
+  record_reset();
+  calc_reset();
+  slot_set(f1040_status_single, "X");
+  slot_set(f1040_wages, "3000000000");
+  slot_set(scha_state_local_tax, "2500000000");
+  slot_set(f1040_withheld, "1000");
+  update_return();
+  const nlohmann::json j = nlohmann::json::parse(report_json("big.tax"));
+  const char* const unknown[] = {
+      "agi",        "total_income",   "deductions",        "taxable_income",
+      "income_tax", "total_tax",      "amount_owed",       "refund",
+      "taxes_paid", "itemized_total", "tax_before_credits"};
+  for (const char* key : unknown) EXPECT_TRUE(j.at(key).is_null()) << key;
+  EXPECT_EQ(j.at("total_payments"), 1000);
+  EXPECT_EQ(j.at("standard_deduction"), 3600);
+  EXPECT_EQ(j.at("exemption_amount"), 0);
+  // Every null is an amount the text report shows as asterisks, and the other way round.
+  const std::string text = report_text();
+  size_t stars = 0;
+  for (size_t at = text.find("**********"); at != std::string::npos;
+       at = text.find("**********", at + 10)) {
+    ++stars;
+  }
+  size_t nulls = 0;
+  for (const auto& [key, value] : j.items()) nulls += value.is_null() ? 1 : 0;
+  EXPECT_EQ(nulls, stars);
+  EXPECT_EQ(report_unknown_keys(),
+            "total_income, agi, deductions, taxable_income, income_tax, tax_before_credits, "
+            "total_tax, amount_owed, refund, taxes_paid, itemized_total");
+
+  enter_return();
+  EXPECT_EQ(report_unknown_keys(), "");
+}
 }  // namespace
