@@ -11,6 +11,7 @@
 #include "calc/calc.h"
 #include "cli/csv.h"
 #include "platform/disk.h"
+#include "platform/quote.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -468,10 +469,13 @@ bool batch::save_return(long line_no) {
   if (path.back() != '/') path += '/';
   append_int(path, static_cast<int64_t>(v_[c_taxsimid]));
   path += ".tax";
-  int r = disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size);
+  int r = disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size,
+                           opts_.replace_returns ? save_mode::replace : save_mode::keep_existing);
   if (r == disk_ok) return true;
-  err_ << "orvex: " << path << ": cannot save the return of line " << line_no
-       << (r == disk_no_space ? ": the file system is full" : "") << "; stopped\n";
+  err_ << "orvex: " << quoted_input(path) << ": cannot save the return of line " << line_no
+       << (r == disk_no_space ? ": the file system is full" : "")
+       << (r == disk_taken ? ": a file of that name is there (--replace-returns replaces it)" : "")
+       << "; stopped\n";
   refused_any = true;
   return false;
 }

@@ -9,6 +9,9 @@
 struct batch_options {
   // When not empty, each computed row's return is also saved as <save_dir>/<taxsimid>.tax.
   std::string save_dir;
+  // A return file already under that name is replaced only when this is set; otherwise the run
+  // stops at the row whose file is there.
+  bool replace_returns = false;
 };
 
 // Reads the header row and then the data rows of in (named in_name in messages) and writes the

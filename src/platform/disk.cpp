@@ -172,9 +172,19 @@ std::string resolve_links(const std::string& path) {
   return "";
 }
 
+// Renames from over to, failing with EEXIST when something is already under to. Where the file
+// system cannot rename so, a hard link does the same: it too fails on a taken name.
+int rename_no_replace(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (link(from, to) != 0) return -1;
+  unlink(from);
+  return 0;
+}
+
 }  // namespace
 
-int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
+int disk_save_atomic(const char* name, const uint8_t* data, size_t size, save_mode mode) {
   // A symbolic link stays: the file it points to is the one replaced, beside which the new
   // content is written. The link is followed once, here, and the result used throughout.
   const std::string path = resolve_links(name);
@@ -184,6 +194,7 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   // What stands under the name must be a file that could be written in place: the rename below
   // would otherwise replace a write-protected file, or a directory, pipe or device entry.
   struct stat old {};
+  if (mode == save_mode::keep_existing && lstat(name, &old) == 0) return disk_taken;
   if (int old_fd = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC); old_fd >= 0) {
     bool regular = fstat(old_fd, &old) == 0 && S_ISREG(old.st_mode);
     close(old_fd);
@@ -217,10 +228,14 @@ int disk_save_atomic(const char* name, const uint8_t* data, size_t size) {
   if (!write_full(fd, data, size) || fsync(fd) != 0) err = errno;
   sigaction(SIGXFSZ, &previous, nullptr);
   if (close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && rename(tmp.c_str(), name) != 0) err = errno;
+  if (err == 0) {
+    const int moved = mode == save_mode::replace ? rename(tmp.c_str(), name)
+                                                 : rename_no_replace(tmp.c_str(), name);
+    if (moved != 0) err = errno;
+  }
   if (err != 0) {
     unlink(tmp.c_str());
-    return failure_from_errno(err);
+    return err == EEXIST && mode == save_mode::keep_existing ? disk_taken : failure_from_errno(err);
   }
   // The rename is done; syncing the directory makes it last, and a failure there cannot undo it.
   int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -39,7 +39,11 @@ enum disk_result : int {
   disk_wrong_size = 2,  // does not hold exactly the expected number of bytes
   disk_no_space = 3,    // the file system is full (or the quota is used up)
   disk_failed = 4,      // any other failure to create, write, flush, close or rename
+  disk_taken = 5,       // something is already under the name and replacing it was not asked
 };
+
+// Whether a save may replace a file already under its name.
+enum class save_mode { replace, keep_existing };
 
 // Reads the file into buf only when it holds exactly size bytes; buf is untouched otherwise.
 int disk_read_exact(const char* name, uint8_t* buf, size_t size);
@@ -49,4 +53,7 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // names no file (ending in '/', "." or "..") is refused.
 // An entry under name that is not a regular file the program may write is refused, not
 // replaced. On any failure the temporary file is removed and name keeps what it held.
-int disk_save_atomic(const char* name, const uint8_t* data, size_t size);
+// With save_mode::keep_existing nothing under name is ever replaced: the new file is put in
+// place only where the name is free at that moment, and disk_taken answers otherwise.
+int disk_save_atomic(const char* name, const uint8_t* data, size_t size,
+                     save_mode mode = save_mode::replace);

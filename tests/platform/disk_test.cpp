@@ -61,6 +61,36 @@ TEST(DiskSave, APathThatNamesNoFileOrNoDirectoryIsRefused) {
   EXPECT_TRUE(names_in("sub").empty());
 }
 
+// A save that must not replace: a taken name, whatever stands there, keeps what it held and no
+// temporary file is left; a free name is saved as usual.
+TEST(DiskSave, KeepingExistingFilesRefusesATakenName) {
+  temp_cwd dir;
+  disk_reset();
+  const std::vector<uint8_t> old(2915, 'o');
+  put_file("OLD.tax", old);
+  mkdir("DIR.tax", 0755);
+  ASSERT_EQ(symlink("OLD.tax", "LINK.tax"), 0);
+  ASSERT_EQ(symlink("nowhere.tax", "DANGLING.tax"), 0);
+  for (const char* name : {"OLD.tax", "DIR.tax", "LINK.tax"}) {
+    EXPECT_EQ(disk_save_atomic(name, record.data(), record.size(), save_mode::keep_existing),
+              disk_taken)
+        << name;
+  }
+  EXPECT_EQ(get_file("OLD.tax"), old);
+  EXPECT_EQ(disk_save_atomic("NEW.tax", record.data(), record.size(), save_mode::keep_existing),
+            disk_ok);
+  EXPECT_EQ(get_file("NEW.tax"), record);
+  // A dangling link names a file that is not there: it is written where the link points.
+  EXPECT_EQ(
+      disk_save_atomic("DANGLING.tax", record.data(), record.size(), save_mode::keep_existing),
+      disk_ok);
+  EXPECT_EQ(get_file("nowhere.tax"), record);
+  EXPECT_EQ(dir_names(), (std::vector<std::string>{"DANGLING.tax", "DIR.tax", "LINK.tax", "NEW.tax",
+                                                   "OLD.tax", "nowhere.tax"}));
+  // Asked to replace, the same call replaces.
+  EXPECT_EQ(disk_save_atomic("OLD.tax", record.data(), record.size(), save_mode::replace), disk_ok);
+  EXPECT_EQ(get_file("OLD.tax"), record);
+}
 }  // namespace
 
 // A signal that ends the program in the middle of a save leaves no temporary file behind, and
