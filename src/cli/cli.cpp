@@ -1,14 +1,14 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
 #include "platform/disk.h"
+#include "platform/quote.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -29,20 +30,26 @@ struct cli_args {
   command cmd = command::none;
   bool json = false;
   bool save_returns = false;
+  bool replace_returns = false;
   std::string save_dir;
   std::vector<std::string> operands;
 };
 
 constexpr std::string_view save_option = "--save-returns";
+constexpr std::string_view replace_option = "--replace-returns";
+
+// A return's JSON is small: every slot of a return filled, each character escaped, makes some
+// tens of kilobytes. A source that goes on past this many bytes is refused unread.
+constexpr size_t json_size_limit = 1 << 20;
 
 int usage_error(const std::string& why) {
   std::fprintf(stderr, "orvex: %s (see orvex --help)\n", why.c_str());
   return cli_usage;
 }
 
+// One line naming the file (quoted safely: a name may hold any byte) and why it failed.
 int failure(std::string_view name, const std::string& why) {
-  std::fprintf(stderr, "orvex: %.*s: %s\n", static_cast<int>(name.size()), name.data(),
-               why.c_str());
+  std::fprintf(stderr, "orvex: %s: %s\n", quoted_input(name).c_str(), why.c_str());
   return cli_failed;
 }
 
@@ -67,6 +74,10 @@ int parse_args(int argc, char** argv, cli_args& a) {
       a.json = true;
       continue;
     }
+    if (arg == replace_option) {
+      a.replace_returns = true;
+      continue;
+    }
     if (arg == save_option || arg.substr(0, save_option.size() + 1) == "--save-returns=") {
       a.save_returns = true;
       if (arg.size() > save_option.size()) {
@@ -89,14 +100,18 @@ int parse_args(int argc, char** argv, cli_args& a) {
       a.cmd = cmd;
       known = true;
     }
-    if (!known) return usage_error("unknown option " + std::string(arg));
+    if (!known) return usage_error("unknown option " + quoted_input(arg));
   }
   if (a.cmd == command::none) {
-    return usage_error("--json and --save-returns go with --report and --batch");
+    return usage_error(
+        "--json goes with --report, --save-returns and --replace-returns with --batch");
   }
   if (a.json && a.cmd != command::report) return usage_error("--json goes with --report");
   if (a.save_returns && a.cmd != command::batch) {
     return usage_error("--save-returns goes with --batch");
+  }
+  if (a.replace_returns && !a.save_returns) {
+    return usage_error("--replace-returns goes with --save-returns");
   }
   const size_t n = a.operands.size();
   switch (a.cmd) {
@@ -149,12 +164,52 @@ int run_report(const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(name); r != cli_ok) return r;
   update_return();
-  return write_out(a.json ? report_json(name) : report_text());
+  if (!a.json) return write_out(report_text());
+  const int status = write_out(report_json(name));
+  if (const std::string unknown = report_unknown_keys(); !unknown.empty()) {
+    failure(name,
+            "null where the report shows asterisks, amounts beyond the 32-bit range or worked "
+            "out from one: " +
+                unknown);
+  }
+  return status;
 }
 
 int run_export(const cli_args& a) {
   if (int r = load_return(a.operands[0]); r != cli_ok) return r;
   return write_out(record_to_json(rec.taxrec));
+}
+
+// Reads a whole file descriptor into doc, at most json_size_limit bytes; answers why not, or "".
+std::string read_limited(int fd, std::string& doc) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return "is a directory";
+  const std::string too_long =
+      "longer than " + std::to_string(json_size_limit) + " bytes, so not a return's JSON";
+  if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > json_size_limit) return too_long;
+  doc.clear();
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::strerror(errno);
+    if (n == 0) return "";
+    if (doc.size() + static_cast<size_t>(n) > json_size_limit) return too_long;
+    doc.append(buf, static_cast<size_t>(n));
+  }
+}
+
+// The JSON document of --import, from the named file or from standard input ("-"); answers why
+// it cannot be had, or "". A directory, an unreadable file and an endless or oversized source
+// (a device such as /dev/zero among them) are refused.
+std::string read_json_source(const std::string& name, std::string& doc) {
+  if (name == "-") return read_limited(STDIN_FILENO, doc);
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  std::string why = read_limited(fd, doc);
+  close(fd);
+  return why;
 }
 
 bool ends_with_tax(std::string_view name) {
@@ -168,20 +223,15 @@ int run_import(const cli_args& a) {
   const std::string& json_name = a.operands[0];
   const std::string& target = a.operands[1];
   if (!ends_with_tax(target)) return failure(target, "a return file's name ends in .tax");
+  const bool from_stdin = json_name == "-";
+  const std::string source = from_stdin ? std::string("standard input") : json_name;
   std::string doc;
-  if (json_name == "-") {
-    doc.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(json_name, std::ios::binary);
-    if (!in) return failure(json_name, std::strerror(errno));
-    doc.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return failure(json_name, "cannot be read");
+  if (std::string why = read_json_source(json_name, doc); !why.empty()) {
+    return failure(source, why);
   }
   uint8_t built[taxrec_size];
   std::string error;
-  if (!record_from_json(doc, built, error)) {
-    return failure(json_name == "-" ? "standard input" : json_name, error);
-  }
+  if (!record_from_json(doc, built, error)) return failure(source, error);
   errno = 0;
   switch (disk_save_atomic(target.c_str(), built, taxrec_size)) {
     case disk_ok:
@@ -202,6 +252,7 @@ int run_batch(const cli_args& a) {
     if (stat(a.save_dir.c_str(), &st) != 0) return failure(a.save_dir, std::strerror(errno));
     if (!S_ISDIR(st.st_mode)) return failure(a.save_dir, "not a directory");
     opts.save_dir = a.save_dir;
+    opts.replace_returns = a.replace_returns;
   }
   std::ios::sync_with_stdio(false);
   const bool from_stdin = a.operands.empty() || a.operands[0] == "-";
@@ -228,7 +279,8 @@ int run_batch(const cli_args& a) {
 bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
-  for (std::string_view name : {"--report", "--export", "--import", "--batch", "--json"}) {
+  for (std::string_view name :
+       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns"}) {
     if (first == name) return true;
   }
   return first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=";

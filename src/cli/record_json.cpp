@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/quote.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ class record_reader : public nlohmann::json_sax<nlohmann::json> {
   }
   bool key(string_t& name) override {
     slot_ = find_slot(name);
-    if (!slot_) return refuse("\"" + name + "\" is not the name of a slot of the return");
+    if (!slot_) {
+      return refuse("\"" + quoted_input(name) + "\" is not the name of a slot of the return");
+    }
     size_t index = static_cast<size_t>(slot_ - slot_table);
     if (seen_[index]) return refuse(std::string(slot_->name) + " is given twice");
     seen_[index] = true;
@@ -99,10 +102,11 @@ class record_reader : public nlohmann::json_sax<nlohmann::json> {
   bool parse_error(std::size_t, const std::string&,
                    const nlohmann::detail::exception& ex) override {
     // The library's message names the line and column; its "[json.exception...] " tag is left
-    // off.
+    // off. It ends with the text last read, which comes from the document: quoted, and cut.
     std::string what = ex.what();
     size_t tag_end = what.find("] ");
-    return refuse(tag_end == std::string::npos ? what : what.substr(tag_end + 2));
+    if (tag_end != std::string::npos) what.erase(0, tag_end + 2);
+    return refuse(quoted_input(what, 200));
   }
 
  private:

@@ -20,6 +20,7 @@
 
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "platform/quote.h"
 #include "platform/termmap.h"
 
 namespace {
@@ -371,9 +372,9 @@ bool term_start() {
   if (term == nullptr || *term == '\0')
     return fail("TERM is not set, so the terminal cannot be driven");
   int type_check = term_type_check(term);
-  if (type_check == 1) return fail(std::string("unknown terminal type '") + term + "' (TERM)");
+  if (type_check == 1) return fail("unknown terminal type '" + quoted_input(term) + "' (TERM)");
   if (type_check == 2)
-    return fail(std::string("terminal type '") + term + "' cannot place the cursor (TERM)");
+    return fail("terminal type '" + quoted_input(term) + "' cannot place the cursor (TERM)");
   tcgetattr(STDIN_FILENO, &t.saved_modes);
   // Our handlers go in first so the terminal library leaves these signals to us.
   install_signal_handlers();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/quote.h"
 #include "platform/terminal.h"
 #include "screen/scr.h"
 #include "screen/win.h"
@@ -216,7 +217,8 @@ int program_main(int argc, char** argv) {
       std::printf("orvex %s\n", ORVEX_VERSION);
       return 0;
     }
-    std::fprintf(stderr, "orvex: unknown option '%s' (orvex --help lists the options)\n", arg);
+    std::fprintf(stderr, "orvex: unknown option '%s' (orvex --help lists the options)\n",
+                 quoted_input(arg).c_str());
     return 2;
   }
   start_options opts = parse_start_options(argc, argv);
