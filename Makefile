@@ -7,7 +7,7 @@
 RUN_PACKAGES := g++ cmake make libncurses-dev nlohmann-json3-dev
 # What the tests and benchmarks need as well: their libraries, what the real-terminal tests run
 # (tmux, ps), and man for the manual-page check.
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
