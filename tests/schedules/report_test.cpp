@@ -182,6 +182,22 @@ TEST_F(ReportTest, AmountsClampedTo32BitsShowAsAsterisks) {
   EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));  // payments are a real figure
 }
 
+// Schedule A taxes beyond the 32-bit range are held at its edge where they are subtracted: the
+// taxable income worked out from them, 3,000,000,000 - 2,147,483,647, and the tax on it are
+// asterisks, while the standard deduction and the payments stay figures.
+TEST_F(ReportTest, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
+  slot_set(slots::f1040_status_single, "X");
+  slot_set(slots::f1040_wages, "3000000000");
+  slot_set(slots::scha_state_local_tax, "2500000000");
+  slot_set(slots::f1040_withheld, "1000");
+  EXPECT_FALSE(run_report());
+  for (int row : {5, 6, 8, 12, 15, 20}) {
+    EXPECT_EQ(screen_text(29, row + 1, 10), "**********") << screen_text(2, row + 1, 26);
+  }
+  EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));
+  EXPECT_EQ(screen_text(68, 14 + 1, 10), amount_text(3600));
+}
+
 TEST_F(ReportTest, AnyKeyClosesItAndThePageComesBack) {
   for (int row = 1; row <= 25; ++row) scr_print_at(1, static_cast<int16_t>(row), "page text");
   scr_set_cursor(5, 7);
