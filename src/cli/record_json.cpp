@@ -139,6 +139,12 @@ std::string record_to_json(const uint8_t* record) {
 }
 
 bool record_from_json(std::string_view doc, uint8_t (&out)[taxrec_size], std::string& error) {
+  // The reader takes a NUL byte for the end of the input, so what follows one would go unseen;
+  // JSON text holds none (inside a string it is written \u0000).
+  if (const size_t nul = doc.find('\0'); nul != std::string_view::npos) {
+    error = "byte " + std::to_string(nul + 1) + " is a NUL byte, which JSON text never holds";
+    return false;
+  }
   std::vector<uint8_t> built(taxrec_size, 0);
   record_reader reader(built.data());
   bool ok = nlohmann::json::sax_parse(doc, &reader);

@@ -14,5 +14,5 @@ std::string record_to_json(const uint8_t* record);
 // every byte outside the slots, is 0). On a refusal answers false with one line in error naming
 // what was refused (an unknown or repeated slot name, a value that is not a string, a text
 // longer than its slot or holding a character the record cannot hold, or a document that is
-// not one JSON object); out is then left as it was.
+// not one JSON object and nothing after it); out is then left as it was.
 bool record_from_json(std::string_view doc, uint8_t (&out)[taxrec_size], std::string& error);

@@ -34,6 +34,7 @@ cut="$(printf 'A%.0s' $(seq 64))..."
 mkdir dir
 printf '{"f1040_wages": "1"} x' >after.json
 printf '{"f1040_wages": "1"}{}' >two.json
+printf '{"f1040_wages": "1"}\0{}' >nul.json
 printf '{"\\u001b]0;owned\\u0007": "1"}' >escaped.json
 printf '{"f1040_wages": "\033[2J"}' >raw.json
 printf '{"%s": "1"}' "$long" >longkey.json
@@ -54,6 +55,8 @@ syntax error while parsing value - invalid literal; last read: '\"1\"} x'; expec
   --import after.json x.tax
 refused "a second document" 1 "orvex: two.json: parse error at line 1, column 21: syntax error \
 while parsing value - unexpected '{'; expected end of input" --import two.json x.tax
+refused "a NUL byte after the document" 1 \
+  "orvex: nul.json: byte 21 is a NUL byte, which JSON text never holds" --import nul.json x.tax
 refused "an escape sequence in a name" 1 \
   'orvex: escaped.json: "\e]0;owned\x07" is not the name of a slot of the return' \
   --import escaped.json x.tax
