@@ -60,6 +60,20 @@ expect_status 0 "report --json"
 grep -q '"file": "saved/5.tax"' out.txt || fail "report JSON has no file: $OUT"
 grep -q '"income_tax": 3967,' out.txt || fail "report JSON income tax: $OUT"
 
+# Amounts beyond the 32-bit range, and figures worked out from them: asterisks in the text,
+# null in the JSON with one line on standard error naming them, status 0.
+printf '{"f1040_status_single": "X", "f1040_wages": "3000000000", "scha_state_local_tax": "2500000000"}' >big.json
+"$ORVEX" --import big.json big.tax || fail "import of big.json"
+run --report big.tax
+grep -q '^ Taxable Income............ \*\*\*\*\*\*\*\*\*\* ' out.txt || fail "report text: $OUT"
+run --report --json big.tax
+expect_status 0 "report --json with unknown amounts"
+grep -q '"taxable_income": null,' out.txt || fail "report JSON taxable income: $OUT"
+grep -q '"standard_deduction": 3600,' out.txt || fail "report JSON standard deduction: $OUT"
+[ "$ERR" = "orvex: big.tax: null where the report shows asterisks, amounts beyond the 32-bit \
+range or worked out from one: total_income, agi, deductions, taxable_income, income_tax, \
+tax_before_credits, total_tax, amount_owed, refund, taxes_paid, itemized_total" ] || fail "report JSON message: $ERR"
+
 # Refused return files, and a report that cannot be written.
 head -c 100 saved/5.tax >short.tax
 run --report short.tax
