@@ -191,11 +191,9 @@ TEST_F(ReportTest, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
   slot_set(slots::scha_state_local_tax, "2500000000");
   slot_set(slots::f1040_withheld, "1000");
   EXPECT_FALSE(run_report());
-  for (int row : {5, 6, 8, 12, 15, 20}) {
-    EXPECT_EQ(screen_text(29, row + 1, 10), "**********") << screen_text(2, row + 1, 26);
-  }
-  EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));
-  EXPECT_EQ(screen_text(68, 14 + 1, 10), amount_text(3600));
+  for (int row : {5, 6, 8, 12, 15, 20}) EXPECT_TRUE(screen_shows(29, row + 1, "**********"));
+  EXPECT_TRUE(screen_shows(29, 16 + 1, amount_text(1000)));
+  EXPECT_TRUE(screen_shows(68, 14 + 1, amount_text(3600)));
 }
 
 TEST_F(ReportTest, AnyKeyClosesItAndThePageComesBack) {
