@@ -45,6 +45,9 @@ refused "/dev/zero" 1 "orvex: /dev/zero: $too_long" --import /dev/zero x.tax
 refused "/dev/urandom" 1 "orvex: /dev/urandom: $too_long" --import /dev/urandom x.tax
 STDIN=/dev/zero refused "endless standard input" 1 "orvex: standard input: $too_long" \
   --import - x.tax
+refused "a device as a return file" 1 "orvex: /dev/zero: not a file that can be read" \
+  --report /dev/zero
+refused "a directory as a return file" 1 "orvex: dir: not a file that can be read" --export dir
 refused "a 10 MB field" 1 "orvex: big.json: $too_long" --import big.json x.tax
 refused "an empty source" 1 "orvex: /dev/null: parse error at line 1, column 1: syntax error \
 while parsing value - unexpected end of input; expected '[', '{', or a literal" \
