@@ -16,51 +16,6 @@
 
 namespace {
 
-// The TAXSIM 35 input columns this reader knows.
-enum column : uint8_t {
-  c_taxsimid,
-  c_year,
-  c_state,
-  c_idtl,
-  c_mstat,
-  c_page,
-  c_sage,
-  c_depx,
-  c_age1,
-  c_age2,
-  c_age3,
-  c_pwages,
-  c_swages,
-  c_intrec,
-  c_dividends,
-  c_psemp,
-  c_ssemp,
-  c_stcg,
-  c_ltcg,
-  c_pensions,
-  c_pui,
-  c_sui,
-  c_gssi,
-  c_otherprop,
-  c_nonprop,
-  c_proptax,
-  c_otheritem,
-  c_mortgage,
-  // inputs the 1992 federal return here does not compute: accepted only as 0
-  c_childcare,
-  c_rentpaid,
-  c_transfers,
-  c_scorp,
-  c_pbusinc,
-  c_pprofinc,
-  c_sbusinc,
-  c_sprofinc,
-  c_dep13,
-  c_dep17,
-  c_dep18,
-  column_count
-};
-
 enum class kind : uint8_t {
   whole,      // a whole number, checked further by its own rule
   age,        // 0 or more
@@ -69,53 +24,34 @@ enum class kind : uint8_t {
   zero_only,  // not computed here
 };
 
+// Whose figure a column holds: only a joint return has a spouse.
+enum class whose : uint8_t { row, you, spouse };
+
+// The input columns, by name: c_pwages and so on.
+enum column : uint8_t {
+#define ORVEX_TAXSIM_INPUT(name, k, w, line) c_##name,
+#include "cli/taxsim_inputs.inc"
+#undef ORVEX_TAXSIM_INPUT
+  column_count
+};
+
 struct column_def {
   const char* name;
   kind k;
-  bool spouse;  // only a joint return has a spouse
+  whose w;
+  slot_ref line;  // the line the figure is added to; size 0 where code places it
 };
 
+namespace lines {
+using namespace slots;
+inline constexpr slot_ref none{0, 0};
 constexpr column_def columns[column_count] = {
-    {"taxsimid", kind::whole, false},
-    {"year", kind::whole, false},
-    {"state", kind::whole, false},
-    {"idtl", kind::whole, false},
-    {"mstat", kind::whole, false},
-    {"page", kind::age, false},
-    {"sage", kind::age, true},
-    {"depx", kind::whole, false},
-    {"age1", kind::age, false},
-    {"age2", kind::age, false},
-    {"age3", kind::age, false},
-    {"pwages", kind::amount, false},
-    {"swages", kind::amount, true},
-    {"intrec", kind::amount, false},
-    {"dividends", kind::amount, false},
-    {"psemp", kind::gain_loss, false},
-    {"ssemp", kind::gain_loss, true},
-    {"stcg", kind::gain_loss, false},
-    {"ltcg", kind::gain_loss, false},
-    {"pensions", kind::amount, false},
-    {"pui", kind::amount, false},
-    {"sui", kind::amount, true},
-    {"gssi", kind::amount, false},
-    {"otherprop", kind::gain_loss, false},
-    {"nonprop", kind::gain_loss, false},
-    {"proptax", kind::amount, false},
-    {"otheritem", kind::amount, false},
-    {"mortgage", kind::amount, false},
-    {"childcare", kind::zero_only, false},
-    {"rentpaid", kind::zero_only, false},
-    {"transfers", kind::zero_only, false},
-    {"scorp", kind::zero_only, false},
-    {"pbusinc", kind::zero_only, false},
-    {"pprofinc", kind::zero_only, false},
-    {"sbusinc", kind::zero_only, false},
-    {"sprofinc", kind::zero_only, false},
-    {"dep13", kind::zero_only, false},
-    {"dep17", kind::zero_only, false},
-    {"dep18", kind::zero_only, false},
+#define ORVEX_TAXSIM_INPUT(name, k, w, line) {#name, kind::k, whose::w, line},
+#include "cli/taxsim_inputs.inc"
+#undef ORVEX_TAXSIM_INPUT
 };
+}  // namespace lines
+using lines::columns;
 
 // The tax year of the return; a row of another year is refused.
 constexpr int tax_year = 1992;
@@ -177,6 +113,41 @@ int64_t whole(float v) {
   return amount_round(v);
 }
 
+// A line of the return and the columns of the header that are added onto it.
+struct line_sum {
+  slot_ref line;
+  std::vector<column> cols;
+};
+
+// The figures of a computed row that the output columns show.
+struct row_figures {
+  std::string_view id;
+  int64_t year, fiitax, agi, ui_in_agi, ss_in_agi, standard_deduction, exemptions,
+      exemptions_phased_out, itemized_reduction, itemized_deductions, taxable_income, regular_tax,
+      eic, tax_before_credits;
+};
+
+struct output_def {
+  const char* name;
+  int detail;  // written from this idtl on
+};
+
+constexpr output_def outputs[] = {
+#define ORVEX_TAXSIM_OUTPUT(name, detail, value) {#name, detail},
+#include "cli/taxsim_outputs.inc"
+#undef ORVEX_TAXSIM_OUTPUT
+};
+
+void append_value(std::string& s, std::string_view text) {
+  s += text;
+}
+void append_value(std::string& s, int64_t v) {
+  append_int(s, v);
+}
+void append_value(std::string& s, int v) {
+  append_int(s, v);
+}
+
 // One batch: the header's columns and what the rows so far have fixed.
 class batch {
  public:
@@ -207,6 +178,7 @@ class batch {
   const batch_options& opts_;
 
   std::vector<column> field_column_;          // the column of each field of a row
+  std::vector<line_sum> line_sums_;           // the lines that columns of the header add onto
   std::array<int, column_count> field_at_{};  // the field (from 0) of each column, -1 when absent
   bool has_ages_ = false;
   int detail_ = -1;  // the idtl of the run, fixed by the first row that gives a valid one
@@ -214,6 +186,7 @@ class batch {
   std::vector<std::string_view> fields_;
   std::array<double, column_count> v_{};
   std::string out_line_;
+  std::string id_text_;  // the row's taxsimid as given
 };
 
 bool batch::refuse(long line_no, int field, const std::string& why) {
@@ -258,6 +231,13 @@ bool batch::read_header(std::string& line) {
       refuse(1, -1, std::string("the header has no ") + columns[c].name + " column");
       return false;
     }
+  }
+  for (column c : field_column_) {
+    if (columns[c].line.size == 0) continue;
+    auto same = [&](const line_sum& l) { return l.line.offset == columns[c].line.offset; };
+    auto it = std::find_if(line_sums_.begin(), line_sums_.end(), same);
+    if (it == line_sums_.end()) it = line_sums_.insert(it, line_sum{columns[c].line, {}});
+    it->cols.push_back(c);
   }
   has_ages_ = field_at_[c_age1] >= 0 || field_at_[c_age2] >= 0 || field_at_[c_age3] >= 0;
   return true;
@@ -324,20 +304,20 @@ bool batch::check_row(long line_no) {
   }
   if (mstat != 2) {
     for (int c = 0; c < column_count; ++c) {
-      if (columns[c].spouse && v_[static_cast<size_t>(c)] != 0) {
+      if (columns[c].w == whose::spouse && v_[static_cast<size_t>(c)] != 0) {
         return refuse(line_no, field_of(static_cast<column>(c)),
                       "only a joint return (mstat 2) has a spouse");
       }
     }
   }
-  const std::pair<column, column> sums[] = {
-      {c_pwages, c_swages}, {c_psemp, c_ssemp}, {c_otherprop, c_nonprop}, {c_pui, c_sui}};
-  for (auto [a, b] : sums) {
-    double s = v_[a] + v_[b];
-    if (s < amount_min || s > amount_max) {
-      return refuse(line_no, field_of(b),
-                    std::string(columns[a].name) + " + " + columns[b].name +
-                        " is too large for one line of the return");
+  for (const line_sum& l : line_sums_) {
+    double sum = 0;
+    for (column c : l.cols) sum += v_[c];
+    if (sum < amount_min || sum > amount_max) {
+      std::string names;
+      for (column c : l.cols) names += std::string(names.empty() ? "" : " + ") + columns[c].name;
+      return refuse(line_no, field_of(l.cols.back()),
+                    names + " is too large for one line of the return");
     }
   }
   return true;
@@ -379,24 +359,20 @@ void batch::fill_return() const {
   if (v[c_sage] >= 65) slot_set(f1040_age65_spouse, "X");
   if (depx > 0) put_whole(f1040_children_home, depx);
 
-  put_amount(f1040_wages, v[c_pwages] + v[c_swages]);
-  put_amount(f1040_taxable_interest, v[c_intrec]);
-  put_amount(f1040_dividends, v[c_dividends]);
+  // The straight sums: each column given is added to its line.
+  for (const line_sum& l : line_sums_) {
+    double sum = 0;
+    for (column c : l.cols) sum += v[c];
+    put_amount(l.line, sum);
+  }
+  // Line 16a holds the pensions that line 16b counts.
+  put_amount(f1040_pensions, v[c_pensions]);
   const double business = v[c_psemp] + v[c_ssemp];
-  put_amount(f1040_business_income, business);
   double gain = v[c_stcg] + v[c_ltcg];
   const double loss_limit = mstat == 6 ? capital_loss_limit / 2 : capital_loss_limit;
   if (gain < -loss_limit) gain = -loss_limit;
   put_amount(f1040_capital_gain, gain);
   if (v[c_ltcg] > 0) put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
-  put_amount(f1040_pensions, v[c_pensions]);
-  put_amount(f1040_pensions_taxable, v[c_pensions]);
-  put_amount(f1040_unemployment, v[c_pui] + v[c_sui]);
-  put_amount(f1040_ss_benefits, v[c_gssi]);
-  put_amount(f1040_other_income, v[c_otherprop] + v[c_nonprop]);
-  put_amount(scha_real_estate_tax, v[c_proptax]);
-  put_amount(scha_state_local_tax, v[c_otheritem]);
-  put_amount(scha_mortgage_interest, v[c_mortgage]);
 
   // Earned-income-credit children: dependants under 19 when ages are given (the first three
   // dependants have ages), else every dependant. Schedule EIC lists the two youngest.
@@ -424,42 +400,48 @@ void batch::fill_return() const {
 }
 
 void batch::write_header() {
-  out_ << "taxsimid,year,state,fiitax,siitax";
-  if (detail_ == 2) out_ << ",v10,v11,v12,v13,v14,v15,v16,v17,v18,v19,v25,v28";
-  out_ << '\n';
+  std::string s;
+  for (const output_def& o : outputs) {
+    if (o.detail > detail_) break;
+    if (!s.empty()) s += ',';
+    s += o.name;
+  }
+  s += '\n';
+  out_ << s;
   header_written_ = true;
 }
 
 void batch::write_row() {
   const calc_state& c = calc;
+  const bool itemizing = !(c.standard_deduction >= c.itm_total);
+  row_figures f{};
+  f.id = id_text_;
+  f.year = tax_year;
+  // Income tax after the nonrefundable credits, less the (refundable) earned income credit.
+  f.fiitax = whole(c.tax_after_credits) - whole(c.eic);
+  f.agi = whole(c.agi);
+  f.ui_in_agi = whole(static_cast<float>(amount_value(slot_text(slots::f1040_unemployment))));
+  f.ss_in_agi = whole(c.taxable_ss);
+  f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);
+  f.exemptions = whole(c.exemption_amount + c.exemption_reduction);
+  f.exemptions_phased_out = whole(c.exemption_reduction);
+  f.itemized_reduction = whole(c.itm_reduction);
+  f.itemized_deductions = itemizing ? whole(c.itm_total) : 0;
+  f.taxable_income = whole(c.taxable_income);
+  f.regular_tax = compute_income_tax(c.taxable_income);  // at the regular rates, no 28% limit
+  f.eic = whole(c.eic);
+  f.tax_before_credits = whole(c.tax_before_credits);
+
   std::string& s = out_line_;
   s.clear();
-  append_int(s, static_cast<int64_t>(v_[c_taxsimid]));
-  s += ",1992,0,";
-  // Income tax after the nonrefundable credits, less the (refundable) earned income credit.
-  append_int(s, whole(c.tax_after_credits) - whole(c.eic));
-  s += ",0";
-  if (detail_ == 2) {
-    const bool itemizing = !(c.standard_deduction >= c.itm_total);
-    const int64_t values[] = {
-        whole(c.agi),
-        whole(static_cast<float>(amount_value(slot_text(slots::f1040_unemployment)))),
-        whole(c.taxable_ss),
-        itemizing ? 0 : whole(c.standard_deduction),
-        whole(c.exemption_amount + c.exemption_reduction),
-        whole(c.exemption_reduction),
-        whole(c.itm_reduction),
-        itemizing ? whole(c.itm_total) : 0,
-        whole(c.taxable_income),
-        compute_income_tax(c.taxable_income),  // at the regular rates, without the 28% limit
-        whole(c.eic),
-        whole(c.tax_before_credits),
-    };
-    for (int64_t x : values) {
-      s += ',';
-      append_int(s, x);
-    }
-  }
+  const auto put = [&](int detail, const auto& value) {
+    if (detail > detail_) return;
+    if (!s.empty()) s += ',';
+    append_value(s, value);
+  };
+#define ORVEX_TAXSIM_OUTPUT(name, detail, value) put(detail, value);
+#include "cli/taxsim_outputs.inc"
+#undef ORVEX_TAXSIM_OUTPUT
   s += '\n';
   out_.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
@@ -493,6 +475,7 @@ bool batch::run_row(std::string& line, long line_no) {
     return true;
   }
   if (!check_row(line_no)) return true;
+  id_text_.assign(fields_[static_cast<size_t>(field_at_[c_taxsimid])]);
   fill_return();
   update_return();
   if (!header_written_) write_header();
