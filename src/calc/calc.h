@@ -70,6 +70,11 @@ float table_income_50(float x);
 float rate_schedule_tax(float y);
 // Maximum deductible IRA contributions for the IRA worksheet.
 void compute_ira_limits();
+// Which earned income credit compute_eic works out: the schedule's tables (the default), or the
+// credit of 1992 law from its rates, ceilings and phase-out.
+enum class eic_law : uint8_t { schedule, year_1992 };
+extern eic_law eic_rules;
+
 // Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
 void compute_eic();
 // Brings the return up to date, as the report shows it: compute_eic, then compute_return once

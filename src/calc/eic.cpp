@@ -1,6 +1,7 @@
 // Earned income credit: the basic credit (Table A), the health insurance credit (Table B) and the
 // extra credit for a child born in the year (Table C), each the smaller of the credit on earned
 // income and, from an adjusted gross income of 11,250, the credit on that income.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -71,7 +72,49 @@ float product_rounded(float x, double rate) {
   return static_cast<float>(amount_round(static_cast<float>(table_income_50(x) * rate)));
 }
 
+// The credit of 1992 law, worked out from its rates instead of looked up: a share of the income
+// up to a ceiling, then from 11,840 the ceiling less a share of the income above, whole dollars.
+struct law_1992_part {
+  double rate, ceiling, phase_out;
+};
+constexpr float law_1992_phase_from = 11840;
+constexpr law_1992_part law_1992_one{0.176, 1324, 0.1257};
+constexpr law_1992_part law_1992_two{0.184, 1384, 0.1314};
+constexpr law_1992_part law_1992_insurance{0.06, 451, 0.04285};
+constexpr law_1992_part law_1992_young{0.05, 376, 0.0357};
+
+float law_1992_credit(float x, const law_1992_part& p) {
+  if (!(x > 0)) return 0;
+  double credit = std::min(static_cast<double>(x) * p.rate, p.ceiling);
+  if (x > law_1992_phase_from) credit = p.ceiling - p.phase_out * (x - law_1992_phase_from);
+  return credit > 0 ? static_cast<float>(amount_round(static_cast<float>(credit))) : 0;
+}
+
+float law_1992_basic(float x) {
+  bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
+  bool two = child1_named() && child2_named();
+  if (!(one || two)) return 0;
+  return law_1992_credit(x, one ? law_1992_one : law_1992_two);
+}
+
+float law_1992_health(float x) {
+  if (!(child1_named() || child2_named())) return 0;
+  return law_1992_credit(x, law_1992_insurance);
+}
+
+// The young child credit: for a listed child born in 1992 (under 1 at the end of the year), not
+// taken with the child care credit.
+float law_1992_young_child(float x) {
+  using namespace slots;
+  const bool born_1992 = (child1_named() && value_of(eic_child1_birth_year) == 1992) ||
+                         (child2_named() && value_of(eic_child2_birth_year) == 1992);
+  if (!born_1992 || is_marked(slot_text(eic_child_care_box))) return 0;
+  return law_1992_credit(x, law_1992_young);
+}
+
 }  // namespace
+
+eic_law eic_rules = eic_law::schedule;
 
 float eic_table_a(float x) {
   bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
@@ -139,23 +182,28 @@ void compute_eic() {
     }
     c.eic_line7 = static_cast<float>(value_of(eic_wages) + value_of(eic_nontaxable_amount) +
                                      value_of(eic_se_earned_income));
-    const bool agi_test = c.agi >= agi_test_from;
+    // The schedule's tables, or the credit of 1992 law.
+    const bool law_1992 = eic_rules == eic_law::year_1992;
+    float (*const table_a)(float) = law_1992 ? law_1992_basic : eic_table_a;
+    float (*const table_b)(float) = law_1992 ? law_1992_health : eic_table_b;
+    float (*const table_c)(float) = law_1992 ? law_1992_young_child : eic_table_c;
+    const bool agi_test = c.agi >= (law_1992 ? law_1992_phase_from : agi_test_from);
     *from_agi = c.unknown.agi;
 
-    c.eic_line8 = eic_table_a(c.eic_line7);
-    c.eic_line10 = agi_test ? eic_table_a(c.agi) : 0;
+    c.eic_line8 = table_a(c.eic_line7);
+    c.eic_line10 = agi_test ? table_a(c.agi) : 0;
     c.eic_line11 = !agi_test || c.eic_line8 < c.eic_line10 ? c.eic_line8 : c.eic_line10;
 
     // Premiums below 0 are no premiums: the health insurance credit is never negative.
     double paid = value_of(eic_insurance_paid);
     if (paid < 0) paid = 0;
-    c.eic_line13 = eic_table_b(c.eic_line7);
+    c.eic_line13 = table_b(c.eic_line7);
     c.eic_line14 = static_cast<float>(paid < c.eic_line13 ? paid : c.eic_line13);
-    c.eic_line15 = agi_test ? eic_table_b(c.agi) : 0;
+    c.eic_line15 = agi_test ? table_b(c.agi) : 0;
     c.eic_line16 = !agi_test || c.eic_line14 < c.eic_line15 ? c.eic_line14 : c.eic_line15;
 
-    c.eic_line17 = eic_table_c(c.eic_line7);
-    c.eic_line18 = agi_test ? eic_table_c(c.agi) : 0;
+    c.eic_line17 = table_c(c.eic_line7);
+    c.eic_line18 = agi_test ? table_c(c.agi) : 0;
     c.eic_line19 = agi_test && c.eic_line18 < c.eic_line17 ? c.eic_line18 : c.eic_line17;
 
     c.eic_line20 =

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc.h"
+
 struct batch_options {
   // When not empty, each computed row's return is also saved as <save_dir>/<taxsimid>.tax.
   std::string save_dir;
   // A return file already under that name is replaced only when this is set; otherwise the run
   // stops at the row whose file is there.
   bool replace_returns = false;
+  // The earned income credit: the schedule's tables, or 1992 law's rates.
+  eic_law eic = eic_law::schedule;
 };
 
 // Reads the header row and then the data rows of in (named in_name in messages) and writes the

@@ -30,9 +30,13 @@ batch_result run(const std::string& input, const batch_options& opts = {}) {
   return {status, out.str(), err.str()};
 }
 
+const char* const plain_header = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica\n";
 const char* const detail_header =
-    "taxsimid,year,state,fiitax,siitax,v10,v11,v12,v13,v14,v15,v16,"
-    "v17,v18,v19,v25,v28\n";
+    "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica,v10,v11,v12,v13,v14,v15,v16,"
+    "v17,v18,v19,v20,v21,v22,rsv,v24,v25,v26,v27,v28,v29,v30,v31,v32,v33,v34,v35,v36,v37,v38,v39,"
+    "v40,v41,staxbc,srebate,senergy,sctc,sptcr,samt,qbid,niit,addmed,cares,actc\n";
+// The 23 state and later-law columns after v29, all 0 for a federal 1992 row.
+const char* const state_zeros = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
 
 // Rows with dependants' ages. Each expected line is worked out by hand from the rules of the
 // computation (tax by the bracket midpoint below 50,000; v13 standard deduction, v14 and v15
@@ -75,14 +79,44 @@ TEST(CliBatch, RowsWithAgesComputedAsWorkedOutByHand) {
   batch_result r = run(input);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, std::string(detail_header) +
-                       "1,1992,0,3967,0,30010,0,0,3600,2300,0,0,0,24110,3967,0,3967\n"
-                       "2,1992,0,-1192,0,9000,0,0,5250,4600,0,0,0,0,0,1192,0\n"
-                       "3,1992,0,-1040,0,12500,0,0,7400,9200,0,0,0,0,0,1040,0\n"
-                       "4,1992,0,6976,0,43000,0,3000,0,2300,0,0,7500,33200,6976,0,6976\n"
-                       "5,1992,0,47,0,2300,0,0,2000,0,0,0,0,300,47,0,47\n"
-                       "6,1992,0,37165,0,170000,0,0,0,2300,1196,1943,33057,135839,37765,0,37165\n"
-                       "7,1992,0,-1192,0,8000,0,0,5250,4600,0,0,0,0,0,1192,0\n");
+  // The columns after siitax: fica (15.3% of wages, plus Schedule SE), frate (the tax on $100
+  // more of wages, in percent), srate, ficar, tfica (half the tax on wages, plus Schedule SE);
+  // then v10 to v19 as above, v20 to rsv 0, v24 child care credit, v25, v26 income for the
+  // minimum tax (line 35 plus the standard deduction, or plus Schedule A's taxes less the
+  // reduction), v27 minimum tax, v28, v29 = fica.
+  //   1: 30,010 x 15.3% = 4,591.53; $100 more is taxed at 28%.
+  //   2: the credit's plateau: $100 more changes nothing.
+  //   3: the credit falls 12 for $100 more: 12%.
+  //   6: 31%, and 3% of the $100 less itemized at 31%: 31.93, whole dollars 32; no Medicare
+  //      above 130,200. AMT income 136,943 + 5,000 - 1,943 = 140,000; exemption 30,000 less
+  //      a quarter of 27,500 = 23,125; 24% of 116,875 = 28,050 < 37,765: no minimum tax.
+  //   7: Schedule SE: 8,000 x 92.35% x 15.3% = 1,130.36, 1,130; half (565) is an adjustment:
+  //      AGI 7,435, and the credit's earned income is 7,435 too (still on the plateau).
+  const std::string z = state_zeros;
+  EXPECT_EQ(
+      r.out,
+      std::string(detail_header) +
+          "1,1992,0,3967,0,4592,28.00,0,15.30,2296,30010,0,0,3600,2300,0,0,0,24110,3967,0,0,0,"
+          "0,0,0,30010,0,3967,4592" +
+          z +
+          "\n2,1992,0,-1192,0,1377,0.00,0,15.30,689,9000,0,0,5250,4600,0,0,0,0,0,0,0,0,0,0,"
+          "1192,9000,0,0,1377" +
+          z +
+          "\n3,1992,0,-1040,0,1836,12.00,0,15.30,918,12500,0,0,7400,9200,0,0,0,0,0,0,0,0,0,0,"
+          "1040,12500,0,0,1836" +
+          z +
+          "\n4,1992,0,6976,0,6120,28.00,0,15.30,3060,43000,0,3000,0,2300,0,0,7500,33200,6976,0,"
+          "0,0,0,0,0,39000,0,6976,6120" +
+          z +
+          "\n5,1992,0,47,0,306,0.00,0,15.30,153,2300,0,0,2000,0,0,0,0,300,47,0,0,0,0,0,0,2300,"
+          "0,47,306" +
+          z +
+          "\n6,1992,0,37165,0,10658,32.00,0,0.00,5329,170000,0,0,0,1104,1196,1943,33057,135839,"
+          "37765,0,0,0,0,0,0,140000,0,37165,10658" +
+          z +
+          "\n7,1992,0,-1192,0,1130,0.00,0,15.30,1130,7435,0,0,5250,4600,0,0,0,0,0,0,0,0,0,0,"
+          "1192,7435,0,0,1130" +
+          z + "\n");
 }
 
 TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
@@ -98,7 +132,10 @@ TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
       "1992,9,0,2,0,20000,3000,1000,-10000\n";
   batch_result r = run(input);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "taxsimid,year,state,fiitax,siitax\n8,1992,0,-562,0\n9,1992,0,1564,0\n");
+  // 8: $100 more is taxed at 15% and takes 16 from the credit (12 + 4): 31%.
+  EXPECT_EQ(r.out, std::string(plain_header) +
+                       "8,1992,0,-562,0,2295,31.00,0,15.30,1148\n"
+                       "9,1992,0,1564,0,3060,15.00,0,15.30,1530\n");
 }
 
 TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
@@ -111,7 +148,7 @@ TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
       "5,1993,0,1,0,100,0,0,0,0,0\n"
       "6,1992,5,1,0,100,0,0,0,0,0\n"
       "7,1992,0,1,0,100,0,0,0,0,1\n"
-      "8,1992,0,3,0,100,0,0,0,0,0\n"
+      "8,1992,0,4,0,100,0,0,0,0,0\n"
       "9,1992,0,1,1.5,100,0,0,0,0,0\n"
       "10,1992,0,1,100,100,0,0,0,0,0\n"
       "11,1992,0,8,1,100,0,0,0,0,0\n"
@@ -126,9 +163,10 @@ TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
       "19,1992,0,1,0,100,0,0,0,0,2\n";
   batch_result r = run(input);
   EXPECT_EQ(r.status, 1);
-  // Wages of 100 leave nothing taxable: fiitax 0. Only row 18 is computed; the blank line is
-  // skipped.
-  EXPECT_EQ(r.out, "taxsimid,year,state,fiitax,siitax\n18,1992,0,0,0\n");
+  // Wages of 100 leave nothing taxable: fiitax 0 (child care expenses without a child change
+  // nothing). Only rows 14 and 18 are computed; the blank line is skipped.
+  EXPECT_EQ(r.out, std::string(plain_header) +
+                       "14,1992,0,0,0,15,0.00,0,15.30,8\n18,1992,0,0,0,15,0.00,0,15.30,8\n");
   EXPECT_EQ(r.err,
             "orvex: in.csv:2: column 6 (pwages): \"12x\" is not a number\n"
             "orvex: in.csv:3: column 6 (pwages): \"\" is not a number\n"
@@ -137,14 +175,12 @@ TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
             "orvex: in.csv:6: column 2 (year): only 1992 is computed\n"
             "orvex: in.csv:7: column 3 (state): only federal tax is computed: state must be 0\n"
             "orvex: in.csv:8: column 11 (idtl): idtl must be 0 or 2\n"
-            "orvex: in.csv:9: column 4 (mstat): mstat must be 1, 2, 6 or 8\n"
+            "orvex: in.csv:9: column 4 (mstat): mstat must be 1, 2, 3, 6 or 8\n"
             "orvex: in.csv:10: column 5 (depx): a whole number is needed\n"
             "orvex: in.csv:11: column 5 (depx): depx must be from 0 to 99\n"
             "orvex: in.csv:12: column 5 (depx): a dependent taxpayer (mstat 8) has no dependants\n"
             "orvex: in.csv:13: column 7 (swages): only a joint return (mstat 2) has a spouse\n"
             "orvex: in.csv:14: column 6 (pwages): this amount cannot be negative\n"
-            "orvex: in.csv:15: column 10 (childcare): the 1992 federal return here does not "
-            "compute this; only 0 is accepted\n"
             "orvex: in.csv:16: column 6 (pwages): an amount may be at most 999999999 in size\n"
             "orvex: in.csv:17: column 1 (taxsimid): a taxsimid is a whole number from 0 to "
             "10^15\n"
@@ -180,7 +216,7 @@ TEST(CliBatch, ReadsQuotedNamesBlanksAByteOrderMarkAndWindowsLineEnds) {
   batch_result r =
       run("\xEF\xBB\xBF\"TAXSIMID\", \"Year\" ,mstat,pwages\r\n 41 ,1992,1,\"30010\"\r\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "taxsimid,year,state,fiitax,siitax\n41,1992,0,3967,0\n");
+  EXPECT_EQ(r.out, std::string(plain_header) + "41,1992,0,3967,0,4592,28.00,0,15.30,2296\n");
 }
 
 TEST(CliBatch, SavedReturnsHoldTheCaseOnTheFormsAndSchedules) {
