@@ -32,6 +32,8 @@ struct cli_args {
   bool save_returns = false;
   bool replace_returns = false;
   std::string save_dir;
+  bool eic_given = false;
+  eic_law eic = eic_law::schedule;
   std::vector<std::string> operands;
 };
 
@@ -41,6 +43,15 @@ constexpr std::string_view replace_option = "--replace-returns";
 // A return's JSON is small: every slot of a return filled, each character escaped, makes some
 // tens of kilobytes. A source that goes on past this many bytes is refused unread.
 constexpr size_t json_size_limit = 1 << 20;
+
+constexpr std::string_view eic_option = "--eic";
+
+// Reads the value of --eic: 1992 (the credit of 1992 law) or schedule (the schedule's tables).
+bool read_eic_law(std::string_view value, eic_law& law) {
+  if (value == "1992") return law = eic_law::year_1992, true;
+  if (value == "schedule") return law = eic_law::schedule, true;
+  return false;
+}
 
 int usage_error(const std::string& why) {
   std::fprintf(stderr, "orvex: %s (see orvex --help)\n", why.c_str());
@@ -90,6 +101,17 @@ int parse_args(int argc, char** argv, cli_args& a) {
       if (a.save_dir.empty()) return usage_error("--save-returns needs a directory");
       continue;
     }
+    if (arg == eic_option || arg.substr(0, eic_option.size() + 1) == "--eic=") {
+      std::string_view value;
+      if (arg.size() > eic_option.size()) {
+        value = arg.substr(eic_option.size() + 1);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      }
+      if (!read_eic_law(value, a.eic)) return usage_error("--eic takes 1992 or schedule");
+      a.eic_given = true;
+      continue;
+    }
     bool known = false;
     for (auto [name, cmd] : commands) {
       if (arg != name) continue;
@@ -107,6 +129,9 @@ int parse_args(int argc, char** argv, cli_args& a) {
         "--json goes with --report, --save-returns and --replace-returns with --batch");
   }
   if (a.json && a.cmd != command::report) return usage_error("--json goes with --report");
+  if (a.eic_given && a.cmd != command::report && a.cmd != command::batch) {
+    return usage_error("--eic goes with --report and --batch");
+  }
   if (a.save_returns && a.cmd != command::batch) {
     return usage_error("--save-returns goes with --batch");
   }
@@ -163,6 +188,7 @@ int load_return(const std::string& name) {
 int run_report(const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(name); r != cli_ok) return r;
+  eic_rules = a.eic;
   update_return();
   if (!a.json) return write_out(report_text());
   const int status = write_out(report_json(name));
@@ -247,6 +273,7 @@ int run_import(const cli_args& a) {
 
 int run_batch(const cli_args& a) {
   batch_options opts;
+  opts.eic = a.eic;
   if (a.save_returns) {
     struct stat st {};
     if (stat(a.save_dir.c_str(), &st) != 0) return failure(a.save_dir, std::strerror(errno));
@@ -280,10 +307,11 @@ bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
   for (std::string_view name :
-       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns"}) {
+       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns", "--eic"}) {
     if (first == name) return true;
   }
-  return first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=";
+  return first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=" ||
+         first.substr(0, eic_option.size() + 1) == "--eic=";
 }
 
 int cli_main(int argc, char** argv) {

@@ -794,7 +794,8 @@ bool batch::run_row(std::string& line, long line_no) {
       raised[c_pwages] += marginal_step;
       break;
     case mtr_code::secondary_wages:
-      raised[c_swages] += marginal_step;
+      // A return without a spouse has no secondary earner: the filer's wages stand in.
+      raised[v_[c_mstat] == 2 ? c_swages : c_pwages] += marginal_step;
       break;
     case mtr_code::wages: {
       const double wages = v_[c_pwages] + v_[c_swages];

@@ -45,6 +45,8 @@ constexpr const char* usage_text =
     "                                      IN.csv), one row of federal tax figures out\n"
     "                                      for each; DIR gets each return as <taxsimid>.tax,\n"
     "                                      replacing a file there only with --replace-returns\n"
+    "  --eic 1992                          with --report or --batch: the earned income\n"
+    "                                      credit of 1992 law instead of the schedule's\n"
     "  See man orvex for the batch columns and the exit statuses.\n"
     "\n"
     "Keys:\n"

@@ -317,4 +317,105 @@ TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
   EXPECT_EQ(text_of(calc.calc_eic_line20), amt(0));
   EXPECT_EQ(text_of(calc.calc_eic_line10), stars);
 }
+
+// The credit of 1992 law: 17.6% or 18.4% of earnings up to 7,520 (at most 1,324 or 1,384), 6%
+// for health insurance (at most 451, and no more than the premiums), 5% for a child born in 1992
+// (at most 376, not with the child care credit); from 11,840 each less 12.57% or 13.14%,
+// 4.285% and 3.57% of the income above, on earned income and on AGI, the smaller taken.
+TEST_F(EarnedIncomeCredit, TheCreditOf1992Law) {
+  struct law_case {
+    const char* what;
+    children kids;
+    const char* birth_year;  // of the last child named
+    bool child_care;
+    const char *wages, *interest, *premiums;
+    part_iv lines;
+  };
+  const law_case cases[] = {
+      {"plateau, a child born in 1992",
+       one_child,
+       "1992",
+       false,
+       "9000",
+       "",
+       "",
+       {9000, 1324, 0, 1324, 451, 0, 0, 0, 376, 0, 376, 1700}},
+      {"premiums paid",
+       one_child,
+       "1992",
+       false,
+       "9000",
+       "",
+       "500",
+       {9000, 1324, 0, 1324, 451, 451, 0, 451, 376, 0, 376, 2151}},
+      {"with the child care credit",
+       one_child,
+       "1992",
+       true,
+       "9000",
+       "",
+       "",
+       {9000, 1324, 0, 1324, 451, 0, 0, 0, 0, 0, 0, 1324}},
+      {"a child born in 1991",
+       one_child,
+       "1991",
+       false,
+       "9000",
+       "",
+       "",
+       {9000, 1324, 0, 1324, 451, 0, 0, 0, 0, 0, 0, 1324}},
+      // 1,324 - 1,025.71 = 298.29; 451 - 349.66 = 101.34; 376 - 291.31 = 84.69.
+      {"phase-out",
+       one_child,
+       "1992",
+       false,
+       "20000",
+       "",
+       "500",
+       {20000, 298, 298, 298, 101, 101, 101, 101, 85, 85, 85, 484}},
+      {"two children below the ceiling",
+       two_children,
+       "1992",
+       false,
+       "5000",
+       "",
+       "",
+       {5000, 920, 0, 920, 300, 0, 0, 0, 250, 0, 250, 1170}},
+      {"the end of the phase-out",
+       one_child,
+       "1992",
+       false,
+       "22370",
+       "",
+       "500",
+       {22370, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // AGI 15,000: 1,324 - 397.21 = 926.79; 451 - 135.41 = 315.59.
+      {"the smaller credit on AGI",
+       one_child,
+       "1991",
+       false,
+       "9000",
+       "6000",
+       "500",
+       {9000, 1324, 927, 927, 451, 451, 316, 316, 0, 0, 0, 1243}},
+  };
+  struct law_guard {
+    ~law_guard() { eic_rules = eic_law::schedule; }
+  } guard;
+  for (const law_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    eic_rules = eic_law::year_1992;
+    mark(f1040_status_head);
+    name_children(c.kids);
+    set(c.kids == two_children ? eic_child2_birth_year : eic_child1_birth_year, c.birth_year);
+    if (c.child_care) mark(eic_child_care_box);
+    set(f1040_wages, c.wages);
+    set(f1040_taxable_interest, c.interest);
+    set(eic_insurance_paid, c.premiums);
+    compute_eic();
+    expect_part_iv(c.lines);
+  }
+}
+
 }  // namespace

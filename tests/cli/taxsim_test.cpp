@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
+#include "calc/calc.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -250,6 +253,280 @@ TEST(CliBatch, SavedReturnsHoldTheCaseOnTheFormsAndSchedules) {
   std::filesystem::remove_all(dir);
 }
 
+// Each form in which TAXSIM 35 clients send their rows is read to the same figures as its plain
+// twin.
+TEST(CliBatch, EveryClientFormReadsAsItsPlainTwin) {
+  const struct {
+    const char* what;
+    const char* client;
+    const char* plain;
+  } cases[] = {
+      {"blank-separated", "taxsimid year  mstat\tpwages\n1 1992\t1   30010\n",
+       "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+      {"a trailing comma on every line", "taxsimid,year,mstat,pwages,\r\n1,1992,1,30010,\r\n",
+       "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+      {"an upper-case header", "TAXSIMID,YEAR,MSTAT,PWAGES\n1,1992,1,30010\n",
+       "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+      {"mtr 11 given", "taxsimid,year,mstat,pwages,mtr\n1,1992,1,30010,11\n",
+       "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+      {"ages past the third",
+       "taxsimid,year,mstat,depx,age1,age2,age3,age4,age5,age6,age7,age8,age9,age10,pwages\n"
+       "1,1992,1,2,0,0,0,0,0,0,0,5,0,12,9000\n",
+       "taxsimid,year,mstat,depx,age1,age2,pwages\n1,1992,1,2,5,12,9000\n"},
+      {"counts instead of ages",
+       "taxsimid,year,mstat,depx,dep13,dep17,dep18,dep19,childcare,pwages,idtl\n"
+       "1,1992,1,3,1,2,2,2,3000,20000,2\n",
+       "taxsimid,year,mstat,depx,age1,age2,age3,childcare,pwages,idtl\n"
+       "1,1992,1,3,4,15,30,3000,20000,2\n"},
+      {"ui for pui", "taxsimid,year,mstat,pwages,ui\n1,1992,1,20000,4000\n",
+       "taxsimid,year,mstat,pwages,pui\n1,1992,1,20000,4000\n"},
+      {"mstat 3", "taxsimid,year,mstat,depx,pwages,idtl\n1,1992,3,1,30000,2\n",
+       "taxsimid,year,mstat,depx,pwages,idtl\n1,1992,1,1,30000,2\n"},
+      {"idtl 12 on the last row",
+       "taxsimid,year,mstat,pwages,idtl\n1,1992,1,30000,2\n2,1992,1,40000,12\n",
+       "taxsimid,year,mstat,pwages,idtl\n1,1992,1,30000,2\n2,1992,1,40000,2\n"},
+      {"idtl 10 on the last row",
+       "taxsimid,year,mstat,pwages,idtl\n1,1992,1,30000,0\n2,1992,1,40000,10\n",
+       "taxsimid,year,mstat,pwages,idtl\n1,1992,1,30000,0\n2,1992,1,40000,0\n"},
+      {"business income with self-employment",
+       "taxsimid,year,mstat,pbusinc,pprofinc,idtl\n1,1992,1,25000,15000,2\n",
+       "taxsimid,year,mstat,psemp,idtl\n1,1992,1,40000,2\n"},
+      {"a partnership or S corporation amount",
+       "taxsimid,year,mstat,pwages,scorp,idtl\n1,1992,1,20000,5000,2\n",
+       "taxsimid,year,mstat,pwages,otherprop,idtl\n1,1992,1,20000,5000,2\n"},
+      {"columns without meaning in 1992",
+       "taxsimid,year,mstat,pwages,rentpaid,transfers,dep6,opt1,opt1v,opt2,opt2v,statefip\n"
+       "1,1992,1,30010,6000,2500,1,3,1,2,7,0\n",
+       "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+  };
+  for (const auto& c : cases) {
+    batch_result client = run(c.client), plain = run(c.plain);
+    EXPECT_EQ(client.status, 0) << c.what << ": " << client.err;
+    EXPECT_EQ(plain.status, 0) << c.what << ": " << plain.err;
+    EXPECT_EQ(client.out, plain.out) << c.what;
+    EXPECT_NE(plain.out.find('\n'), plain.out.rfind('\n')) << c.what << ": no row computed";
+  }
+}
+
+TEST(CliBatch, ColumnsWithoutMeaningAreNamedOnceOnStandardError) {
+  batch_result r =
+      run("taxsimid,year,mstat,pwages,rentpaid,transfers\n1,1992,1,100,5000,0\n2,1992,1,100,0,7\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "orvex: in.csv: rentpaid, transfers: read, not used (1992 federal law gives them no "
+            "meaning)\n");
+}
+
+// The output header is TAXSIM 35's, column for column, as it prints it for idtl 0 and 2 (less
+// its last column, the date of its own build).
+TEST(CliBatch, OutputHeaderIsTaxsimsColumnForColumn) {
+  const std::string taxsim_plain =
+      "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica,\"cdate-2025Jun23\"";
+  const std::string taxsim_detail =
+      "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica,v10,v11,v12,v13,v14,v15,"
+      "v16,v17,v18,v19,v20,v21,v22,rsv,v24,v25,v26,v27,v28,v29,v30,v31,v32,v33,v34,v35,v36,v37,"
+      "v38,v39,v40,v41,staxbc,srebate,senergy,sctc,sptcr,samt,qbid,niit,addmed,cares,actc,"
+      "\"cdate-2025Jun23\"";
+  const auto without_build_date = [](const std::string& h) {
+    return h.substr(0, h.rfind(',')) + "\n";
+  };
+  for (int idtl : {0, 2}) {
+    batch_result r = run("taxsimid,year,mstat,idtl\n1,1992,1," + std::to_string(idtl) + "\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string header = r.out.substr(0, r.out.find('\n') + 1);
+    EXPECT_EQ(header, without_build_date(idtl == 0 ? taxsim_plain : taxsim_detail));
+    // Every row has as many columns as the header.
+    const std::string row = r.out.substr(header.size());
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','),
+              std::count(header.begin(), header.end(), ','));
+  }
+}
+
+// Hand-worked rows for the taxes the batch works out itself. Columns: taxsimid, fiitax, fica,
+// frate, ficar, tfica, v10 (AGI), v18 (taxable income), v24 (child care credit), v25 (earned
+// income credit), v26 (income for the minimum tax), v27 (minimum tax).
+std::string key_columns(const std::string& out) {
+  static const int keep[] = {0, 3, 5, 6, 8, 9, 10, 18, 24, 25, 26, 27};
+  std::string result;
+  std::istringstream lines(out);
+  std::string line;
+  std::getline(lines, line);  // the header
+  while (std::getline(lines, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string x; std::getline(fields, x, ',');) f.push_back(x);
+    for (int k : keep)
+      result += (k == 0 ? "" : ",") +
+                (static_cast<size_t>(k) < f.size() ? f[static_cast<size_t>(k)] : "?");
+    result += '\n';
+  }
+  return result;
+}
+
+TEST(CliBatch, ScheduleSEBelowAndAboveTheWageBaseAndBelow400) {
+  batch_result r =
+      run("taxsimid,year,mstat,pwages,swages,psemp,ssemp,idtl\n"
+          // 1 single, psemp 40,000: 36,940 x 15.3% = 5,651.82, 5,652; half 2,826 off: AGI 37,174.
+          //   Taxable 31,274, midpoint 31,275: 3,217.5 + 9,825 x 28% = 5,968.5, 5,969.
+          "1,1992,1,0,0,40000,0,2\n"
+          // 2 single, wages 50,000 and psemp 40,000: social security only on 55,500 - 50,000 =
+          //   5,500 (682), Medicare on all 36,940 (1,071.26): 1,753; half 877 (876.5 rounded up).
+          //   AGI 89,123, taxable 83,223: 11,743.5 + 31,323 x 31% = 21,453.63, 21,454. fica 7,650
+          //   + 1,753; tfica 3,825 + 1,753. $100 more wages: Schedule SE keeps 5,400 for social
+          //   security (1,740.86, 1,741: 12 less) and deducts 871, 6 less, so AGI grows by 106:
+          //   taxable 83,329, tax 21,486.49, 21,486: frate 32; ficar 15.30 - 12 = 3.30.
+          "2,1992,1,50000,0,40000,0,2\n"
+          // 3 single, psemp 433: 433 x 92.35% = 399.88, under 400: no Schedule SE.
+          "3,1992,1,0,0,433,0,2\n"
+          // 4 joint, each spouse on a schedule: the wife's 10,000 x 92.35% x 15.3% = 1,412.96,
+          //   1,413; the husband's wages of 60,000 leave him no social security part: 9,235 x 2.9%
+          //   = 267.82, 268. SE tax 1,681, half 841 (840.5 up). AGI 80,000 - 841 = 79,159; taxable
+          //   79,159 - 6,000 - 4,600 = 68,559: 5,370 + 32,759 x 28% = 14,542.52, 14,543. fica:
+          //   wages 6,882 + 1,740, plus 1,681; tfica 4,311 + 1,681. $100 more goes to his wages,
+          //   above the social security base: ficar 2.90.
+          "4,1992,2,60000,0,10000,10000,2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(key_columns(r.out),
+            "1,5969,5652,28.00,15.30,5652,37174,31274,0,0,37174,0\n"
+            "2,21454,9403,32.00,3.30,5578,89123,83223,0,0,89123,0\n"
+            "3,0,0,0.00,15.30,0,433,0,0,0,3600,0\n"
+            "4,14543,10303,28.00,2.90,5992,79159,68559,0,0,79159,0\n");
+}
+
+TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,age2,pwages,swages,childcare,proptax,otheritem,idtl\n"
+          // 1 head of household, a child of 4, wages 10,000: 30% of 2,000 = 600, but the tax on
+          //   taxable 150 is only 24: the credit is 24. Earned income credit 1,549.
+          "1,1992,1,1,4,0,10000,0,2000,0,0,2\n"
+          // 2 two children, AGI 20,001: 10,001 above 10,000 is five steps of 2,000 and part of a
+          //   sixth: 24% of 4,800 = 1,152, under the tax of 1,181 (taxable 7,851). Credit on
+          //   20,001 with two children: 151 + 44 = 195. 1,181 - 1,152 - 195 = -166.
+          "2,1992,1,2,4,8,20001,0,6000,0,0,2\n"
+          // 3 joint, AGI 43,000: 20% of 2,400 (one child), under the wife's 3,000 of earnings:
+          //   480. Taxable 30,100, tax 4,519: 4,039.
+          "3,1992,2,1,6,0,40000,3000,5000,0,0,2\n"
+          // 4 the same with the wife earning 1,000: the credit is 20% of 1,000. Taxable 28,100,
+          //   tax 4,219: 4,019.
+          "4,1992,2,1,6,0,40000,1000,5000,0,0,2\n"
+          // 5 married filing separately: no credit. Taxable 20,000 - 3,000 - 4,600 = 12,400,
+          //   midpoint 12,425: 1,864.
+          "5,1992,6,1,5,0,20000,0,2000,0,0,2\n"
+          // 6 single, wages 200,000, state taxes 60,000 and property taxes 20,000: itemized 80,000
+          //   less 3% of 94,750 (2,843) = 77,157; exemption 2,300 less 38 x 2% = 552. Taxable
+          //   122,291: 11,743.5 + 70,391 x 31% = 33,564.71, 33,565. Income for the minimum tax
+          //   122,843 + 80,000 - 2,843 = 200,000; exemption 30,000 less a quarter of 87,500 =
+          //   8,125; 24% of 191,875 = 46,050: minimum tax 12,485.
+          "6,1992,1,0,0,0,200000,0,0,20000,60000,2\n"
+          // 7 the same married filing separately: reduction 3% of 147,375 = 4,421, itemized 75,579,
+          //   no exemption left (121,050 above 78,950). Taxable 124,421: 2,685 + 7,098 + 81,171 x
+          //   31% = 34,946.01, 34,946. Minimum tax income 200,000 plus a quarter of the 45,000
+          //   above 155,000 = 211,250; no exemption; 24% = 50,700: minimum tax 15,754.
+          "7,1992,6,0,0,0,200000,0,0,20000,60000,2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(key_columns(r.out),
+            "1,-1549,1530,0.00,15.30,765,10000,150,24,1549,10000,0\n"
+            // $100 more: tax 15, the credit 13 + 4 less: 32%.
+            "2,-166,3060,32.00,15.30,1530,20001,7851,1152,195,20001,0\n"
+            "3,4039,6579,15.00,15.30,3290,43000,30100,480,0,43000,0\n"
+            "4,4019,6273,15.00,15.30,3137,41000,28100,200,0,41000,0\n"
+            "5,1864,3060,15.00,15.30,1530,20000,12400,0,0,20000,0\n"
+            // 6, 7: fica 6,882 + 2.9% of 130,200. On the minimum tax, $100 more is taxed at 24%
+            // and takes 25 from the exemption (6) or adds 25 (7): 30%, no payroll tax.
+            "6,46050,10658,30.00,0.00,5329,200000,122291,0,0,200000,12485\n"
+            "7,50700,10658,30.00,0.00,5329,200000,124421,0,0,211250,15754\n");
+}
+
+TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
+  const std::string input =
+      "taxsimid,year,mstat,depx,age1,age2,pwages,idtl\n"
+      // 1 an age of 0 is no child: head of household for the dependant, no credit.
+      "1,1992,1,1,0,0,9000,2\n"
+      // 2 an age of 1 is a credit child: the schedule's plateau, 1,192 + 357.
+      "2,1992,1,1,1,0,9000,2\n"
+      // 3 two children of 5 and 8 on the plateau.
+      "3,1992,1,2,5,8,9000,2\n"
+      // 4 one child, wages 20,000: taxable 10,150, tax 1,526.
+      "4,1992,1,1,5,0,20000,2\n"
+      // 5 two children, wages 15,000: taxable 2,850, tax 429.
+      "5,1992,1,2,5,8,15000,2\n";
+  batch_result schedule = run(input);
+  EXPECT_EQ(schedule.status, 0) << schedule.err;
+  EXPECT_EQ(key_columns(schedule.out),
+            "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
+            "2,-1549,1377,0.00,15.30,689,9000,0,0,1549,9000,0\n"
+            "3,-1592,1377,0.00,15.30,689,9000,0,0,1592,9000,0\n"
+            // 4: 1,192.38 - 0.1193 x 8,775 = 145.52, 146; 357 - 0.0357 x 8,775 = 43.73, 44.
+            "4,1336,3060,31.00,15.30,1530,20000,10150,0,190,20000,0\n"
+            // 5: 1,235.22 - 0.1236 x 3,775 = 768.63, 769; 357 - 0.0357 x 3,775 = 222.23, 222.
+            "5,-562,2295,31.00,15.30,1148,15000,2850,0,991,15000,0\n");
+  // 1992 law: 17.6% (one child) or 18.4% (two) of earnings up to 7,520, at most 1,324 or 1,384;
+  // no young child credit for an age of 1 (born in 1991); from 11,840 less 12.57% or 13.14%.
+  batch_options law_1992;
+  law_1992.eic = eic_law::year_1992;
+  batch_result law = run(input, law_1992);
+  EXPECT_EQ(law.status, 0) << law.err;
+  EXPECT_EQ(key_columns(law.out),
+            "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
+            "2,-1324,1377,0.00,15.30,689,9000,0,0,1324,9000,0\n"
+            "3,-1384,1377,0.00,15.30,689,9000,0,0,1384,9000,0\n"
+            // 4: 1,324 - 12.57% x 8,160 = 298.29, 298; $100 more: 15% + 12.57% = 27.57, 27.
+            "4,1228,3060,27.00,15.30,1530,20000,10150,0,298,20000,0\n"
+            // 5: 1,384 - 13.14% x 3,160 = 968.78, 969.
+            "5,-540,2295,28.00,15.30,1148,15000,2850,0,969,15000,0\n");
+  EXPECT_EQ(eic_rules, eic_law::schedule) << "the batch leaves the computation's choice as it was";
+}
+
+TEST(CliBatch, MarginalRatesOnTheIncomeThatMtrNames) {
+  // Joint, wages 60,000 and 20,000: taxable 69,400 in the 28% bracket, 5,370 + 33,600 x 28% =
+  // 14,778; fica 6,882 + 1,740 + 3,060. ficar: 85 the husband,
+  // above the social security base (2.9%); 86 the wife (15.3%); 11 both, $75 and $25: 2.175 +
+  // 3.825 = 6; 70 a long-term gain, no payroll tax. A single filer's 86 is the filer's wages:
+  // taxable 54,100, 11,743.5 + 2,200 x 31% = 12,425.5, 12,426.
+  batch_result r =
+      run("taxsimid,year,mstat,pwages,swages,mtr\n"
+          "1,1992,2,60000,20000,11\n2,1992,2,60000,20000,85\n3,1992,2,60000,20000,86\n"
+          "4,1992,2,60000,20000,70\n5,1992,1,60000,0,86\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(plain_header) +
+                       "1,1992,0,14778,0,11682,28.00,0,6.00,5841\n"
+                       "2,1992,0,14778,0,11682,28.00,0,2.90,5841\n"
+                       "3,1992,0,14778,0,11682,28.00,0,15.30,5841\n"
+                       "4,1992,0,14778,0,11682,28.00,0,0.00,5841\n"
+                       "5,1992,0,12426,0,8622,31.00,0,2.90,4311\n");
+}
+
+TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,age2,dep13,mtr,statefip,pwages,swages,intrec,dividends,"
+          "pensions\n"
+          "1,1992,2,0,0,0,0,0,0,999999999,999999999,999999999,999999999,999999999\n"
+          "2,1992,2,0,0,0,0,0,0,999999999,999999999,0,0,0\n"
+          "2,1992,1,0,0,0,0,0,0,100,0,0,0,0\n"
+          "3,1992,1,0,0,0,0,12,0,100,0,0,0,0\n"
+          "4,1992,1,0,0,0,0,0,36,100,0,0,0,0\n"
+          "5,1992,1,0,0,0,-1,0,0,100,0,0,0,0\n"
+          "6,1992,1,1,3,7,0,0,0,100,0,0,0,0\n"
+          "7,1992,1,0,0,0,0,0,0,\x1b]0;owned\x07,0,0,0,0\n"
+          "8,1992,1,0,0,0,0,0,0," +
+          std::string(100000, '9') + ",0,0,0,0\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 2), "2,") << "row 2 is computed";
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+  EXPECT_EQ(r.err,
+            "orvex: in.csv:2: the amounts of taxsimid 1 add up to more than the 32-bit figures "
+            "of a return hold\n"
+            "orvex: in.csv:4: column 1 (taxsimid): this taxsimid was given to an earlier row\n"
+            "orvex: in.csv:5: column 8 (mtr): mtr must be 11, 70, 85 or 86\n"
+            "orvex: in.csv:6: column 9 (statefip): only federal tax is computed: statefip must "
+            "be 0\n"
+            "orvex: in.csv:7: column 7 (dep13): dep13 must be from 0 to 99\n"
+            "orvex: in.csv:8: column 4 (depx): depx is 1, but the ages name 2 dependants\n"
+            "orvex: in.csv:9: column 10 (pwages): \"\\e]0;owned\\x07\" is not a number\n"
+            "orvex: in.csv:10: column 10 (pwages): \"" +
+                std::string(64, '9') + "...\" is not a number\n");
+}
+
 // Generates the rows of a batch as they are read, without holding them, and notes the memory
 // in use once the first rows have warmed everything up.
 class generated_rows : public std::streambuf {
@@ -266,7 +543,7 @@ class generated_rows : public std::streambuf {
     const long i = next_++;
     char line[128];
     int n = std::snprintf(line, sizeof line, "%ld,1992,%d,%ld,%ld,%ld,%ld,%ld,%ld\n", i,
-                          i % 2 ? 1 : 2, i % 3, i % 25, 5000 + i % 90000, i % 700,
+                          i % 2 ? 1 : 2, i % 3, i % 3 ? 1 + i % 24 : 0, 5000 + i % 90000, i % 700,
                           i % 4 ? 0L : 9000L, i % 4 ? 0L : 2000L);
     set_line(std::string_view(line, static_cast<size_t>(n)));
     return traits_type::to_int_type(buf_[0]);
