@@ -10,20 +10,21 @@ FAILS=0
 fail() { echo "FAIL (eic_option): $*" >&2; FAILS=$((FAILS + 1)); }
 
 # One child of 5, wages 20,000: head of household, taxable 10,150, tax 1,526. The schedule's
-# credit is 146 + 44 = 190; 1992 law's is 1,324 - 12.57% x 8,160 = 298.29, 298.
+# credit is 146 (no extra credit: the child was born in 1987); 1992 law's is 1,324 - 12.57% x
+# 8,160 = 298.29, 298.
 printf 'taxsimid,year,mstat,depx,age1,pwages\n7,1992,1,1,5,20000\n' >in.csv
 mkdir saved
 "$ORVEX" --batch --save-returns saved in.csv >schedule.txt 2>err.txt || fail "batch: $(cat err.txt)"
-[ "$(tail -1 schedule.txt | cut -d, -f4)" = 1336 ] || fail "schedule batch: $(cat schedule.txt)"
+[ "$(tail -1 schedule.txt | cut -d, -f4)" = 1380 ] || fail "schedule batch: $(cat schedule.txt)"
 for args in "--eic 1992 --batch in.csv" "--batch --eic=1992 in.csv"; do
   out=$("$ORVEX" $args 2>err.txt) || fail "$args: $(cat err.txt)"
   [ "$(echo "$out" | tail -1 | cut -d, -f4)" = 1228 ] || fail "$args: $out"
 done
 
 report_eic() { "$ORVEX" --report "$@" | sed -n 's/^ Earned Income Credit\.* *\([0-9]*\).*/\1/p'; }
-[ "$(report_eic saved/7.tax)" = 190 ] || fail "report: $(report_eic saved/7.tax)"
+[ "$(report_eic saved/7.tax)" = 146 ] || fail "report: $(report_eic saved/7.tax)"
 [ "$(report_eic --eic 1992 saved/7.tax)" = 298 ] || fail "report --eic 1992"
-[ "$(report_eic --eic schedule saved/7.tax)" = 190 ] || fail "report --eic schedule"
+[ "$(report_eic --eic schedule saved/7.tax)" = 146 ] || fail "report --eic schedule"
 
 # Wrong command lines: status 2 and one line.
 for args in "--eic 1993 --batch in.csv" "--batch in.csv --eic" "--export saved/7.tax --eic 1992"; do

@@ -275,9 +275,9 @@ TEST(CliBatch, EveryClientFormReadsAsItsPlainTwin) {
        "taxsimid,year,mstat,depx,age1,age2,pwages\n1,1992,1,2,5,12,9000\n"},
       {"counts instead of ages",
        "taxsimid,year,mstat,depx,dep13,dep17,dep18,dep19,childcare,pwages,idtl\n"
-       "1,1992,1,3,1,2,2,2,3000,20000,2\n",
+       "1,1992,1,3,1,2,2,2,3000,25000,2\n",
        "taxsimid,year,mstat,depx,age1,age2,age3,childcare,pwages,idtl\n"
-       "1,1992,1,3,4,15,30,3000,20000,2\n"},
+       "1,1992,1,3,4,15,30,3000,25000,2\n"},
       {"ui for pui", "taxsimid,year,mstat,pwages,ui\n1,1992,1,20000,4000\n",
        "taxsimid,year,mstat,pwages,pui\n1,1992,1,20000,4000\n"},
       {"mstat 3", "taxsimid,year,mstat,depx,pwages,idtl\n1,1992,3,1,30000,2\n",
@@ -397,11 +397,12 @@ TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,age2,pwages,swages,childcare,proptax,otheritem,idtl\n"
           // 1 head of household, a child of 4, wages 10,000: 30% of 2,000 = 600, but the tax on
-          //   taxable 150 is only 24: the credit is 24. Earned income credit 1,549.
+          // taxable 150 is only 24: the credit is 24. Earned income credit 1,192 (the schedule's
+          //   extra credit is for a child born in 1991).
           "1,1992,1,1,4,0,10000,0,2000,0,0,2\n"
           // 2 two children, AGI 20,001: 10,001 above 10,000 is five steps of 2,000 and part of a
-          //   sixth: 24% of 4,800 = 1,152, under the tax of 1,181 (taxable 7,851). Credit on
-          //   20,001 with two children: 151 + 44 = 195. 1,181 - 1,152 - 195 = -166.
+          // sixth: 24% of 4,800 = 1,152, under the tax of 1,181 (taxable 7,851). Credit on
+          //   20,001 with two children: 151. 1,181 - 1,152 - 151 = -122.
           "2,1992,1,2,4,8,20001,0,6000,0,0,2\n"
           // 3 joint, AGI 43,000: 20% of 2,400 (one child), under the wife's 3,000 of earnings:
           //   480. Taxable 30,100, tax 4,519: 4,039.
@@ -425,9 +426,9 @@ TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
           "7,1992,6,0,0,0,200000,0,0,20000,60000,2\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(key_columns(r.out),
-            "1,-1549,1530,0.00,15.30,765,10000,150,24,1549,10000,0\n"
-            // $100 more: tax 15, the credit 13 + 4 less: 32%.
-            "2,-166,3060,32.00,15.30,1530,20001,7851,1152,195,20001,0\n"
+            "1,-1192,1530,0.00,15.30,765,10000,150,24,1192,10000,0\n"
+            // $100 more: tax 15, the credit 13 less: 28%.
+            "2,-122,3060,28.00,15.30,1530,20001,7851,1152,151,20001,0\n"
             "3,4039,6579,15.00,15.30,3290,43000,30100,480,0,43000,0\n"
             "4,4019,6273,15.00,15.30,3137,41000,28100,200,0,41000,0\n"
             "5,1864,3060,15.00,15.30,1530,20000,12400,0,0,20000,0\n"
@@ -442,9 +443,10 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
       "taxsimid,year,mstat,depx,age1,age2,pwages,idtl\n"
       // 1 an age of 0 is no child: head of household for the dependant, no credit.
       "1,1992,1,1,0,0,9000,2\n"
-      // 2 an age of 1 is a credit child: the schedule's plateau, 1,192 + 357.
+      // 2 an age of 1 is a credit child, born in 1991: the schedule's plateau, 1,192, and its
+      //   extra credit for a child born in 1991, 357.
       "2,1992,1,1,1,0,9000,2\n"
-      // 3 two children of 5 and 8 on the plateau.
+      // 3 two children of 5 and 8 on the plateau: 1,235.
       "3,1992,1,2,5,8,9000,2\n"
       // 4 one child, wages 20,000: taxable 10,150, tax 1,526.
       "4,1992,1,1,5,0,20000,2\n"
@@ -455,11 +457,11 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
   EXPECT_EQ(key_columns(schedule.out),
             "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
             "2,-1549,1377,0.00,15.30,689,9000,0,0,1549,9000,0\n"
-            "3,-1592,1377,0.00,15.30,689,9000,0,0,1592,9000,0\n"
-            // 4: 1,192.38 - 0.1193 x 8,775 = 145.52, 146; 357 - 0.0357 x 8,775 = 43.73, 44.
-            "4,1336,3060,31.00,15.30,1530,20000,10150,0,190,20000,0\n"
-            // 5: 1,235.22 - 0.1236 x 3,775 = 768.63, 769; 357 - 0.0357 x 3,775 = 222.23, 222.
-            "5,-562,2295,31.00,15.30,1148,15000,2850,0,991,15000,0\n");
+            "3,-1235,1377,0.00,15.30,689,9000,0,0,1235,9000,0\n"
+            // 4: 1,192.38 - 0.1193 x 8,775 = 145.52, 146; $100 more: 15% and 12 less credit.
+            "4,1380,3060,27.00,15.30,1530,20000,10150,0,146,20000,0\n"
+            // 5: 1,235.22 - 0.1236 x 3,775 = 768.63, 769; $100 more: 15% and 13 less credit.
+            "5,-340,2295,28.00,15.30,1148,15000,2850,0,769,15000,0\n");
   // 1992 law: 17.6% (one child) or 18.4% (two) of earnings up to 7,520, at most 1,324 or 1,384;
   // no young child credit for an age of 1 (born in 1991); from 11,840 less 12.57% or 13.14%.
   batch_options law_1992;
