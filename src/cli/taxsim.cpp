@@ -647,7 +647,8 @@ void batch::alternative_minimum_tax(row_taxes& t) const {
   const calc_state& c = calc;
   const auto mstat = static_cast<mstat_code>(v_[c_mstat]);
   const bool itemizing = !(c.standard_deduction >= c.itm_total);
-  double income = static_cast<double>(whole(c.agi_less_deduction));
+  // Line 35 as it stands, below 0 too: deductions above the income are partly added back.
+  double income = static_cast<double>(whole(c.agi) - whole(c.deduction));
   if (itemizing) {
     income += whole(c.itm_taxes) - whole(c.itm_reduction);
   } else {
@@ -662,7 +663,7 @@ void batch::alternative_minimum_tax(row_taxes& t) const {
   exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * 0.25);
   const double tentative =
       static_cast<double>(whole_dollars(std::max(0.0, income - exemption) * 0.24));
-  t.amt_income = static_cast<int64_t>(income);
+  t.amt_income = static_cast<int64_t>(std::max(0.0, income));
   t.amt = std::max<int64_t>(0, static_cast<int64_t>(tentative) - whole(c.income_tax));
 }
 

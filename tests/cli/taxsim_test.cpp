@@ -389,7 +389,7 @@ TEST(CliBatch, ScheduleSEBelowAndAboveTheWageBaseAndBelow400) {
   EXPECT_EQ(key_columns(r.out),
             "1,5969,5652,28.00,15.30,5652,37174,31274,0,0,37174,0\n"
             "2,21454,9403,32.00,3.30,5578,89123,83223,0,0,89123,0\n"
-            "3,0,0,0.00,15.30,0,433,0,0,0,3600,0\n"
+            "3,0,0,0.00,15.30,0,433,0,0,0,433,0\n"
             "4,14543,10303,28.00,2.90,5992,79159,68559,0,0,79159,0\n");
 }
 
@@ -423,7 +423,11 @@ TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
           //   no exemption left (121,050 above 78,950). Taxable 124,421: 2,685 + 7,098 + 81,171 x
           //   31% = 34,946.01, 34,946. Minimum tax income 200,000 plus a quarter of the 45,000
           //   above 155,000 = 211,250; no exemption; 24% = 50,700: minimum tax 15,754.
-          "7,1992,6,0,0,0,200000,0,0,20000,60000,2\n");
+          "7,1992,6,0,0,0,200000,0,0,20000,60000,2\n"
+          // 8 single, wages 30,000, itemizing 33,000 of taxes: no regular tax. Line 35 is -3,000,
+          //   and with the taxes added back the minimum tax income is 30,000, all of it exempt.
+          //   $100 more wages: 100 above the exemption, 24%.
+          "8,1992,1,0,0,0,30000,0,0,3000,30000,2\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(key_columns(r.out),
             "1,-1192,1530,0.00,15.30,765,10000,150,24,1192,10000,0\n"
@@ -435,7 +439,8 @@ TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
             // 6, 7: fica 6,882 + 2.9% of 130,200. On the minimum tax, $100 more is taxed at 24%
             // and takes 25 from the exemption (6) or adds 25 (7): 30%, no payroll tax.
             "6,46050,10658,30.00,0.00,5329,200000,122291,0,0,200000,12485\n"
-            "7,50700,10658,30.00,0.00,5329,200000,124421,0,0,211250,15754\n");
+            "7,50700,10658,30.00,0.00,5329,200000,124421,0,0,211250,15754\n"
+            "8,0,4590,24.00,15.30,2295,30000,0,0,0,30000,0\n");
 }
 
 TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
