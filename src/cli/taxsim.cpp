@@ -820,6 +820,28 @@ bool is_blank_line(const std::string& line) {
   return line.find_first_not_of(" \t") == std::string::npos;
 }
 
+// The longest line read: a row of every column with long figures is a few kilobytes, so a
+// longer one is no TAXSIM row (an endless source such as /dev/zero is one endless line).
+constexpr size_t max_line_bytes = 1 << 20;
+
+enum class line_read { line, too_long, end };
+
+// Reads the next line without its newline, holding at most max_line_bytes of it.
+line_read read_line(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buf = *in.rdbuf();
+  for (;;) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line.empty() ? line_read::end : line_read::line;
+    }
+    if (c == '\n') return line_read::line;
+    if (line.size() == max_line_bytes) return line_read::too_long;
+    line += static_cast<char>(c);
+  }
+}
+
 }  // namespace
 
 int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std::ostream& err,
@@ -832,8 +854,15 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
   long line_no = 0;
   bool header = false;
   int status = -1;
-  while (std::getline(in, line)) {
+  line_read got;
+  while ((got = read_line(in, line)) != line_read::end) {
     ++line_no;
+    if (got == line_read::too_long) {
+      err << "orvex: " << name << ": line " << line_no << " is longer than " << max_line_bytes
+          << " bytes; no TAXSIM row is\n";
+      status = 1;
+      break;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line_no == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     if (is_blank_line(line)) continue;

@@ -503,6 +503,16 @@ TEST(CliBatch, MarginalRatesOnTheIncomeThatMtrNames) {
                        "5,1992,0,12426,0,8622,31.00,0,2.90,4311\n");
 }
 
+TEST(CliBatch, ALineLongerThanAnyRowEndsTheRun) {
+  // An endless source (/dev/zero) is one endless line: the run ends at the limit, after the rows
+  // before it, instead of holding the whole line.
+  batch_result r = run("taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," +
+                       std::string(2 << 20, '\0') + "\n3,1992,1,100\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string(plain_header) + "1,1992,0,0,0,15,0.00,0,15.30,8\n");
+  EXPECT_EQ(r.err, "orvex: in.csv: line 3 is longer than 1048576 bytes; no TAXSIM row is\n");
+}
+
 TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,age2,dep13,mtr,statefip,pwages,swages,intrec,dividends,"
