@@ -3,6 +3,31 @@
 #pragma once
 #include <cstdint>
 
+// What the page editor answers when the user leaves a page or asks for something. The values
+// are the keys' own codes where a key ends the page.
+enum page_result : int16_t {
+  page_none = 0,                   // nothing (a field with no form behind it)
+  page_no_end_mark = 1,            // a page table without end mark
+  page_past_end = 13,              // Enter past the last entry field
+  page_esc = 27,                   // Esc
+  page_form_not_included = 50,     // F2 on a line whose form is not part of the program
+  page_schedule_b_interest = 53,   // F2 on line 8a
+  page_schedule_b_dividends = 54,  // F2 on line 9
+  page_report = 55,                // F1
+  page_schedule_eic = 56,          // F2 on line 45
+  page_file_menu = 57,             // F5
+  page_schedule_a = 58,            // F2 on the deductions heading
+  page_above_start = 72,           // Up above the first entry field
+  page_up = 73,                    // PgUp
+  page_past_end_down = 80,         // Down past the last entry field
+  page_down = 81,                  // PgDn
+  page_dep_worksheet = 101,        // asked for by the check of line 27b
+  page_sehi_worksheet = 102,       // ... of line 12
+  page_ss_worksheet = 103,         // ... of line 21a
+  page_cg_worksheet = 104,         // ... of line 13
+  page_ira_worksheet = 105,        // F2 on line 23a
+};
+
 // One field descriptor: a label at (column, row) and after it a value box of `width` cells
 // showing the text at `data`. `size` is the number of bytes the text owns (its slot), so that
 // nothing reads or writes past it. A page table ends with a descriptor whose column is 0.
@@ -17,6 +42,8 @@ struct fielddef {
   int16_t value_fg;
   int16_t value_bg;
   int16_t size;
+  // What F2 on this field asks for: the form behind the line, or page_none.
+  page_result f2;
 };
 
 constexpr int form1040_page_count = 7;
@@ -53,30 +80,6 @@ enum entry_mode : int16_t {
   entry_first_field = 0,      // the first selectable field
   entry_resume = 1,           // forms.resume_field (the 1040 page after a detour)
   entry_schedule_resume = 2,  // forms.schedule_resume_field (a schedule page after the report)
-};
-
-// What the page editor answers when the user leaves a page or asks for something. The values
-// are the keys' own codes where a key ends the page.
-enum page_result : int16_t {
-  page_no_end_mark = 1,            // a page table without end mark
-  page_past_end = 13,              // Enter past the last entry field
-  page_esc = 27,                   // Esc
-  page_form_not_included = 50,     // F2 on a line whose form is not part of the program
-  page_schedule_b_interest = 53,   // F2 on line 8a
-  page_schedule_b_dividends = 54,  // F2 on line 9
-  page_report = 55,                // F1
-  page_schedule_eic = 56,          // F2 on line 45
-  page_file_menu = 57,             // F5
-  page_schedule_a = 58,            // F2 on the deductions heading
-  page_above_start = 72,           // Up above the first entry field
-  page_up = 73,                    // PgUp
-  page_past_end_down = 80,         // Down past the last entry field
-  page_down = 81,                  // PgDn
-  page_dep_worksheet = 101,        // asked for by the check of line 27b
-  page_sehi_worksheet = 102,       // ... of line 12
-  page_ss_worksheet = 103,         // ... of line 21a
-  page_cg_worksheet = 104,         // ... of line 13
-  page_ira_worksheet = 105,        // F2 on line 23a
 };
 
 // What a field check answers: nothing to do, a rewritten entry, a notice to show, or a

@@ -202,30 +202,6 @@ void job_expense_notice() {
                {13, 7, press_any_key}});
 }
 
-// F2 on a 1040 line with a form behind it: (page index, field index) -> result code.
-struct f2_entry {
-  int16_t page, field;
-  page_result code;
-};
-constexpr f2_entry f2_table[] = {
-    {2, 2, page_schedule_b_interest}, {2, 5, page_schedule_b_dividends},
-    {2, 10, page_form_not_included},  {2, 12, page_form_not_included},
-    {3, 0, page_form_not_included},   {3, 2, page_form_not_included},
-    {3, 8, page_ira_worksheet},       {4, 0, page_schedule_a},
-    {4, 9, page_form_not_included},   {5, 4, page_form_not_included},
-    {5, 6, page_form_not_included},   {6, 5, page_schedule_eic},
-};
-
-// The form behind a field of a 1040 page, or 0: the schedules' own pages have none.
-int16_t f2_code(const fielddef* page, int16_t field) {
-  for (int p = 0; p < form1040_page_count; ++p) {
-    if (form1040_pages[p] != page) continue;
-    for (const f2_entry& e : f2_table)
-      if (e.page == p && e.field == field) return e.code;
-  }
-  return 0;
-}
-
 // The first selectable field at or after `from`, or -1.
 int16_t first_selectable(const fielddef* page, int count, int16_t from) {
   for (int16_t i = std::max<int16_t>(from, 0); i < count; ++i)
@@ -355,8 +331,7 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
       case scan_f5:
         return page_file_menu;
       case scan_f2:
-        if (const int16_t code = f2_code(page, forms.current_field); code != 0)
-          return static_cast<page_result>(code);
+        if (f.f2 != page_none) return f.f2;
         break;
       default:
         break;

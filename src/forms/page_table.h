@@ -38,6 +38,11 @@ constexpr colour_set status_colours{status_fg, 0, 2, 0};
 
 fielddef fd(int16_t column, int16_t row, const char* label, text_ref text, int16_t width,
             colour_set c);
+// The same descriptor with the form that F2 on it asks for.
+inline fielddef with_f2(fielddef f, page_result form_behind) {
+  f.f2 = form_behind;
+  return f;
+}
 // A label drawn and never entered.
 fielddef heading(int16_t column, int16_t row, const char* label, colour_set c);
 

@@ -70,7 +70,8 @@ fielddef* const pages[] = {ira_screen1.data(), ira_screen2.data()};
 }  // namespace
 
 // After the report the screen starts again at its first entry field.
-const schedule_def ira_worksheet{pages, 2, page_keys::turn_pages, false, entry_first_field};
+const form_def ira_worksheet{
+    pages, 2, page_keys::turn_pages, schedule_handler, false, entry_first_field};
 
 void run_ira_worksheet(int16_t start_page) {
   run_schedule(ira_worksheet, start_page);

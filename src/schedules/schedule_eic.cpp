@@ -191,7 +191,8 @@ fielddef* const pages[] = {eic_page1.data(), eic_page2.data(), eic_page3.data(),
 
 // Leaving works out the credit for line 45; after the report the page starts again at its first
 // entry field.
-const schedule_def schedule_eic{pages, 6, page_keys::turn_pages, true, entry_first_field};
+const form_def schedule_eic{
+    pages, 6, page_keys::turn_pages, schedule_handler, true, entry_first_field};
 
 void run_schedule_eic(int16_t start_page) {
   run_schedule(schedule_eic, start_page);

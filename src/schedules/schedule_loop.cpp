@@ -1,8 +1,5 @@
-// The schedule loop that every schedule and worksheet runs: page keys turn the pages of the
-// ring (or leave a one-screen worksheet), F1 shows the report and comes back, Esc and F5 bring
-// the return up to date and leave, F5 through the file menu.
-#include <algorithm>
-
+// What every schedule and worksheet does besides turning its pages: F1 shows the report and
+// comes back, Esc and F5 bring the return up to date and leave, F5 through the file menu.
 #include "calc/calc.h"
 #include "files/files.h"
 #include "schedules/schedules.h"
@@ -13,7 +10,7 @@ namespace {
 
 // Leaves with the return up to date; after F5 the file menu runs first and leaving follows
 // when it closes, whatever was chosen.
-void leave_schedule(const schedule_def& s, page_result code) {
+void leave_schedule(const form_def& s, page_result code) {
   if (s.eic_on_leaving)
     update_return();
   else
@@ -23,34 +20,17 @@ void leave_schedule(const schedule_def& s, page_result code) {
 
 }  // namespace
 
-void run_schedule(const schedule_def& s, int16_t start_page) {
-  int16_t page = std::clamp<int16_t>(start_page, 0, static_cast<int16_t>(s.page_count - 1));
-  int16_t mode = entry_first_field;
-  for (;;) {
-    const page_result code = edit_page(s.pages[page], mode);
-    mode = entry_first_field;  // a page turned to starts at its first entry field
-    const bool ring = s.keys == page_keys::turn_pages;
-    switch (code) {
-      case page_report:
-        forms.schedule_resume_field = forms.current_field;
-        show_tax_report();
-        mode = s.after_report;
-        continue;
-      case page_past_end:
-      case page_past_end_down:
-      case page_down:
-        if (!ring) break;
-        page = static_cast<int16_t>((page + 1) % s.page_count);
-        continue;
-      case page_above_start:
-      case page_up:
-        if (!ring) break;
-        if (page > 0) --page;
-        continue;
-      default:
-        break;  // Esc, F5, and a page that cannot be edited
-    }
-    leave_schedule(s, code);
-    return;
+form_step schedule_handler(const form_def& s, page_result code, int16_t&) {
+  if (code == page_report) {
+    forms.schedule_resume_field = forms.current_field;
+    show_tax_report();
+    return reenter(s.after_report);
   }
+  // Esc, F5, a page key on a one-screen worksheet, and a page that cannot be edited.
+  leave_schedule(s, code);
+  return leave_form;
+}
+
+void run_schedule(const form_def& s, int16_t start_page) {
+  run_form(s, start_page);
 }

@@ -92,10 +92,14 @@ fielddef* const cg_pages[] = {cg_page.data()};
 }  // namespace
 
 // After the report a worksheet comes back at the same field.
-const schedule_def dep_worksheet{dep_pages, 1, page_keys::leave, false, entry_schedule_resume};
-const schedule_def ss_worksheet{ss_pages, 1, page_keys::leave, false, entry_schedule_resume};
-const schedule_def sehi_worksheet{sehi_pages, 1, page_keys::leave, false, entry_schedule_resume};
-const schedule_def cg_worksheet{cg_pages, 1, page_keys::leave, false, entry_schedule_resume};
+const form_def dep_worksheet{dep_pages,        1,     page_keys::leave,
+                             schedule_handler, false, entry_schedule_resume};
+const form_def ss_worksheet{ss_pages,         1,     page_keys::leave,
+                            schedule_handler, false, entry_schedule_resume};
+const form_def sehi_worksheet{sehi_pages,       1,     page_keys::leave,
+                              schedule_handler, false, entry_schedule_resume};
+const form_def cg_worksheet{cg_pages,         1,     page_keys::leave,
+                            schedule_handler, false, entry_schedule_resume};
 
 void run_dep_worksheet() {
   run_schedule(dep_worksheet, 0);

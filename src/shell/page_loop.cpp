@@ -1,12 +1,13 @@
-// The page loop: runs the 1040 as a ring of seven pages through the page editor and acts on the
-// code it returns (turn the page, open the report, a schedule, a worksheet, a notice or the file
-// menu, ask the exit question), coming back to the field the user was on after every detour.
+// The 1040 on the form loop: its seven pages turn as a ring, and its handler acts on everything
+// else (open the report, a schedule, a worksheet, a notice or the file menu, ask the exit
+// question), coming back to the field the user was on after every detour.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calc/calc.h"
 #include "files/files.h"
+#include "forms/form_loop.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "schedules/schedules.h"
@@ -95,73 +96,72 @@ void schedule_from_field(void (*run)(int16_t), int16_t start_page) {
   run(start_page);
 }
 
+// The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
+// the page comes back on the same field; after a worksheet that a field check asked for, on the
+// field after the one that asked.
+form_step form1040_handler(const form_def&, page_result code, int16_t&) {
+  switch (code) {
+    case page_report:
+      forms.resume_field = forms.current_field;
+      show_tax_report();
+      break;
+    case page_file_menu:  // on an up-to-date return
+      forms.resume_field = forms.current_field;
+      update_return();
+      menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+      break;
+    case page_form_not_included:
+      forms.resume_field = forms.current_field;
+      show_not_included_notice();
+      break;
+    case page_schedule_a:
+      schedule_from_field(run_schedule_a, 0);
+      break;
+    case page_schedule_b_interest:
+      schedule_from_field(run_schedule_b, 0);
+      break;
+    case page_schedule_b_dividends:
+      schedule_from_field(run_schedule_b, 1);
+      break;
+    case page_ira_worksheet:  // shows compensation and limits from current totals
+      compute_return();
+      schedule_from_field(run_ira_worksheet, 0);
+      break;
+    case page_schedule_eic:
+      compute_return();
+      schedule_from_field(run_schedule_eic, 0);
+      break;
+    case page_dep_worksheet:  // after line 27b
+      worksheet_after_field(run_dep_worksheet);
+      break;
+    case page_sehi_worksheet:  // after line 12
+      worksheet_after_field(run_sehi_worksheet);
+      break;
+    case page_ss_worksheet:  // after line 21a
+      worksheet_after_field(run_ss_worksheet);
+      break;
+    case page_cg_worksheet:  // after line 13
+      worksheet_after_field(run_cg_worksheet);
+      break;
+    case page_esc:  // "EXIT TO DOS?"
+      if (exit_confirmed()) show_exit_screen();
+      break;
+    default:
+      // A page table without end mark and anything unknown: enter the page again.
+      break;
+  }
+  return reenter(entry_resume);
+}
+
+// The 1040: seven pages on the form loop; its handler never leaves.
+const form_def form1040{
+    form1040_pages, form1040_page_count, page_keys::turn_pages, form1040_handler,
+    false,          entry_resume};
+
 }  // namespace
 
 void run_page_loop() {
-  page_result code = edit_page(form1040_pages[forms.current_page], entry_first_field);
-  for (;;) {
-    int16_t mode = entry_resume;  // the same page again at resume_field unless the page changes
-    switch (code) {
-      case page_past_end:  // past the end of the page, PgDn: the next page, page 1 after page 7
-      case page_past_end_down:
-      case page_down:
-        forms.current_page = static_cast<int16_t>((forms.current_page + 1) % form1040_page_count);
-        mode = entry_first_field;
-        break;
-      case page_above_start:  // above the start of the page, PgUp: the page before, not before 1
-      case page_up:
-        if (forms.current_page > 0) --forms.current_page;
-        mode = entry_first_field;
-        break;
-      case page_report:
-        forms.resume_field = forms.current_field;
-        show_tax_report();
-        break;
-      case page_file_menu:  // on an up-to-date return
-        forms.resume_field = forms.current_field;
-        update_return();
-        menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
-        break;
-      case page_form_not_included:
-        forms.resume_field = forms.current_field;
-        show_not_included_notice();
-        break;
-      case page_schedule_a:
-        schedule_from_field(run_schedule_a, 0);
-        break;
-      case page_schedule_b_interest:
-        schedule_from_field(run_schedule_b, 0);
-        break;
-      case page_schedule_b_dividends:
-        schedule_from_field(run_schedule_b, 1);
-        break;
-      case page_ira_worksheet:  // shows compensation and limits from current totals
-        compute_return();
-        schedule_from_field(run_ira_worksheet, 0);
-        break;
-      case page_schedule_eic:
-        compute_return();
-        schedule_from_field(run_schedule_eic, 0);
-        break;
-      case page_dep_worksheet:  // after line 27b
-        worksheet_after_field(run_dep_worksheet);
-        break;
-      case page_sehi_worksheet:  // after line 12
-        worksheet_after_field(run_sehi_worksheet);
-        break;
-      case page_ss_worksheet:  // after line 21a
-        worksheet_after_field(run_ss_worksheet);
-        break;
-      case page_cg_worksheet:  // after line 13
-        worksheet_after_field(run_cg_worksheet);
-        break;
-      case page_esc:  // "EXIT TO DOS?"
-        if (exit_confirmed()) show_exit_screen();
-        break;
-      default:
-        // A page table without end mark and anything unknown: enter the page again.
-        break;
-    }
-    code = edit_page(form1040_pages[forms.current_page], mode);
-  }
+  run_form(form1040, forms.current_page);
+  // The 1040's handler never leaves the form: the program ends from the exit screen.
+  program_exit(0);
 }

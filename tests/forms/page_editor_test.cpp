@@ -174,9 +174,11 @@ TEST(PageEditor, F2OpensOnlyTheLinesWithAForm) {
     EXPECT_EQ(forms.current_field, c.field);
     EXPECT_EQ(headless_keys_left(), 0);
   }
-  // The same line on a page table that is not one of the 1040's: nothing.
+  // What F2 does is carried by the descriptor: the same line without a form behind it does
+  // nothing, on whatever page it stands.
   headless_start(3);
   std::vector<fielddef> copy(form1040_pages[2], form1040_pages[2] + 20);
+  copy[2].f2 = page_none;
   forms.resume_field = 2;
   type("<F2>");
   EXPECT_EQ(run_page(copy.data(), 1), keys_exhausted_status);

@@ -30,7 +30,7 @@ struct page_mark {
 };
 struct member {
   const char* name;
-  const schedule_def& def;
+  const form_def& def;
   const char* golden;  // golden file prefix
   uint8_t label_attr;  // labels and headings in mode 3
   std::string open;    // keys from the start of the program to F2 on the 1040 line

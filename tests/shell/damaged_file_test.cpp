@@ -63,9 +63,9 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
 
     // Every page of the schedules and the IRA worksheet, as F2 opens them, shows the same
     // return without a text leaving its box, and drawing changes nothing in it.
-    const schedule_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
+    const form_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
     const std::vector<uint8_t> before(rec.taxrec, rec.taxrec + 2915);
-    for (const schedule_def* m : members) {
+    for (const form_def* m : members) {
       for (int16_t p = 0; p < m->page_count; ++p) {
         try {
           run_schedule(*m, p);

@@ -10,9 +10,9 @@
 
 #include "forms/page_table.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "screen/win.h"
-#include "record/taxrec.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
@@ -48,13 +48,12 @@ void expect_record_sound() {
   ASSERT_NE(std::memchr(rec.cur_file_name, 0, sizeof rec.cur_file_name), nullptr);
 }
 
-const schedule_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
+const form_def* const members[] = {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet};
 
 // The 1040 pages, then the pages of the schedules and the IRA worksheet.
 std::vector<fielddef*> every_page() {
   std::vector<fielddef*> pages(form1040_pages, form1040_pages + form1040_page_count);
-  for (const schedule_def* s : members)
-    pages.insert(pages.end(), s->pages, s->pages + s->page_count);
+  for (const form_def* s : members) pages.insert(pages.end(), s->pages, s->pages + s->page_count);
   return pages;
 }
 
@@ -105,7 +104,7 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
     int status = keys_exhausted_status;
     bool exhausted = false;
     if (runs % 3 == 2) {
-      const schedule_def* s = members[rng() % 4];
+      const form_def* s = members[rng() % 4];
       try {
         run_schedule(*s, static_cast<int16_t>(rng() % s->page_count));
       } catch (const program_ended& e) {

@@ -1,0 +1,44 @@
+// The form loop: every multi-page form (the 1040, each schedule, each worksheet) is a ring of
+// page tables and a small handler for its own detours, run by one loop.
+#pragma once
+#include <cstdint>
+
+#include "forms/forms.h"
+
+// What the page keys do on a form.
+enum class page_keys {
+  turn_pages,  // they go round the ring: forward from the last page to the first, back not
+               // before the first
+  leave,       // one-screen worksheets: every page key leaves
+};
+
+// What a form's handler answers for a code: edit the current page again from where `mode`
+// says, or leave the form.
+struct form_step {
+  bool leave;
+  entry_mode mode;
+};
+inline constexpr form_step leave_form{true, entry_first_field};
+constexpr form_step reenter(entry_mode mode) {
+  return {false, mode};
+}
+
+struct form_def;
+// A form's handler: acts on every code the loop does not act on itself (the report, the file
+// menu, Esc, the forms behind lines, worksheets asked for by field checks, and page keys on a
+// one-screen form). It may change `page`, the index of the form's current page.
+using form_handler = form_step (*)(const form_def& form, page_result code, int16_t& page);
+
+struct form_def {
+  fielddef* const* pages;
+  int16_t page_count;
+  page_keys keys;
+  form_handler handle;
+  // Data for the handlers the schedules and worksheets share:
+  bool eic_on_leaving;      // leaving also works out the earned income credit first
+  entry_mode after_report;  // where editing goes on after the report (F1)
+};
+
+// Runs the form from `page` (held within the form's pages) until its handler leaves; `page`
+// follows the pages turned. Answers the code the form was left with.
+page_result run_form(const form_def& form, int16_t& page);
