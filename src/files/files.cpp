@@ -79,12 +79,12 @@ bool save_name_is_safe(const char* name) {
 }
 
 // Acts on the outcome of file_write for name (".tax" appended); answers 1 when it was saved.
-int16_t report_write(int16_t result, const char* name) {
+int16_t report_write(file_write_result result, const char* name) {
   switch (result) {
-    case 0:
+    case file_write_ok:
       std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", name);
       return 1;
-    case 2:
+    case file_write_no_space:
       dialog_notice("Insufficient Disk Space.  Can't Save File.", any_key_line);
       return 0;
     default:
@@ -115,23 +115,23 @@ int16_t file_list(const char* pattern, char* out_name) {
   return 0;
 }
 
-int16_t file_read(const char* name) {
+file_read_result file_read(const char* name) {
   switch (disk_read_exact(name, rec.taxrec, taxrec_size)) {
     case disk_ok:
-      return 1;
+      return file_read_ok;
     case disk_wrong_size:
-      return 2;
+      return file_read_not_return;
     default:
-      return 0;
+      return file_read_failed;
   }
 }
 
-int16_t file_write(const char* name) {
+file_write_result file_write(const char* name) {
   char drive = static_cast<char>('A' + cur_drive());
-  if (free_bytes(drive) < taxrec_size) return 2;
+  if (free_bytes(drive) < taxrec_size) return file_write_no_space;
   int r = disk_save_atomic(name, rec.taxrec, taxrec_size);
-  if (r == disk_ok) return 0;
-  return r == disk_no_space ? 2 : 3;
+  if (r == disk_ok) return file_write_ok;
+  return r == disk_no_space ? file_write_no_space : file_write_failed;
 }
 
 int16_t file_exists(const char* name) {
@@ -166,14 +166,14 @@ int16_t file_load() {
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return 0;
   switch (file_read(name.c_str())) {
-    case 1:
+    case file_read_ok:
       std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset();
       adopt_copied_lines();
       return 1;
-    case 2:
+    case file_read_not_return:
       dialog_notice("Not a Return File.  Can't Load File.", any_key_line);
       return 0;
     default:
@@ -186,7 +186,7 @@ int16_t file_save() {
   char name[9] = {};
   int16_t h = dialog_open(3);
   scr_print_at(2, 2, "Name of file to save:");
-  const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr, 0);
+  const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr);
   win_close(h);
   if (key == key_esc) return 0;  // cancelled: nothing is written
 
@@ -211,7 +211,7 @@ int16_t file_save() {
       win_close(q);
       return 0;
     }
-    int16_t r = file_write(file);
+    const file_write_result r = file_write(file);
     win_close(q);
     return report_write(r, file);
   }

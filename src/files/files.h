@@ -17,13 +17,21 @@ int16_t file_save();
 int16_t file_list(const char* pattern, char* out_name);
 // The number of files file_list would offer.
 int file_count(const char* pattern);
-// 1 when the file was read into the record; 0 when it cannot be opened or read; 2 when it does
-// not hold exactly one record. Only 1 changes the record.
-int16_t file_read(const char* name);
-// 0 saved; 2 not enough free disk space (or the disk filled up); 3 the file could not be
-// written, or what stands under the name is not a file the user may write (a write-protected
-// file, a directory, a pipe). The file that was there before is kept unless 0 is answered.
-int16_t file_write(const char* name);
+// What reading a return file came to. Only file_read_ok changes the record.
+enum file_read_result : int16_t {
+  file_read_failed = 0,      // the file cannot be opened or read
+  file_read_ok = 1,          // the file was read into the record
+  file_read_not_return = 2,  // it does not hold exactly one record
+};
+file_read_result file_read(const char* name);
+// What saving the return came to. The file that was there before is kept unless it was saved.
+enum file_write_result : int16_t {
+  file_write_ok = 0,
+  file_write_no_space = 2,  // not enough free disk space (or the disk filled up)
+  file_write_failed = 3,    // the file could not be written, or what stands under the name is
+                            // not a file the user may write (write-protected, a directory, a pipe)
+};
+file_write_result file_write(const char* name);
 // 1 when the file can be opened for reading.
 int16_t file_exists(const char* name);
 // Free bytes on the drive (the file system of the current directory).

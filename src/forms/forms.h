@@ -68,13 +68,19 @@ struct forms_state {
 };
 extern forms_state forms;
 
+// How the line editor treats a box.
+struct line_edit_options {
+  // The text is shown and cannot change; only the keys that leave a field are taken.
+  bool display_only = false;
+  // The first printable key, when it comes before any cursor or editing key, replaces the
+  // whole text (an amount is retyped, not typed into).
+  bool replace_on_type = false;
+};
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
-// characters and the NUL. With replace_on_type, the first printable key, when it comes before
-// any cursor or editing key, replaces the whole text (an amount is retyped, not typed into).
-// Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
-int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour,
-                        int16_t display_only, int16_t size = 0, int16_t replace_on_type = 0);
+// characters and the NUL. Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
+int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour, int16_t size = 0,
+                        line_edit_options options = {});
 // Where the page editor starts editing a page.
 enum entry_mode : int16_t {
   entry_first_field = 0,      // the first selectable field

@@ -8,8 +8,8 @@
 
 #include "forms/forms.h"
 #include "platform/platform.h"
-#include "screen/scr.h"
 #include "record/taxrec.h"
+#include "screen/scr.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ struct line_session {
 
 }  // namespace
 
-int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour,
-                        int16_t display_only, int16_t size, int16_t replace_on_type) {
+int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour, int16_t size,
+                        line_edit_options options) {
   const uint8_t saved_attr = scrstate.attr;
   scrstate.attr = colour;
 
@@ -92,7 +92,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
   s.place_cursor();
 
   uint8_t ch = 0, scan = 0;
-  if (display_only) {
+  if (options.display_only) {
     do {
       ch = 0;
       scan = 0;
@@ -101,7 +101,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
   } else {
     bool insert = false;
     // Until a cursor or editing key is pressed, a typed character starts the entry afresh.
-    bool fresh = replace_on_type != 0;
+    bool fresh = options.replace_on_type;
     for (;;) {
       ch = 0;
       scan = 0;

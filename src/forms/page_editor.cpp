@@ -291,7 +291,8 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     scr_set_cursor(value_column(f), f.row);
     const std::string before(field_text(f));
     const int16_t key =
-        edit_field_text(f.data, f.width, 0, colour, is_display_only(f), f.size, is_amount(f));
+        edit_field_text(f.data, f.width, 0, colour, f.size,
+                        {.display_only = is_display_only(f), .replace_on_type = is_amount(f)});
     if (field_text(f) != before) note_line_typed(f.data);
 
     after_check checked;

@@ -70,7 +70,7 @@ TEST_F(LineEditor, KeysTable) {
     scr_set_cursor(5, 3);
     type(c.script);
     const long bells_before = bell_count();
-    EXPECT_EQ(edit_field_text(text, c.width, 0, 0x70, 0), c.code);
+    EXPECT_EQ(edit_field_text(text, c.width, 0, 0x70), c.code);
     EXPECT_STREQ(text, c.result_text);
     EXPECT_EQ(bell_count() - bells_before, c.bells);
     EXPECT_EQ(headless_keys_left(), 0);
@@ -85,7 +85,7 @@ TEST_F(LineEditor, DelAndBackspaceEraseTheFreedCell) {
   char text[11] = "abcdef";
   scr_set_cursor(1, 1);
   type("<Right><Del><End><BS><BS><Enter>");
-  edit_field_text(text, 10, 0, 0x70, 0);
+  edit_field_text(text, 10, 0, 0x70);
   EXPECT_STREQ(text, "acd");
   EXPECT_TRUE(screen_shows(1, 1, "acd       "));
 }
@@ -94,7 +94,7 @@ TEST_F(LineEditor, StartSplitsTheTextAtTheCursor) {
   char text[11] = "abcdef";
   scr_set_cursor(10, 4);
   type("X<Enter>");
-  edit_field_text(text, 10, 2, 0x70, 0);
+  edit_field_text(text, 10, 2, 0x70);
   EXPECT_STREQ(text, "abXdef");
 }
 
@@ -103,7 +103,7 @@ TEST_F(LineEditor, CursorFollowsTheTextAndInsertShowsABlock) {
   scr_set_cursor(20, 5);
   type("<End><Ins>");
   // After these keys the script runs out inside the editor: look at the cursor there.
-  EXPECT_THROW(edit_field_text(text, 10, 0, 0x70, 0), program_ended);
+  EXPECT_THROW(edit_field_text(text, 10, 0, 0x70), program_ended);
   EXPECT_EQ(cursor_col(), 23);
   EXPECT_EQ(cursor_row(), 5);
   int start, end;
@@ -113,14 +113,14 @@ TEST_F(LineEditor, CursorFollowsTheTextAndInsertShowsABlock) {
   headless_start(3);
   scr_set_cursor(20, 5);
   type("<Ins><Enter>");
-  edit_field_text(text, 10, 0, 0x70, 0);
+  edit_field_text(text, 10, 0, 0x70);
   bios_get_cursor_shape(&start, &end);
   EXPECT_EQ(start, 6);  // line again after the field
   EXPECT_EQ(end, 7);
   // A new call starts in overwrite mode.
   scr_set_cursor(20, 5);
   type("Z<Enter>");
-  edit_field_text(text, 10, 0, 0x70, 0);
+  edit_field_text(text, 10, 0, 0x70);
   EXPECT_STREQ(text, "Zbc");
 }
 
@@ -130,7 +130,7 @@ TEST_F(LineEditor, WrapsInsideTheWindow) {
   char text[11] = "";
   scr_set_cursor(8, 1);
   type("abcdef<Enter>");
-  edit_field_text(text, 6, 0, 0x70, 0);
+  edit_field_text(text, 6, 0, 0x70);
   EXPECT_STREQ(text, "abcdef");
   EXPECT_TRUE(screen_shows(18, 6, "abc"));
   EXPECT_TRUE(screen_shows(11, 7, "def"));
@@ -140,12 +140,12 @@ TEST_F(LineEditor, WrapsInsideTheWindow) {
   // Left over the wrap goes back to the row above; Home goes back to the start.
   scr_set_cursor(8, 1);
   type("<End><Left><Left><Left><Left>");
-  EXPECT_THROW(edit_field_text(text, 6, 0, 0x70, 0), program_ended);
+  EXPECT_THROW(edit_field_text(text, 6, 0, 0x70), program_ended);
   EXPECT_EQ(cursor_col(), 20);
   EXPECT_EQ(cursor_row(), 6);
   scr_set_cursor(8, 1);
   type("<End><Home>");
-  EXPECT_THROW(edit_field_text(text, 6, 0, 0x70, 0), program_ended);
+  EXPECT_THROW(edit_field_text(text, 6, 0, 0x70), program_ended);
   EXPECT_EQ(cursor_col(), 18);
   EXPECT_EQ(cursor_row(), 6);
 }
@@ -154,7 +154,7 @@ TEST_F(LineEditor, DisplayOnlyTakesOnlyEndingKeys) {
   char text[11] = "      1200";
   scr_set_cursor(1, 1);
   type("x<Del><BS><Ins><Home>9<F2>");
-  EXPECT_EQ(edit_field_text(text, 10, 0, 0x70, 1), 60);
+  EXPECT_EQ(edit_field_text(text, 10, 0, 0x70, 0, {.display_only = true}), 60);
   EXPECT_STREQ(text, "      1200");
   EXPECT_EQ(bell_count(), 0);
   EXPECT_EQ(headless_keys_left(), 0);
@@ -168,14 +168,14 @@ TEST_F(LineEditor, StaysInsideTheTextItOwns) {
   slot[11] = 'G';
   scr_set_cursor(1, 1);
   type("<Enter>");
-  edit_field_text(slot, 10, 0, 0x70, 0, 11);
+  edit_field_text(slot, 10, 0, 0x70, 11);
   EXPECT_STREQ(slot, "1234567890");
   EXPECT_EQ(slot[11], 'G');
 
   // A two-byte scratch text behind a one-cell box keeps one character.
   char scratch[3] = {'\0', '\0', 'G'};
   type("abc<Ins>d<Enter>");
-  edit_field_text(scratch, 1, 0, 0x70, 0, 2);
+  edit_field_text(scratch, 1, 0, 0x70, 2);
   EXPECT_EQ(scratch[0], 'a');
   EXPECT_EQ(scratch[1], '\0');
   EXPECT_EQ(scratch[2], 'G');
@@ -186,7 +186,7 @@ TEST_F(LineEditor, KeepsBytesAfterTheNulAndGivesAttrBack) {
   scrstate.attr = 0x1E;
   scr_set_cursor(1, 1);
   type("<Del><Del><Enter>");
-  edit_field_text(slot, 10, 0, 0x70, 0);
+  edit_field_text(slot, 10, 0, 0x70);
   EXPECT_STREQ(slot, "345");
   EXPECT_EQ(slot[4], '5');  // what followed the old text stays in the slot
   EXPECT_EQ(scrstate.attr, 0x1E);
