@@ -83,6 +83,7 @@ int16_t report_write(file_write_result result, const char* name) {
   switch (result) {
     case file_write_ok:
       std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", name);
+      set_unsaved_changes(false);
       return 1;
     case file_write_no_space:
       dialog_notice("Insufficient Disk Space.  Can't Save File.", any_key_line);
@@ -91,6 +92,17 @@ int16_t report_write(file_write_result result, const char* name) {
       dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
       return 0;
   }
+}
+
+// Loading over unsaved changes: asked in a dialog after the bell; only Y or y loads.
+bool load_anyway() {
+  bell();
+  const int16_t q = dialog_open(3);
+  win_print_at(q, 2, 2, "CHANGES NOT SAVED - LOAD ANYWAY? (Y/N)");
+  uint8_t ch = 0, scan = 0;
+  key_read(&ch, &scan);
+  win_close(q);
+  return ch == 'Y' || ch == 'y';
 }
 
 }  // namespace
@@ -165,9 +177,11 @@ int16_t file_load() {
   std::string name(entry);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return 0;
+  if (unsaved_changes() && !load_anyway()) return 0;
   switch (file_read(name.c_str())) {
     case file_read_ok:
       std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
+      set_unsaved_changes(false);
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset();
@@ -188,7 +202,7 @@ int16_t file_save() {
   scr_print_at(2, 2, "Name of file to save:");
   const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr);
   win_close(h);
-  if (key == key_esc) return 0;  // cancelled: nothing is written
+  if (key == key_esc || key == key_ctrl_c) return 0;  // cancelled: nothing is written
 
   if (strcasecmp(name, "NEW") == 0) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+namespace {
+exit_question exit_asker = nullptr;
+}  // namespace
+
+void set_exit_question(exit_question ask) {
+  exit_asker = ask;
+}
+void ask_exit_question() {
+  if (exit_asker != nullptr) exit_asker();
+}
+
 page_result run_form(const form_def& form, int16_t& page) {
   page = std::clamp<int16_t>(page, 0, static_cast<int16_t>(form.page_count - 1));
   int16_t mode = entry_first_field;

@@ -39,6 +39,12 @@ struct form_def {
   entry_mode after_report;  // where editing goes on after the report (F1)
 };
 
+// The question whether to leave the program, asked on Ctrl-C from any form (and on Esc from the
+// 1040): the program shell sets it; it ends the program when the user confirms, else returns.
+using exit_question = void (*)();
+void set_exit_question(exit_question ask);
+void ask_exit_question();
+
 // Runs the form from `page` (held within the form's pages) until its handler leaves; `page`
 // follows the pages turned. Answers the code the form was left with.
 page_result run_form(const form_def& form, int16_t& page);

@@ -9,6 +9,7 @@ enum page_result : int16_t {
   page_none = 0,                   // nothing (a field with no form behind it)
   page_no_end_mark = 1,            // a page table without end mark
   page_past_end = 13,              // Enter past the last entry field
+  page_interrupt = 3,              // Ctrl-C
   page_esc = 27,                   // Esc
   page_form_not_included = 50,     // F2 on a line whose form is not part of the program
   page_schedule_b_interest = 53,   // F2 on line 8a
@@ -65,6 +66,8 @@ struct forms_state {
   char skip_dep_worksheet[3];
   char skip_ss_worksheet[3];
   char skip_sehi_worksheet[3];
+  // The return differs from the one last loaded or saved (a new return: from the empty one).
+  bool unsaved_changes;
 };
 extern forms_state forms;
 
@@ -78,7 +81,7 @@ struct line_edit_options {
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
-// characters and the NUL. Answers the ending key: 13, 27, 59, 60, 63, 72, 73, 80 or 81.
+// characters and the NUL. Answers the ending key: 3 (Ctrl-C), 13, 27, 59, 60, 63, 72, 73, 80 or 81.
 int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour, int16_t size = 0,
                         line_edit_options options = {});
 // Where the page editor starts editing a page.
@@ -118,3 +121,9 @@ int16_t is_amount_field(const char* slot);
 
 // Back to the state at program start (tests).
 void forms_reset();
+
+// Whether a typed entry has changed the return since it was last loaded or saved; set by the
+// page editor, cleared by loading and saving. The platform is told, and every page's status
+// row shows an asterisk after the file name while it holds.
+bool unsaved_changes();
+void set_unsaved_changes(bool unsaved);

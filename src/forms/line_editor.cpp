@@ -16,7 +16,7 @@ namespace {
 constexpr int part_max = 255;  // most characters either part holds
 
 bool is_ending_key(uint8_t ch, uint8_t scan) {
-  if (ch == key_enter || ch == key_esc) return true;
+  if (ch == key_enter || ch == key_esc || ch == key_ctrl_c) return true;
   if (ch != 0) return false;
   switch (scan) {
     case scan_up:

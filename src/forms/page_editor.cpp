@@ -19,6 +19,15 @@ forms_state forms{};
 
 void forms_reset() {
   forms = forms_state{};
+  platform_set_unsaved(false);
+}
+
+bool unsaved_changes() {
+  return forms.unsaved_changes;
+}
+void set_unsaved_changes(bool unsaved) {
+  forms.unsaved_changes = unsaved;
+  platform_set_unsaved(unsaved);
 }
 
 namespace {
@@ -54,6 +63,12 @@ void draw_value(const fielddef& f) {
   scrstate.attr = colour;
   scr_fill(col, f.row, f.width, colour);
   if (f.width > 0) print_bounded(col, f.row, f.data, f.size, f.width);
+  if (f.data == rec.cur_file_name && forms.unsaved_changes) {
+    // Unsaved changes: an asterisk right after the file name (the name's blanks left off).
+    std::string_view name = bounded_text(f.data, static_cast<size_t>(f.size));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    scr_print_at(static_cast<int16_t>(col + name.size()), f.row, "*");
+  }
 }
 
 // The value boxes again: a field check may have recomputed what other lines of the page show
@@ -273,6 +288,17 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
   return r;
 }
 
+// Where the line editor's text has gone back into the field. A typed entry that changed the
+// text is noted by the computation (a copied line typed over stands from then on) and, in the
+// record, marks the return as differing from the one last loaded or saved; the status row shows
+// that when the page's values are drawn again.
+void written_back(const fielddef& f, std::string_view before) {
+  if (field_text(f) == before) return;
+  note_line_typed(f.data);
+  const char* record = reinterpret_cast<const char*>(rec.taxrec);
+  if (f.data >= record && f.data < record + taxrec_size) set_unsaved_changes(true);
+}
+
 page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
   int16_t first =
       first_selectable(page, count,
@@ -293,10 +319,10 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const int16_t key =
         edit_field_text(f.data, f.width, 0, colour, f.size,
                         {.display_only = is_display_only(f), .replace_on_type = is_amount(f)});
-    if (field_text(f) != before) note_line_typed(f.data);
+    written_back(f, before);
 
     after_check checked;
-    if (key != key_esc) {
+    if (key != key_esc && key != key_ctrl_c) {
       const uint8_t a = scrstate.attr;
       const check_result check = check_field(f.data);
       scrstate.attr = a;
@@ -308,6 +334,8 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     switch (key) {
       case key_esc:
         return page_esc;
+      case key_ctrl_c:
+        return page_interrupt;
       case scan_pgup:
         return page_up;
       case scan_pgdn:

@@ -22,6 +22,7 @@ struct platform_state {
   long bells = 0;
   std::deque<uint8_t> keys;
   exit_hook_fn exit_hook = nullptr;
+  bool unsaved = false;
 };
 
 platform_state& plat() {
@@ -111,6 +112,13 @@ void program_exit(int status) {
   if (status == 0) term_stop_keeping_screen();
   term_stop();
   std::exit(status);
+}
+
+void platform_set_unsaved(bool unsaved) {
+  plat().unsaved = unsaved;
+}
+bool platform_unsaved() {
+  return plat().unsaved;
 }
 
 void headless_reset(int rows, int cols, int mode) {

@@ -40,6 +40,13 @@ int kbd_waiting();
 void bell();
 long bell_count();
 
+// ---- unsaved work ----------------------------------------------------------------------------
+// Told whenever the return comes to differ from the one last loaded or saved, or stops
+// differing. While it differs, a terminal too small for the screen does not let the program be
+// ended from its message, which says why.
+void platform_set_unsaved(bool unsaved);
+bool platform_unsaved();
+
 // ---- leaving the program ---------------------------------------------------------------------
 // Every end of the program goes through here: restores the terminal and exits with status.
 // When an exit hook is set (tests), the hook is called instead and must not return.

@@ -175,7 +175,7 @@ void show_too_small() {
   char msg[96];
   std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d (it is %dx%d).",
                 video_cols(), video_rows(), COLS, LINES);
-  const char* quit = "Press Esc to quit.";
+  const char* quit = platform_unsaved() ? "The return has unsaved changes." : "Press Esc to quit.";
   werase(stdscr);
   t.shown_valid = false;
   int row = std::max(0, LINES / 2 - 1);
@@ -186,9 +186,10 @@ void show_too_small() {
   show_cursor(0);
 }
 
-// On the message of a terminal too small for the screen, Esc, q and Ctrl-C leave the program.
+// On the message of a terminal too small for the screen, Esc, q and Ctrl-C leave the program,
+// unless that would lose unsaved changes: then the message waits for the terminal to grow.
 bool quits_while_too_small(const decoded_key& k) {
-  if (k.effect != key_effect::deliver || k.count != 1) return false;
+  if (k.effect != key_effect::deliver || k.count != 1 || platform_unsaved()) return false;
   const uint8_t b = k.bytes[0];
   return b == 27 || b == 'q' || b == 'Q' || b == 3;
 }

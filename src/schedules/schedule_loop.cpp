@@ -26,6 +26,11 @@ form_step schedule_handler(const form_def& s, page_result code, int16_t&) {
     show_tax_report();
     return reenter(s.after_report);
   }
+  if (code == page_interrupt) {  // Ctrl-C: the exit question, then back on the same field
+    forms.schedule_resume_field = forms.current_field;
+    ask_exit_question();
+    return reenter(entry_schedule_resume);
+  }
   // Esc, F5, a page key on a one-screen worksheet, and a page that cannot be edited.
   leave_schedule(s, code);
   return leave_form;

@@ -7,7 +7,8 @@
 
 void show_tax_report();
 
-// The handler every schedule and worksheet shares: F1 shows the report and comes back; Esc and
+// The handler every schedule and worksheet shares: F1 shows the report and comes back; Ctrl-C
+// asks the exit question and comes back when it is answered no; Esc and
 // F5 (and on a one-screen worksheet every page key) bring the return up to date and leave, F5
 // through the file menu.
 form_step schedule_handler(const form_def& form, page_result code, int16_t& page);

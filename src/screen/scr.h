@@ -57,6 +57,7 @@ void key_read(uint8_t* ch, uint8_t* scan);
 
 // Key codes.
 enum : uint8_t {
+  key_ctrl_c = 3,
   key_backspace = 8,
   key_enter = 13,
   key_esc = 27,

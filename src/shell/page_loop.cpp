@@ -68,18 +68,33 @@ std::string panel_text(std::string_view text) {
   program_exit(0);
 }
 
-// Esc on a page: "EXIT TO DOS?". Y, y or Esc go to the exit screen; any other key answers false.
-bool exit_confirmed() {
-  forms.resume_field = forms.current_field;
+// A question in a bordered box at column 1, row 3, after the bell; answers the character of the
+// key that answers it (0 for an extended key).
+uint8_t ask_in_box(std::string_view question) {
   bell();
-  const int16_t h =
-      win_open(1, 3, 16, 3, box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
-  win_print_at(h, 2, 2, "EXIT TO DOS?");
+  const int16_t h = win_open(1, 3, static_cast<int16_t>(question.size() + 4), 3, box_single, "",
+                             scrstate.normal_attr, scrstate.hilite_attr);
+  win_print_at(h, 2, 2, std::string(question).c_str());
   win_raise(h);
   uint8_t ch = 0, scan = 0;
   key_read(&ch, &scan);
   win_close(h);
-  return ch == 'Y' || ch == 'y' || ch == key_esc;
+  return ch;
+}
+
+// "EXIT TO DOS?": Y, y or Esc leave, any other key answers no. With unsaved changes a second
+// question follows, and only Y or y there leaves.
+bool exit_confirmed() {
+  const uint8_t ch = ask_in_box("EXIT TO DOS?");
+  if (ch != 'Y' && ch != 'y' && ch != key_esc) return false;
+  if (!unsaved_changes()) return true;
+  const uint8_t again = ask_in_box("CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)");
+  return again == 'Y' || again == 'y';
+}
+
+// The exit question from any form; the program ends when it is confirmed.
+void ask_to_leave() {
+  if (exit_confirmed()) show_exit_screen();
 }
 
 // A field check asked for a worksheet: ring, run it, and afterwards go on after that field.
@@ -144,7 +159,9 @@ form_step form1040_handler(const form_def&, page_result code, int16_t&) {
       worksheet_after_field(run_cg_worksheet);
       break;
     case page_esc:  // "EXIT TO DOS?"
-      if (exit_confirmed()) show_exit_screen();
+    case page_interrupt:
+      forms.resume_field = forms.current_field;
+      ask_to_leave();
       break;
     default:
       // A page table without end mark and anything unknown: enter the page again.
@@ -161,6 +178,7 @@ const form_def form1040{
 }  // namespace
 
 void run_page_loop() {
+  set_exit_question(ask_to_leave);
   run_form(form1040, forms.current_page);
   // The 1040's handler never leaves the form: the program ends from the exit screen.
   program_exit(0);

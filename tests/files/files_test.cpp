@@ -483,7 +483,7 @@ TEST_F(FilesTest, LoadedReturnShowsNoFiguresOfTheReturnBefore) {
   type("<PgDn><PgDn><PgDn><PgDn><PgDn><PgDn>500<Enter>");
   run_loop();
   ASSERT_TRUE(screen_shows(45, 17, "       500")) << "the refund of the first return";
-  type("<F5>LO<Enter>");
+  type("<F5>LO<Enter>y");  // loaded over the typed entry: yes, load anyway
   run_loop();
   EXPECT_EQ(std::string(rec.cur_file_name), "OTHER.tax   ");
   EXPECT_EQ(screen_text(45, 17, 10), std::string(10, ' '));

@@ -53,6 +53,7 @@ const edit_case edit_cases[] = {
     {"pgup ends", "", 10, "1<PgUp>", "1", 73, 0},
     {"down ends", "", 10, "1<Down>", "1", 80, 0},
     {"pgdn ends", "", 10, "1<PgDn>", "1", 81, 0},
+    {"ctrl-c ends, keeping the text", "ab", 10, "c\x03", "cb", 3, 0},
     {"one-cell box takes one character", "", 1, "xy<Enter>", "x", 13, 1},
 };
 

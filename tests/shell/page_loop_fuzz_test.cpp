@@ -31,7 +31,9 @@ std::string random_key(std::mt19937& rng) {
   if (kind < 65) return std::string{'\0', static_cast<char>(field_keys[byte(rng) % 13])};
   if (kind < 70) return std::string{'\0', static_cast<char>(byte(rng))};
   if (kind < 81) return "\r";
-  if (kind < 82) return "\x1b";
+  // Esc, and now and then Esc answered yes twice: leaving a return with unsaved changes takes a
+  // second yes, which a random stream would almost never give.
+  if (kind < 82) return byte(rng) % 16 != 0 ? "\x1b" : "\x1byy";
   if (kind < 88) return "\b";
   if (kind < 95) return std::string(1, static_cast<char>(1 + byte(rng) % 31));
   return std::string(1, static_cast<char>(127 + byte(rng) % 129));
