@@ -219,6 +219,22 @@ int16_t is_amount_field(const char* slot) {
   return 0;
 }
 
+const yes_no_pair yes_no_pairs[yes_no_pair_count] = {
+    {slots::f1040_pec_you_yes, slots::f1040_pec_you_no, "Presidential Election Campaign: you"},
+    {slots::f1040_pec_spouse_yes, slots::f1040_pec_spouse_no,
+     "Presidential Election Campaign: spouse"},
+    {slots::schb_foreign_account_yes, slots::schb_foreign_account_no,
+     "Schedule B: the foreign account question"},
+    {slots::schb_foreign_trust_yes, slots::schb_foreign_trust_no,
+     "Schedule B: the foreign trust question"},
+};
+
+const yes_no_pair* contradictory_pair() {
+  for (const yes_no_pair& p : yes_no_pairs)
+    if (marked(p.yes) && marked(p.no)) return &p;
+  return nullptr;
+}
+
 check_result check_field(char* slot) {
   using namespace slots;
 
@@ -247,11 +263,7 @@ check_result check_field(char* slot) {
   if (is_unsound_box(slot)) return check_not_a_box_mark;
 
   // A yes/no pair with both boxes marked blocks every field until one is cleared.
-  if ((marked(f1040_pec_you_yes) && marked(f1040_pec_you_no)) ||
-      (marked(f1040_pec_spouse_yes) && marked(f1040_pec_spouse_no)) ||
-      (marked(schb_foreign_account_yes) && marked(schb_foreign_account_no)) ||
-      (marked(schb_foreign_trust_yes) && marked(schb_foreign_trust_no)))
-    return check_yes_and_no;
+  if (contradictory_pair() != nullptr) return check_yes_and_no;
 
   constexpr slot_ref statuses[] = {f1040_status_single, f1040_status_joint, f1040_status_separate,
                                    f1040_status_head, f1040_status_widow};

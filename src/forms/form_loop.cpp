@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "forms/page_table.h"
+
 namespace {
 exit_question exit_asker = nullptr;
 }  // namespace
@@ -15,9 +17,29 @@ void ask_exit_question() {
   if (exit_asker != nullptr) exit_asker();
 }
 
-page_result run_form(const form_def& form, int16_t& page) {
+bool find_box(const form_def& form, const char* box, box_place* place) {
+  for (int16_t p = 0; p < form.page_count; ++p) {
+    for (int16_t i = 0; form.pages[p][i].column != 0; ++i) {
+      const fielddef& f = form.pages[p][i];
+      if (f.data == box && is_selectable(f)) {
+        *place = {p, i};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void set_resume_field(const form_def& form, int16_t field) {
+  if (form.resume_mode == entry_resume)
+    forms.resume_field = field;
+  else
+    forms.schedule_resume_field = field;
+}
+
+page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode) {
   page = std::clamp<int16_t>(page, 0, static_cast<int16_t>(form.page_count - 1));
-  int16_t mode = entry_first_field;
+  int16_t mode = first_mode;
   const bool ring = form.keys == page_keys::turn_pages;
   for (;;) {
     const page_result code = edit_page(form.pages[page], mode);
@@ -34,6 +56,15 @@ page_result run_form(const form_def& form, int16_t& page) {
         if (!ring) break;
         if (page > 0) --page;
         continue;
+      case page_yes_and_no:
+        if (box_place at{}; find_box(form, forms.pending_box, &at)) {
+          forms.pending_box = nullptr;
+          page = at.page;
+          set_resume_field(form, at.field);
+          mode = form.resume_mode;
+          continue;
+        }
+        break;
       default:
         break;
     }

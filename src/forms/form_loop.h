@@ -37,7 +37,19 @@ struct form_def {
   // Data for the handlers the schedules and worksheets share:
   bool eic_on_leaving;      // leaving also works out the earned income credit first
   entry_mode after_report;  // where editing goes on after the report (F1)
+  // The entry mode that resumes at a field of this form: the 1040 resumes at resume_field,
+  // the schedules and worksheets at schedule_resume_field.
+  entry_mode resume_mode = entry_schedule_resume;
 };
+
+// Where a box stands on a form: the page and field whose text it is.
+struct box_place {
+  int16_t page, field;
+};
+// Finds the field whose text is `box` on the form's pages; false when the form has none.
+bool find_box(const form_def& form, const char* box, box_place* place);
+// Makes `field` the one editing resumes at in the form's resume mode.
+void set_resume_field(const form_def& form, int16_t field);
 
 // The question whether to leave the program, asked on Ctrl-C from any form (and on Esc from the
 // 1040): the program shell sets it; it ends the program when the user confirms, else returns.
@@ -45,6 +57,8 @@ using exit_question = void (*)();
 void set_exit_question(exit_question ask);
 void ask_exit_question();
 
-// Runs the form from `page` (held within the form's pages) until its handler leaves; `page`
-// follows the pages turned. Answers the code the form was left with.
-page_result run_form(const form_def& form, int16_t& page);
+// Runs the form from `page` (held within the form's pages), entered as `mode` says, until its
+// handler leaves; `page` follows the pages turned. When a field check sends the cursor to a box
+// (forms.pending_box) that stands on this form, the loop goes there itself; otherwise the
+// handler is asked. Answers the code the form was left with.
+page_result run_form(const form_def& form, int16_t& page, entry_mode mode = entry_first_field);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "record/taxrec.h"
+
 // What the page editor answers when the user leaves a page or asks for something. The values
 // are the keys' own codes where a key ends the page.
 enum page_result : int16_t {
@@ -27,6 +29,8 @@ enum page_result : int16_t {
   page_ss_worksheet = 103,         // ... of line 21a
   page_cg_worksheet = 104,         // ... of line 13
   page_ira_worksheet = 105,        // F2 on line 23a
+  page_yes_and_no = 110,           // both boxes of a yes/no pair are marked: the cursor goes to
+                                   // the pair's first box (forms.pending_box), on whatever form
 };
 
 // One field descriptor: a label at (column, row) and after it a value box of `width` cells
@@ -68,6 +72,9 @@ struct forms_state {
   char skip_sehi_worksheet[3];
   // The return differs from the one last loaded or saved (a new return: from the empty one).
   bool unsaved_changes;
+  // The box the cursor is to go to next, on whatever form it stands (the first box of a yes/no
+  // pair that is marked both ways), or nullptr.
+  const char* pending_box;
 };
 extern forms_state forms;
 
@@ -118,6 +125,16 @@ page_result edit_page(fielddef* page, int16_t entry_mode);
 // Field check on leaving the field whose text is at slot.
 check_result check_field(char* slot);
 int16_t is_amount_field(const char* slot);
+
+// The yes/no pairs whose boxes may not both be marked, with the question they answer.
+struct yes_no_pair {
+  slot_ref yes, no;
+  const char* question;
+};
+constexpr int yes_no_pair_count = 4;
+extern const yes_no_pair yes_no_pairs[yes_no_pair_count];
+// The first pair with both boxes marked, or nullptr.
+const yes_no_pair* contradictory_pair();
 
 // Back to the state at program start (tests).
 void forms_reset();

@@ -107,10 +107,6 @@ constexpr const char* press_any_key = "< PRESS ANY KEY >";
 void error_notice(check_result code, uint8_t field_colour) {
   const uint8_t normal = scrstate.normal_attr;
   switch (code) {
-    case check_yes_and_no:
-      show_notice({41, 4, 24, 4, normal},
-                  {{2, 2, "You entered yes AND no"}, {4, 3, press_any_key}});
-      break;
     case check_two_statuses:
       show_notice({15, 16, 33, 4, normal},
                   {{2, 2, "You entered TWO filing statuses"}, {3, 3, press_any_key}});
@@ -150,6 +146,12 @@ void error_notice(check_result code, uint8_t field_colour) {
     default:
       break;
   }
+}
+
+// Both boxes of a yes/no pair marked: the notice names the question.
+void yes_and_no_notice(const yes_no_pair& pair) {
+  show_notice({18, 4, 44, 5, scrstate.normal_attr},
+              {{2, 2, "You entered yes AND no"}, {2, 3, pair.question}, {14, 5, press_any_key}});
 }
 
 // The earned income credit notices leave the cursor where it is.
@@ -241,6 +243,22 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
       draw_value(f);
       break;
     case check_yes_and_no:
+      // So that the pair is never out of reach, the cursor goes to its first box, on whatever
+      // page and form that stands, unless the field is one of its boxes. The detours that come
+      // back to the field still open (the report, the form behind the line, the file menu): a
+      // return can always be looked at and saved.
+      if (const yes_no_pair* pair = contradictory_pair(); pair != nullptr) {
+        yes_and_no_notice(*pair);
+        const char* yes = slot_ptr(pair->yes);
+        const bool detour =
+            key == scan_f1 || key == scan_f5 || (key == scan_f2 && f.f2 != page_none);
+        if (!detour && f.data != yes && f.data != slot_ptr(pair->no)) {
+          forms.pending_box = yes;
+          r.leave = page_yes_and_no;
+        }
+      }
+      r.stay = true;
+      break;
     case check_two_statuses:
     case check_spouse_exemption:
     case check_not_a_number:

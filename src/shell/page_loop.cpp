@@ -114,7 +114,29 @@ void schedule_from_field(void (*run)(int16_t), int16_t start_page) {
 // The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
 // the page comes back on the same field; after a worksheet that a field check asked for, on the
 // field after the one that asked.
-form_step form1040_handler(const form_def&, page_result code, int16_t&) {
+// A field check sent the cursor to a box that is not on the page it was on: to the 1040 page
+// that holds it, or to the schedule that does, opened at the box as F2 opens it (Esc there
+// comes back to the 1040 line in resume_field).
+void go_to_pending_box(const form_def& form1040, int16_t& page) {
+  while (forms.pending_box != nullptr) {
+    const char* box = forms.pending_box;
+    forms.pending_box = nullptr;
+    box_place at{};
+    if (find_box(form1040, box, &at)) {
+      page = at.page;
+      forms.resume_field = at.field;
+      return;
+    }
+    for (const form_def* s : {&schedule_b, &schedule_a, &schedule_eic, &ira_worksheet}) {
+      if (!find_box(*s, box, &at)) continue;
+      forms.schedule_resume_field = at.field;
+      run_form(*s, at.page, entry_schedule_resume);
+      break;
+    }
+  }
+}
+
+form_step form1040_handler(const form_def& form, page_result code, int16_t& page) {
   switch (code) {
     case page_report:
       forms.resume_field = forms.current_field;
@@ -163,17 +185,26 @@ form_step form1040_handler(const form_def&, page_result code, int16_t&) {
       forms.resume_field = forms.current_field;
       ask_to_leave();
       break;
+    case page_yes_and_no:  // the pair's box is on a schedule: back to this line from there
+      forms.resume_field = forms.current_field;
+      break;
     default:
       // A page table without end mark and anything unknown: enter the page again.
       break;
   }
+  // A schedule left for a box elsewhere, or a box on a schedule asked for here.
+  go_to_pending_box(form, page);
   return reenter(entry_resume);
 }
 
 // The 1040: seven pages on the form loop; its handler never leaves.
-const form_def form1040{
-    form1040_pages, form1040_page_count, page_keys::turn_pages, form1040_handler,
-    false,          entry_resume};
+const form_def form1040{.pages = form1040_pages,
+                        .page_count = form1040_page_count,
+                        .keys = page_keys::turn_pages,
+                        .handle = form1040_handler,
+                        .eic_on_leaving = false,
+                        .after_report = entry_resume,
+                        .resume_mode = entry_resume};
 
 }  // namespace
 

@@ -320,12 +320,12 @@ TEST(ScheduleB, ANetOfZeroLeavesTheTypedLineAlone) {
 TEST(ScheduleB, YesAndNoOnAForeignQuestionIsRefusedOnEveryFieldExit) {
   const std::string part3 = members[1].open + "<PgUp><PgDn><PgDn>";
   run(part3 + "x<Enter>x<Enter>");
-  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
+  EXPECT_TRUE(screen_shows(19, 5, "You entered yes AND no"));
   EXPECT_EQ(forms.current_field, 5);  // the NO box stays current
   // Any later field exit brings it again, until one mark goes.
   for (const char* more : {"k<Up>", "k<Up>k<Up>", "k<Up>k<PgDn>"}) {
     run(part3 + "x<Enter>x<Enter>" + more);
-    EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no")) << more;
+    EXPECT_TRUE(screen_shows(19, 5, "You entered yes AND no")) << more;
   }
   run(part3 + "x<Enter>x<Enter>k<BS> <Enter>");
   EXPECT_EQ(forms.current_field, 8);

@@ -52,10 +52,11 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
     ASSERT_EQ(std::memcmp(rec.taxrec, std::string(2915, fill).data(), 2915), 0);
     expect_nothing_outside_the_boxes(form1040_pages[0], "page 1");
 
-    // Every page in turn. Leaving a field may bring a notice (yes AND no, not a number, a box
-    // not marked with X); the Tab after each page key closes it and does nothing on a page.
+    // Every page in turn, entered at its first field. (Turning pages from a field would be
+    // refused while a yes/no pair of the damaged return is marked both ways: the cursor would go
+    // to the pair instead.)
     for (int page = 1; page < form1040_page_count; ++page) {
-      type("<PgDn><Tab>");
+      forms.current_page = static_cast<int16_t>(page);
       ASSERT_EQ(run_loop(), keys_exhausted_status);
       ASSERT_EQ(forms.current_page, page);
       expect_nothing_outside_the_boxes(form1040_pages[page], "page " + std::to_string(page + 1));

@@ -89,9 +89,10 @@ TEST(PageLoop, EscNeverRunsTheCheck) {
 
 TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
   run(to_pec_yes + "x<Enter>x<Enter>");
-  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
-  EXPECT_TRUE(screen_shows(44, 6, "< PRESS ANY KEY >"));
-  EXPECT_EQ(cell_attr(40, 3), 0x07);  // border in normal_attr
+  EXPECT_TRUE(screen_shows(19, 5, "You entered yes AND no"));
+  EXPECT_TRUE(screen_shows(19, 6, "Presidential Election Campaign: you"));
+  EXPECT_TRUE(screen_shows(31, 8, "< PRESS ANY KEY >"));
+  EXPECT_EQ(cell_attr(17, 3), 0x07);  // border in normal_attr
   EXPECT_EQ(bell_count(), 1);
 
   // Up still moves after the notice; Enter does not; clearing the yes box lets it move on.
@@ -102,16 +103,27 @@ TEST(PageLoop, YesAndNoBothMarkedIsRefusedUntilOneIsCleared) {
   EXPECT_EQ(forms.current_field, 12);
   EXPECT_EQ(bell_count(), 3);
 
-  // Every field left, on any page, gives the notice, amounts are not normalised.
+  // Every other field left, on any page, gives the notice and then takes the cursor to the
+  // pair's first box; amounts are not normalised on the way. From the pair's own boxes the page
+  // keys still turn the page.
   headless_start(3);
   slot_set(slots::f1040_pec_spouse_yes, "x");
   slot_set(slots::f1040_pec_spouse_no, "X");
-  type("<Enter>k<PgDn>k<Enter>k<PgDn>k1500.6<Enter>");
+  forms.current_page = 2;
+  type("1500.6<Enter>k");
   run_loop();
-  EXPECT_EQ(bell_count(), 5);
-  EXPECT_TRUE(screen_shows(42, 5, "You entered yes AND no"));
+  EXPECT_EQ(bell_count(), 1);
   EXPECT_EQ(slot_str(slots::f1040_wages), "1500.6");
-  EXPECT_EQ(forms.current_page, 2);
+  EXPECT_EQ(forms.current_page, 0);
+  EXPECT_EQ(forms.current_field, 12);
+  headless_start(3);
+  slot_set(slots::f1040_pec_spouse_yes, "x");
+  slot_set(slots::f1040_pec_spouse_no, "X");
+  forms.current_page = 2;
+  type("1500.6<Enter>k<PgDn>k");
+  run_loop();
+  EXPECT_EQ(bell_count(), 2);
+  EXPECT_EQ(forms.current_page, 1);
   EXPECT_EQ(forms.current_field, 1);
 }
 
