@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/calc.h"
 #include "forms/page_table.h"
 
 namespace {
@@ -42,6 +43,9 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
   int16_t mode = first_mode;
   const bool ring = form.keys == page_keys::turn_pages;
   for (;;) {
+    // Every figure a page shows is current when it is drawn: the refund and amount owed, the
+    // schedule totals and the worksheet figures agree with the report.
+    update_return();
     const page_result code = edit_page(form.pages[page], mode);
     mode = entry_first_field;  // a page turned to starts at its first entry field
     switch (code) {

@@ -58,7 +58,7 @@ void set_exit_question(exit_question ask);
 void ask_exit_question();
 
 // Runs the form from `page` (held within the form's pages), entered as `mode` says, until its
-// handler leaves; `page` follows the pages turned. When a field check sends the cursor to a box
+// handler leaves; the return is brought up to date before every page is drawn; `page` follows the pages turned. When a field check sends the cursor to a box
 // (forms.pending_box) that stands on this form, the loop goes there itself; otherwise the
 // handler is asked. Answers the code the form was left with.
 page_result run_form(const form_def& form, int16_t& page, entry_mode mode = entry_first_field);

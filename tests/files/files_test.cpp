@@ -477,7 +477,7 @@ TEST_F(FilesTest, QuitOnlyClosesTheMenu) {
 }
 
 // Page 7's refund and amount-owed lines belong to the return in memory: a return loaded there
-// must not show the figures worked out for the one before it.
+// shows its own figures, never those worked out for the one before it.
 TEST_F(FilesTest, LoadedReturnShowsNoFiguresOfTheReturnBefore) {
   put_file("OTHER.tax", std::vector<uint8_t>(taxrec_size, 0));
   type("<PgDn><PgDn><PgDn><PgDn><PgDn><PgDn>500<Enter>");
@@ -486,8 +486,8 @@ TEST_F(FilesTest, LoadedReturnShowsNoFiguresOfTheReturnBefore) {
   type("<F5>LO<Enter>y");  // loaded over the typed entry: yes, load anyway
   run_loop();
   EXPECT_EQ(std::string(rec.cur_file_name), "OTHER.tax   ");
-  EXPECT_EQ(screen_text(45, 17, 10), std::string(10, ' '));
-  EXPECT_EQ(screen_text(45, 20, 10), std::string(10, ' '));
+  EXPECT_EQ(screen_text(45, 17, 10), "         0");
+  EXPECT_EQ(screen_text(45, 20, 10), "         0");
 }
 
 // Saved from the page loop with F5, the name shows after "FILE:" on every page of the 1040.

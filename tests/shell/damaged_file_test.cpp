@@ -10,6 +10,7 @@
 
 #include "forms/forms.h"
 #include "platform/platform.h"
+#include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "screen/win.h"
 #include "support/files_support.h"
@@ -38,6 +39,16 @@ void expect_nothing_outside_the_boxes(const fielddef* page, const std::string& n
   }
 }
 
+// The record holds the file's bytes, except for the lines the computation fills in whenever a
+// page is drawn: 8a and 9 from Schedule B, Schedule EIC line 4 and line 45.
+void expect_record_holds_the_file(char fill) {
+  std::vector<uint8_t> expected(taxrec_size, static_cast<uint8_t>(fill));
+  for (slot_ref s :
+       {slots::f1040_taxable_interest, slots::f1040_dividends, slots::eic_wages, slots::f1040_eic})
+    std::memcpy(expected.data() + s.offset, slot_ptr(s), s.size);
+  ASSERT_EQ(std::memcmp(rec.taxrec, expected.data(), taxrec_size), 0);
+}
+
 TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
   for (const char fill : {'9', 'X', '\xFF', '-'}) {
     SCOPED_TRACE(std::string("record filled with byte ") +
@@ -49,7 +60,7 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
     // Load it from the list; the page comes back showing the loaded return.
     type("<F5>L<Enter>");
     ASSERT_EQ(run_loop(), keys_exhausted_status);
-    ASSERT_EQ(std::memcmp(rec.taxrec, std::string(2915, fill).data(), 2915), 0);
+    expect_record_holds_the_file(fill);
     expect_nothing_outside_the_boxes(form1040_pages[0], "page 1");
 
     // Every page in turn, entered at its first field. (Turning pages from a field would be

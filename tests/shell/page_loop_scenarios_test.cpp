@@ -359,4 +359,41 @@ TEST(PageLoop, ExitScreenEndsTheProgramWithStatusZero) {
   for (int r = 13; r <= 25; ++r) EXPECT_EQ(screen_row(r), std::string(80, ' ')) << r;
 }
 
+// Every figure a page shows is current when the page is drawn. Married filing jointly, six
+// exemptions (13,800) and the standard deduction (6,000), 4,000 withheld: wages of 40,000 leave
+// 20,200 taxable, tax 3,034 on the midpoint 20,225, a refund of 966; wages of 50,000 leave
+// 30,200, tax 4,534 on 30,225, and 534 owed.
+TEST(PageLoop, PageSevenShowsTheFiguresOfTheReturnAsItNowIs) {
+  struct figures_case {
+    const char* name;
+    std::string script;
+    const char* refund;
+    const char* owed;
+  } cases[] = {
+      {"first visit", to_page7, "       966", "         0"},
+      {"wages changed on page 3, then on to page 7",
+       to_page7 + "<PgDn><PgDn><PgDn>50000<Enter>" + repeat("<PgDn>", 4), "         0",
+       "       534"},
+      {"wages changed on page 3, then round the ring",
+       to_page3 + "50000<Enter>" + repeat("<PgDn>", 4), "         0", "       534"},
+  };
+  for (const figures_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless_start(3);
+    slot_set(slots::f1040_status_joint, "x");
+    slot_set(slots::f1040_exempt_self, "x");
+    slot_set(slots::f1040_exempt_spouse, "x");
+    slot_set(slots::f1040_children_home, "2");
+    slot_set(slots::f1040_children_away, "1");
+    slot_set(slots::f1040_other_dependents, "1");
+    slot_set(slots::f1040_wages, "     40000");
+    slot_set(slots::f1040_withheld, "      4000");
+    type(c.script);
+    run_loop();
+    ASSERT_EQ(forms.current_page, 6);
+    EXPECT_EQ(screen_text(45, 17, 10), c.refund);
+    EXPECT_EQ(screen_text(45, 20, 10), c.owed);
+  }
+}
+
 }  // namespace
