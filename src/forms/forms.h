@@ -72,6 +72,9 @@ struct forms_state {
   char skip_sehi_worksheet[3];
   // The return differs from the one last loaded or saved (a new return: from the empty one).
   bool unsaved_changes;
+  // Line 13 as it stood when the 28% capital gain worksheet was last opened: it is offered
+  // again before the report only once line 13 has changed.
+  char cg_offered_line13[11];
   // The box the cursor is to go to next, on whatever form it stands (the first box of a yes/no
   // pair that is marked both ways), or nullptr.
   const char* pending_box;

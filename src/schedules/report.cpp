@@ -1,10 +1,42 @@
 // The tax report: one screen summing up the return, recomputed each time it is shown.
+#include <string_view>
+
+#include "calc/amount.h"
 #include "calc/calc.h"
 #include "calc/report_table.h"
+#include "platform/platform.h"
+#include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
 #include "screen/win.h"
+
+namespace {
+
+bool blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The condition on which leaving line 13 asks for the 28% capital gain worksheet, met while the
+// worksheet's gain is empty and the worksheet has not been opened for line 13 as it stands.
+bool cg_worksheet_due() {
+  const std::string_view line13 = slot_text(slots::f1040_capital_gain);
+  if (amount_has_bad_char(line13) || amount_value(line13) <= 0) return false;
+  if (!blank(slot_text(slots::wks_cg_net_long_term_gain))) return false;
+  if (line13 == bounded_text(forms.cg_offered_line13, sizeof forms.cg_offered_line13)) return false;
+  compute_return();
+  return calc.taxable_income > calc.bracket28_top;
+}
+
+}  // namespace
+
+void report_requested() {
+  if (cg_worksheet_due()) {
+    bell();
+    run_cg_worksheet();
+  }
+  show_tax_report();
+}
 
 void show_tax_report() {
   update_return();

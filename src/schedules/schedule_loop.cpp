@@ -23,7 +23,7 @@ void leave_schedule(const form_def& s, page_result code) {
 form_step schedule_handler(const form_def& s, page_result code, int16_t&) {
   if (code == page_report) {
     forms.schedule_resume_field = forms.current_field;
-    show_tax_report();
+    report_requested();
     return reenter(s.after_report);
   }
   if (code == page_interrupt) {  // Ctrl-C: the exit question, then back on the same field

@@ -6,6 +6,10 @@
 #include "forms/forms.h"
 
 void show_tax_report();
+// F1 on any form: the report, and first the 28% capital gain worksheet when line 13 is a gain,
+// taxable income is above the top of the 28% bracket, the worksheet's gain is empty, and it
+// has not been opened since line 13 last changed.
+void report_requested();
 
 // The handler every schedule and worksheet shares: F1 shows the report and comes back; Ctrl-C
 // asks the exit question and comes back when it is answered no; Esc and

@@ -1,6 +1,10 @@
 // The four one-screen worksheets that the field checks ask for: dependant's standard deduction,
 // social security benefits, self-employed health insurance and the 28% capital gain. Each is one
 // page of the schedule loop on which every page key leaves.
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -111,5 +115,9 @@ void run_sehi_worksheet() {
   run_schedule(sehi_worksheet, 0);
 }
 void run_cg_worksheet() {
+  const std::string_view line13 = slot_text(slots::f1040_capital_gain);
+  std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
+  std::memcpy(forms.cg_offered_line13, line13.data(),
+              std::min(line13.size(), sizeof forms.cg_offered_line13 - 1));
   run_schedule(cg_worksheet, 0);
 }

@@ -140,7 +140,7 @@ form_step form1040_handler(const form_def& form, page_result code, int16_t& page
   switch (code) {
     case page_report:
       forms.resume_field = forms.current_field;
-      show_tax_report();
+      report_requested();
       break;
     case page_file_menu:  // on an up-to-date return
       forms.resume_field = forms.current_field;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
@@ -394,6 +395,67 @@ TEST(PageLoop, PageSevenShowsTheFiguresOfTheReturnAsItNowIs) {
     EXPECT_EQ(screen_text(45, 17, 10), c.refund);
     EXPECT_EQ(screen_text(45, 20, 10), c.owed);
   }
+}
+
+// F1 offers the 28% capital gain worksheet when leaving line 13 did not: the gain was typed
+// before the wages. Single, line 6a, wages 45,900 and a gain of 20,000: taxable income 60,000,
+// above the 28% bracket's top of 51,900. With 15,000 of it long-term the tax is 14,019
+// (4,200 + 9,819); with the worksheet left empty, 14,255.
+TEST(PageLoop, ReportOffersThe28PercentWorksheetWhenItMatters) {
+  const std::string worksheet = "NET LONG TERM CAPITAL GAIN";
+  struct offer_case {
+    const char* name;
+    const char* wages;
+    const char* gain;
+    const char* worksheet_gain;
+    std::string script;
+    bool offered;  // the worksheet is on screen when the keys run out
+    int bells;
+  } cases[] = {
+      {"gain typed before the wages", "", "20000", "", to_page3 + "45900<Enter><F1>", true, 1},
+      {"asked for from a schedule page", "45900", "20000", "", repeat("<PgDn>", 4) + "<F2><F1>",
+       true, 1},
+      {"the worksheet's gain already given", "45900", "20000", "15000", to_page3 + "<F1>", false,
+       0},
+      {"not above the bracket", "35900", "20000", "", to_page3 + "<F1>", false, 0},
+      {"a loss on line 13", "45900", "-2000", "", to_page3 + "<F1>", false, 0},
+      {"offered once: left empty, then F1 again", "45900", "20000", "",
+       to_page3 + "<F1><Enter>k<F1>", false, 1},
+      {"offered again once line 13 changed", "45900", "20000", "",
+       to_page3 + "<F1><Enter>k" + repeat("<Down>", 7) + "20001<Up><F1>", true, 2},
+      {"opened on leaving line 13, not again before the report", "45900", "", "",
+       to_page3 + repeat("<Enter>", 7) + "20000<Enter><Esc><F1>", false, 2},
+  };
+  for (const offer_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless_start(3);
+    slot_set(slots::f1040_status_single, "x");
+    slot_set(slots::f1040_exempt_self, "x");
+    slot_set(slots::f1040_wages, c.wages);
+    slot_set(slots::f1040_capital_gain, c.gain);
+    slot_set(slots::wks_cg_net_long_term_gain, c.worksheet_gain);
+    type(c.script);
+    run_loop();
+    EXPECT_EQ(screen_dump().find(worksheet) != std::string::npos, c.offered) << screen_dump();
+    EXPECT_EQ(bell_count(), c.bells);
+  }
+  // The long-term gain typed there reaches the report that follows.
+  headless_start(3);
+  slot_set(slots::f1040_status_single, "x");
+  slot_set(slots::f1040_exempt_self, "x");
+  slot_set(slots::f1040_capital_gain, "20000");
+  type(to_page3 + "45900<Enter><F1>15000<Enter>");
+  run_loop();
+  EXPECT_NE(screen_dump().find("     14019"), std::string::npos) << screen_dump();
+  EXPECT_EQ(calc.cg28_amount, 15000);
+  // Left empty, the report shows the tax without the limit.
+  headless_start(3);
+  slot_set(slots::f1040_status_single, "x");
+  slot_set(slots::f1040_exempt_self, "x");
+  slot_set(slots::f1040_capital_gain, "20000");
+  type(to_page3 + "45900<Enter><F1><Enter>");
+  run_loop();
+  EXPECT_NE(screen_dump().find("     14255"), std::string::npos) << screen_dump();
 }
 
 }  // namespace
