@@ -83,6 +83,16 @@ wait_for_text() {
   fail "did not see \"$1\""
 }
 
+# Waits up to 15 seconds for either of two texts to be on the screen.
+wait_for_either() {
+  local i
+  for i in $(seq 150); do
+    screen_text | grep -qF -e "$1" -e "$2" && return 0
+    sleep 0.1
+  done
+  fail "saw neither \"$1\" nor \"$2\""
+}
+
 # Waits up to 15 seconds for TEXT to be gone from the screen.
 wait_for_gone() {
   local i
@@ -117,8 +127,9 @@ wait_at() {
 }
 
 # Waits for orvex to end and prints its exit status. When a page of the 1040 is up, orvex will not
-# end by itself, so it is asked to leave as a user would: Esc, then Y once "EXIT TO DOS?" shows,
-# then a key once the closing screen shows. Every step waits for the screen, never for a time.
+# end by itself, so it is asked to leave as a user would: Esc, then Y once "EXIT TO DOS?" shows
+# (and Y again when it asks about unsaved changes), then a key once the closing screen shows.
+# Every step waits for the screen, never for a time.
 orvex_status() {
   local i
   for i in $(seq 150); do
@@ -127,7 +138,11 @@ orvex_status() {
       tmx send-keys -t orvex Escape
       wait_for_text "EXIT TO DOS?"
       tmx send-keys -t orvex y
-      wait_for_text "Copy it freely"
+      wait_for_either "Copy it freely" "LEAVE ANYWAY?"
+      if screen_text | grep -qF -- "LEAVE ANYWAY?"; then
+        tmx send-keys -t orvex y
+        wait_for_text "Copy it freely"
+      fi
       tmx send-keys -t orvex Enter
     fi
     sleep 0.1
