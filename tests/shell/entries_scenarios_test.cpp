@@ -73,11 +73,12 @@ TEST(CopiedLines, ATypedLine8aStands) {
   EXPECT_EQ(slot_str(f1040_taxable_interest), "         0");
 }
 
-// A return file: 750 of Schedule B interest, and line 8a as given.
-std::vector<uint8_t> return_with_line8a(const char* line8a) {
+// A return file: 750 of Schedule B interest, the excludable interest and line 8a as given.
+std::vector<uint8_t> return_with_line8a(const char* line8a, const char* excludable) {
   record_state kept = rec;
   record_reset();
   slot_set(schb_interest1_amount, "       750");
+  slot_set(schb_excludable_bond_interest, excludable);
   slot_set(f1040_taxable_interest, line8a);
   std::vector<uint8_t> bytes(rec.taxrec, rec.taxrec + taxrec_size);
   rec = kept;
@@ -85,13 +86,17 @@ std::vector<uint8_t> return_with_line8a(const char* line8a) {
 }
 
 TEST(CopiedLines, ALoadedLineEqualToItsSourceFollowsIt) {
+  // Every page is drawn with the return up to date, so a typed line meets a net above 0 as soon
+  // as the return is loaded; the second return's net is 0 (all of it excludable), and its line
+  // 8a stands.
   struct load_case {
     const char* line8a;
+    const char* excludable;
     const char* after;  // once Schedule B's amount is cleared
-  } cases[] = {{"       750", ""}, {"       600", "       600"}};
+  } cases[] = {{"       750", "", ""}, {"       600", "       750", "       600"}};
   for (const load_case& c : cases) {
     temp_cwd dir;
-    put_file("a.tax", return_with_line8a(c.line8a));
+    put_file("a.tax", return_with_line8a(c.line8a, c.excludable));
     // Loaded from the file menu onto page 1; then page 3, line 8a, Schedule B, amount cleared.
     run("<F5>L<Enter>" + to_page3 + schedule_b_interest1 + "<Home>" + repeat("<Del>", 10) +
         "<Enter><Esc>");
