@@ -308,13 +308,18 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
 
 // Where the line editor's text has gone back into the field. A typed entry that changed the
 // text is noted by the computation (a copied line typed over stands from then on) and, in the
-// record, marks the return as differing from the one last loaded or saved; the status row shows
-// that when the page's values are drawn again.
-void written_back(const fielddef& f, std::string_view before) {
+// record, marks the return as differing from the one last loaded or saved.
+void written_back(const fielddef* page, int count, const fielddef& f, std::string_view before) {
   if (field_text(f) == before) return;
   note_line_typed(f.data);
   const char* record = reinterpret_cast<const char*>(rec.taxrec);
-  if (f.data >= record && f.data < record + taxrec_size) set_unsaved_changes(true);
+  if (f.data < record || f.data >= record + taxrec_size || forms.unsaved_changes) return;
+  set_unsaved_changes(true);
+  // The asterisk shows at once, whatever key left the field.
+  const uint8_t a = scrstate.attr;
+  for (int i = 0; i < count; ++i)
+    if (page[i].data == rec.cur_file_name) draw_value(page[i]);
+  scrstate.attr = a;
 }
 
 page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
@@ -337,7 +342,7 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     const int16_t key =
         edit_field_text(f.data, f.width, 0, colour, f.size,
                         {.display_only = is_display_only(f), .replace_on_type = is_amount(f)});
-    written_back(f, before);
+    written_back(page, count, f, before);
 
     after_check checked;
     if (key != key_esc && key != key_ctrl_c) {

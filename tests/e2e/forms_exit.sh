@@ -20,6 +20,9 @@ wait_at 69 4 "Z"
 tmx send-keys -t orvex Escape
 wait_for_text "EXIT TO DOS?"
 tmx send-keys -t orvex Escape
+# The Z typed is not saved: a second question, answered yes.
+wait_for_text "CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)"
+tmx send-keys -t orvex y
 wait_for_text "ORVEX desk-tools group"
 tmx send-keys -t orvex Escape
 [ "$(orvex_status)" = 0 ] || fail "exit status $(cat "$WORK/status")"

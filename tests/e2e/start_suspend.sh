@@ -38,6 +38,9 @@ wait_at 70 4 "R"
 tmx send-keys -t orvex Escape
 wait_for_text "EXIT TO DOS?"
 tmx send-keys -t orvex y
+# What was typed is not saved: a second question, answered yes.
+wait_for_text "CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)"
+tmx send-keys -t orvex y
 wait_for_text "Copy it freely"
 tmx send-keys -t orvex Enter
 for i in $(seq 150); do

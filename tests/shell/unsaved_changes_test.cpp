@@ -127,6 +127,10 @@ TEST(UnsavedChanges, AsteriskFollowsTheFileNameOnEveryPage) {
     run(type_wages + repeat("<PgDn>", page));
     EXPECT_EQ(screen_text(60, 25, 8), "FILE: * ") << page;
   }
+  // At once, however the field was left: here with Esc, under the exit question.
+  run(to_page3 + "500<Esc>");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: * "));
+  EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
   run(type_wages + "<PgDn><PgDn><F2>");  // Schedule A
   EXPECT_EQ(screen_text(60, 25, 8), "FILE: * ");
   // Nothing typed, or nothing changed: no asterisk.
