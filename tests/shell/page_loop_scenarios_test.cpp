@@ -392,8 +392,8 @@ TEST(PageLoop, PageSevenShowsTheFiguresOfTheReturnAsItNowIs) {
     type(c.script);
     run_loop();
     ASSERT_EQ(forms.current_page, 6);
-    EXPECT_EQ(screen_text(45, 17, 10), c.refund);
-    EXPECT_EQ(screen_text(45, 20, 10), c.owed);
+    EXPECT_TRUE(screen_shows(45, 17, c.refund));
+    EXPECT_TRUE(screen_shows(45, 20, c.owed));
   }
 }
 

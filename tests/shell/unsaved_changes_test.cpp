@@ -16,18 +16,6 @@
 
 namespace {
 
-int run(const std::string& script) {
-  headless_start(3);
-  type(script);
-  return run_loop();
-}
-
-std::string repeat(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
-
 const std::string to_page3 = "<PgDn><PgDn>";
 const std::string type_wages = to_page3 + "500<Enter>";  // leaves the cursor on line 8a
 const std::string leave_question = "CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)";
@@ -70,18 +58,18 @@ TEST(UnsavedChanges, LeavingAsksAgainOnlyWhileChangesAreUnsaved) {
     EXPECT_EQ(forms.current_field, 2);
     EXPECT_EQ(slot_str(slots::f1040_wages), "       500");
     EXPECT_EQ(winstack.depth, 0);
-    EXPECT_EQ(screen_text(1, 1, 6), "INCOME");
+    EXPECT_TRUE(screen_shows(1, 1, "INCOME"));
   }
   // The second question, in the first one's style: a box at column 1, row 3, after a bell.
   run(type_wages + "<Esc>y");
-  EXPECT_EQ(screen_text(3, 4, 39), leave_question);
+  EXPECT_TRUE(screen_shows(3, 4, leave_question));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(1, 2)), 0xDA);
   EXPECT_EQ(static_cast<uint8_t>(cell_char(45, 6)), 0xD9);
   EXPECT_EQ(cell_attr(3, 4), 0x70);
   EXPECT_EQ(bell_count(), 2);
   // Ctrl-C asks the first question, as Esc does.
   run(type_wages + "\x03");
-  EXPECT_EQ(screen_text(3, 4, 12), "EXIT TO DOS?");
+  EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
 }
 
 TEST(UnsavedChanges, CtrlCAsksOnSchedulesAndWorksheetsAndComesBack) {
@@ -122,7 +110,7 @@ TEST(UnsavedChanges, AsteriskFollowsTheFileNameOnEveryPage) {
   temp_cwd dir;
   // A new return: right after "FILE:" once a typed entry changed it, on every page.
   run(type_wages);
-  EXPECT_EQ(screen_text(60, 25, 8), "FILE: * ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: * "));
   for (int page = 0; page < form1040_page_count; ++page) {
     run(type_wages + repeat("<PgDn>", page));
     EXPECT_EQ(screen_text(60, 25, 8), "FILE: * ") << page;
@@ -132,23 +120,23 @@ TEST(UnsavedChanges, AsteriskFollowsTheFileNameOnEveryPage) {
   EXPECT_TRUE(screen_shows(60, 25, "FILE: * "));
   EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
   run(type_wages + "<PgDn><PgDn><F2>");  // Schedule A
-  EXPECT_EQ(screen_text(60, 25, 8), "FILE: * ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: * "));
   // Nothing typed, or nothing changed: no asterisk.
   run(to_page3 + "<Enter><Enter>");
-  EXPECT_EQ(screen_text(60, 25, 8), "FILE:   ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE:   "));
   // Saving clears it and the name shows alone; typing again brings it back after the name.
   run(type_wages + "<F5>SHOME<Enter>");
-  EXPECT_EQ(screen_text(60, 25, 18), "FILE: HOME.tax    ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: HOME.tax    "));
   EXPECT_FALSE(platform_unsaved());
   run(type_wages + "<F5>SHOME<Enter>y" + "<Up>1<Enter>");
-  EXPECT_EQ(screen_text(60, 25, 18), "FILE: HOME.tax*   ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: HOME.tax*   "));
   EXPECT_TRUE(platform_unsaved());
   // A loaded return starts without it; the list's blanks after the name are left off.
   put_return("SMITH.tax");
   run("<F5>LS<Enter>" + to_page3);
-  EXPECT_EQ(screen_text(60, 25, 18), "FILE: SMITH.tax   ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: SMITH.tax   "));
   run("<F5>LS<Enter>" + to_page3 + "1<Enter>");
-  EXPECT_EQ(screen_text(60, 25, 18), "FILE: SMITH.tax*  ");
+  EXPECT_TRUE(screen_shows(60, 25, "FILE: SMITH.tax*  "));
 }
 
 TEST(UnsavedChanges, LoadingOverChangesAsksFirst) {
@@ -179,7 +167,7 @@ TEST(UnsavedChanges, LoadingOverChangesAsksFirst) {
   }
   // The question: in the file dialogs' box at column 20, row 8, after a bell.
   run(type_wages + "<F5>L<Enter>");
-  EXPECT_EQ(screen_text(21, 9, 38), load_question);
+  EXPECT_TRUE(screen_shows(21, 9, load_question));
   EXPECT_EQ(bell_count(), 1);
 }
 

@@ -60,8 +60,8 @@ TEST(YesAndNoPair, TheCursorGoesToThePairsFirstBox) {
     SCOPED_TRACE(c.name);
     // The notice names the question.
     start(c, "<Enter>");
-    EXPECT_EQ(screen_text(19, 5, 22), "You entered yes AND no");
-    EXPECT_EQ(screen_text(19, 6, static_cast<int>(std::string(c.question).size())), c.question);
+    EXPECT_TRUE(screen_shows(19, 5, "You entered yes AND no"));
+    EXPECT_TRUE(screen_shows(19, 6, c.question));
     EXPECT_EQ(bell_count(), c.bells + 1);
     // Closed, it leaves the cursor on the pair's first box.
     start(c, "<Enter>k");
