@@ -87,17 +87,20 @@ TEST_F(FilesTest, SaveDialogAsksForTheNameAfterThePrompt) {
   EXPECT_EQ(cell_char(19, 11), '\xC0');  // three rows high
 }
 
-// Esc in the name prompt cancels: nothing is written, no notice, the prompt is gone and the menu
-// is back as it was, waiting for another choice.
+// Esc (or Ctrl-C) in the name prompt cancels: nothing is written, no notice, the prompt is gone
+// and the menu is back as it was, waiting for another choice.
 TEST_F(FilesTest, EscInTheNamePromptSavesNothing) {
-  fill_record(4);
-  keys("SRET\x1b");
-  EXPECT_EQ(menu(), ended);
-  EXPECT_TRUE(dir_names().empty());
-  EXPECT_EQ(bell_count(), 0);
-  EXPECT_EQ(std::string(rec.cur_file_name), "");
-  EXPECT_NE(dialog_line(2, 21), "Name of file to save:");
-  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
+  for (const char* cancel : {"\x1b", "\x03"}) {
+    headless_start(3);
+    fill_record(4);
+    keys(std::string("SRET") + cancel);
+    EXPECT_EQ(menu(), ended);
+    EXPECT_TRUE(dir_names().empty());
+    EXPECT_EQ(bell_count(), 0);
+    EXPECT_EQ(std::string(rec.cur_file_name), "");
+    EXPECT_NE(dialog_line(2, 21), "Name of file to save:");
+    EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
+  }
 }
 
 TEST_F(FilesTest, NameNewIsRefusedInAnyCaseButNewsIsSaved) {
