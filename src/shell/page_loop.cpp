@@ -111,9 +111,6 @@ void schedule_from_field(void (*run)(int16_t), int16_t start_page) {
   run(start_page);
 }
 
-// The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
-// the page comes back on the same field; after a worksheet that a field check asked for, on the
-// field after the one that asked.
 // A field check sent the cursor to a box that is not on the page it was on: to the 1040 page
 // that holds it, or to the schedule that does, opened at the box as F2 opens it (Esc there
 // comes back to the 1040 line in resume_field).
@@ -136,6 +133,9 @@ void go_to_pending_box(const form_def& form1040, int16_t& page) {
   }
 }
 
+// The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
+// the page comes back on the same field; after a worksheet that a field check asked for, on the
+// field after the one that asked.
 form_step form1040_handler(const form_def& form, page_result code, int16_t& page) {
   switch (code) {
     case page_report:
