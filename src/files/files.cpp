@@ -182,6 +182,8 @@ int16_t file_load() {
     case file_read_ok:
       std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
       set_unsaved_changes(false);
+      // The 28% capital gain worksheet has not been offered for this return's line 13.
+      std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "calc/calc.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/win.h"
+#include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
 
@@ -438,6 +440,20 @@ TEST(PageLoop, ReportOffersThe28PercentWorksheetWhenItMatters) {
     run_loop();
     EXPECT_EQ(screen_dump().find(worksheet) != std::string::npos, c.offered) << screen_dump();
     EXPECT_EQ(bell_count(), c.bells);
+  }
+  // A return loaded afterwards is offered the worksheet afresh, whatever its line 13.
+  {
+    temp_cwd dir;
+    headless_start(3);
+    slot_set(slots::f1040_status_single, "x");
+    slot_set(slots::f1040_exempt_self, "x");
+    slot_set(slots::f1040_wages, "45900");
+    slot_set(slots::f1040_capital_gain, "20000");
+    put_file("GAIN.tax", std::vector<uint8_t>(rec.taxrec, rec.taxrec + taxrec_size));
+    type(to_page3 + "<F1><Enter>k<F5>L<Enter><F1>");
+    run_loop();
+    EXPECT_NE(screen_dump().find(worksheet), std::string::npos) << screen_dump();
+    EXPECT_EQ(bell_count(), 2);
   }
   // The long-term gain typed there reaches the report that follows.
   headless_start(3);
