@@ -1,6 +1,7 @@
 // The computation of the whole return in one pass: every total is worked out again from the
 // record into the working values (single precision; each right-hand side is evaluated in double
 // and rounded when it is stored), then written into the display texts.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -362,6 +363,12 @@ struct amount_text {
   char text[amount_field_size] = {};
 };
 
+// Lines 8a and 9 with the Schedule B lines behind each and the net the totals give it.
+std::array<schedule_b_carry, 2> schedule_b_carries(const calc_state& c) {
+  return {{{slots::f1040_taxable_interest, schedule_b_interest_slots, c.int_net},
+           {slots::f1040_dividends, schedule_b_dividend_slots, c.div_net}}};
+}
+
 // What Schedule B carries to a line: nothing while every one of its lines is empty, else the net
 // amount (0 included).
 amount_text schedule_b_source(const schedule_b_carry& b) {
@@ -441,11 +448,7 @@ void compute_return() {
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user
   // typed stands until the net is above 0 again.
-  const schedule_b_carry carry[] = {
-      {slots::f1040_taxable_interest, schedule_b_interest_slots, c.int_net},
-      {slots::f1040_dividends, schedule_b_dividend_slots, c.div_net},
-  };
-  for (const schedule_b_carry& b : carry) {
+  for (const schedule_b_carry& b : schedule_b_carries(c)) {
     if (follows_source(b.line) || b.net > 0) carry_into(b.line, schedule_b_source(b).text);
   }
 }
@@ -453,10 +456,7 @@ void compute_return() {
 void adopt_copied_lines() {
   calc_state totals{};
   schedule_b_totals(totals);
-  const schedule_b_carry carry[] = {
-      {slots::f1040_taxable_interest, schedule_b_interest_slots, totals.int_net},
-      {slots::f1040_dividends, schedule_b_dividend_slots, totals.div_net},
-  };
-  for (const schedule_b_carry& b : carry) adopt_line(b.line, schedule_b_source(b).text);
+  for (const schedule_b_carry& b : schedule_b_carries(totals))
+    adopt_line(b.line, schedule_b_source(b).text);
   adopt_line(slots::eic_wages, slot_text(slots::f1040_wages));
 }
