@@ -759,8 +759,9 @@ bool batch::save_return(long line_no) {
   if (path.back() != '/') path += '/';
   append_int(path, static_cast<int64_t>(v_[c_taxsimid]));
   path += ".tax";
-  int r = disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size,
-                           opts_.replace_returns ? save_mode::replace : save_mode::keep_existing);
+  const disk_result r =
+      disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size,
+                       opts_.replace_returns ? save_mode::replace : save_mode::keep_existing);
   if (r == disk_ok) return true;
   err_ << "orvex: " << quoted_input(path) << ": cannot save the return of line " << line_no
        << (r == disk_no_space ? ": the file system is full" : "")

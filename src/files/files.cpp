@@ -141,13 +141,18 @@ file_read_result file_read(const char* name) {
 file_write_result file_write(const char* name) {
   char drive = static_cast<char>('A' + cur_drive());
   if (free_bytes(drive) < taxrec_size) return file_write_no_space;
-  int r = disk_save_atomic(name, rec.taxrec, taxrec_size);
-  if (r == disk_ok) return file_write_ok;
-  return r == disk_no_space ? file_write_no_space : file_write_failed;
+  switch (disk_save_atomic(name, rec.taxrec, taxrec_size)) {
+    case disk_ok:
+      return file_write_ok;
+    case disk_no_space:
+      return file_write_no_space;
+    default:
+      return file_write_failed;
+  }
 }
 
-int16_t file_exists(const char* name) {
-  return static_cast<int16_t>(disk_exists(name));
+bool file_exists(const char* name) {
+  return disk_exists(name);
 }
 
 int64_t free_bytes(char) {

@@ -32,8 +32,8 @@ enum file_write_result : int16_t {
                             // not a file the user may write (write-protected, a directory, a pipe)
 };
 file_write_result file_write(const char* name);
-// 1 when the file can be opened for reading.
-int16_t file_exists(const char* name);
+// Whether something stands under the name, readable or not (what the overwrite question asks).
+bool file_exists(const char* name);
 // Free bytes on the drive (the file system of the current directory).
 int64_t free_bytes(char drive_letter);
 // The current drive, 0 for A.

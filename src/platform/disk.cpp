@@ -29,19 +29,19 @@ int64_t disk_free_bytes() {
   return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
 }
 
-int disk_match(const char* name, const char* pattern) {
+bool disk_match(const char* name, const char* pattern) {
   for (;; ++name, ++pattern) {
     if (*pattern == '*') {
       for (const char* rest = name;; ++rest) {
-        if (disk_match(rest, pattern + 1)) return 1;
-        if (!*rest) return 0;
+        if (disk_match(rest, pattern + 1)) return true;
+        if (!*rest) return false;
       }
     }
     if (!*pattern) return *name == '\0';
-    if (!*name) return 0;
+    if (!*name) return false;
     if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
                                std::tolower(static_cast<unsigned char>(*name))) {
-      return 0;
+      return false;
     }
   }
 }
@@ -60,12 +60,9 @@ std::vector<std::string> disk_list(const char* pattern) {
   return names;
 }
 
-// Opening never waits: a named pipe or device under a return file's name answers at once.
-int disk_exists(const char* name) {
-  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return 0;
-  close(fd);
-  return 1;
+bool disk_exists(const char* name) {
+  struct stat st {};
+  return stat(name, &st) == 0;
 }
 
 namespace {
@@ -98,7 +95,7 @@ bool write_full(int fd, const uint8_t* data, size_t count) {
   return true;
 }
 
-int failure_from_errno(int err) {
+disk_result failure_from_errno(int err) {
   return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
 }
 
@@ -114,7 +111,7 @@ std::string directory_of(const std::string& path) {
 
 }  // namespace
 
-int disk_read_exact(const char* name, uint8_t* buf, size_t size) {
+disk_result disk_read_exact(const char* name, uint8_t* buf, size_t size) {
   int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return disk_cant_read;
   struct stat st {};
@@ -184,7 +181,7 @@ int rename_no_replace(const char* from, const char* to) {
 
 }  // namespace
 
-int disk_save_atomic(const char* name, const uint8_t* data, size_t size, save_mode mode) {
+disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size, save_mode mode) {
   // A symbolic link stays: the file it points to is the one replaced, beside which the new
   // content is written. The link is followed once, here, and the result used throughout.
   const std::string path = resolve_links(name);

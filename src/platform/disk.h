@@ -24,15 +24,18 @@ int16_t disk_cur_drive();
 // Bytes an ordinary program may still write in the file system of the current directory.
 int64_t disk_free_bytes();
 
-// 1 when name matches pattern: '*' any run of characters, '?' any one, other characters
+// Whether name matches pattern: '*' any run of characters, '?' any one, other characters
 // compared without regard to case.
-int disk_match(const char* name, const char* pattern);
+bool disk_match(const char* name, const char* pattern);
 // Names of the regular files in the current directory that match pattern, in directory order.
 std::vector<std::string> disk_list(const char* pattern);
 
-// 1 when the file can be opened for reading.
-int disk_exists(const char* name);
+// Whether something stands under name (a symbolic link counts when what it points to is there).
+// Nothing is opened: a file the user may write but not read is there all the same, and a pipe
+// or device under the name never makes the check wait.
+bool disk_exists(const char* name);
 
+// The outcome of reading or saving a file.
 enum disk_result : int {
   disk_ok = 0,
   disk_cant_read = 1,   // cannot be opened or read
@@ -46,7 +49,7 @@ enum disk_result : int {
 enum class save_mode { replace, keep_existing };
 
 // Reads the file into buf only when it holds exactly size bytes; buf is untouched otherwise.
-int disk_read_exact(const char* name, uint8_t* buf, size_t size);
+disk_result disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // Writes size bytes as the whole content of name, a file name or a path with a directory part
 // (relative to the current directory, or absolute): into a new temporary file beside it in its
 // directory, flushed to disk, then renamed over name and that directory synced. A path that
@@ -55,5 +58,5 @@ int disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // replaced. On any failure the temporary file is removed and name keeps what it held.
 // With save_mode::keep_existing nothing under name is ever replaced: the new file is put in
 // place only where the name is free at that moment, and disk_taken answers otherwise.
-int disk_save_atomic(const char* name, const uint8_t* data, size_t size,
-                     save_mode mode = save_mode::replace);
+disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size,
+                             save_mode mode = save_mode::replace);

@@ -170,6 +170,36 @@ TEST_F(FilesTest, OverwriteIsAskedAndOnlyYesWrites) {
   }
 }
 
+// A return the user may write but not read is still there: the question comes, N keeps it and
+// Y replaces it.
+TEST_F(FilesTest, OverwriteIsAskedForAFileThatCannotBeRead) {
+  const std::vector<uint8_t> old(taxrec_size, 'A');
+  put_file("WO.tax", old);
+  chmod("WO.tax", 0200);
+  without_file_override no_override;
+  ASSERT_TRUE(get_file("WO.tax").empty()) << "the test needs an unreadable file";
+
+  keys("SWO\r");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 28), "File Exists. Overwrite?<Y/N>");
+
+  headless_start(3);
+  fill_record(2);
+  keys("SWO\rnz\x1b");
+  EXPECT_EQ(menu(), 0);
+  chmod("WO.tax", 0600);
+  EXPECT_EQ(get_file("WO.tax"), old);
+  chmod("WO.tax", 0200);
+
+  headless_start(3);
+  const std::vector<uint8_t> saved = fill_record(3);
+  keys("SWO\ry");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(std::string(rec.cur_file_name), "WO.tax");
+  chmod("WO.tax", 0600);
+  EXPECT_EQ(get_file("WO.tax"), saved);
+}
+
 TEST_F(FilesTest, NoFilesAvailableWhenNothingCanBeListed) {
   struct {
     const char* what;
@@ -440,7 +470,7 @@ TEST_F(FilesTest, LoadRefusesFilesThatAreNotAWholeReturn) {
   put_file("LOCKED.tax", std::vector<uint8_t>(taxrec_size, 0xEE));
   chmod("LOCKED.tax", 0);
   without_file_override no_override;
-  ASSERT_EQ(file_exists("LOCKED.tax"), 0) << "the test needs an unreadable file";
+  ASSERT_TRUE(get_file("LOCKED.tax").empty()) << "the test needs an unreadable file";
 
   struct {
     const char* typed;

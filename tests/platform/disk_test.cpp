@@ -91,6 +91,35 @@ TEST(DiskSave, KeepingExistingFilesRefusesATakenName) {
   EXPECT_EQ(disk_save_atomic("OLD.tax", record.data(), record.size(), save_mode::replace), disk_ok);
   EXPECT_EQ(get_file("OLD.tax"), record);
 }
+
+// Whether a file is there is answered without opening it: a file the user may write but not
+// read is there, a pipe answers at once, and a link counts by what it points to.
+TEST(DiskExists, AnythingUnderTheNameCountsWithoutBeingOpened) {
+  temp_cwd dir;
+  put_file("plain.tax", record);
+  put_file("writeonly.tax", record);
+  chmod("writeonly.tax", 0200);
+  put_file("none.tax", record);
+  chmod("none.tax", 0);
+  mkdir("dir.tax", 0755);
+  mkfifo("pipe.tax", 0644);  // opening it for reading would wait for a writer
+  symlink("plain.tax", "link.tax");
+  symlink("elsewhere/missing.tax", "dangling.tax");
+  symlink("loop2.tax", "loop1.tax");
+  symlink("loop1.tax", "loop2.tax");
+  const struct {
+    const char* name;
+    bool there;
+  } cases[] = {
+      {"plain.tax", true},     {"writeonly.tax", true}, {"none.tax", true},
+      {"dir.tax", true},       {"pipe.tax", true},      {"link.tax", true},
+      {"dangling.tax", false}, {"loop1.tax", false},    {"missing.tax", false},
+  };
+  const without_file_override no_override;
+  ASSERT_EQ(get_file("writeonly.tax"), std::vector<uint8_t>{}) << "the test needs it unreadable";
+  for (const auto& c : cases) EXPECT_EQ(disk_exists(c.name), c.there) << c.name;
+}
+
 }  // namespace
 
 // A signal that ends the program in the middle of a save leaves no temporary file behind, and
