@@ -14,11 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/jobctl.h"
 #include "platform/platform.h"
 #include "platform/quote.h"
 #include "platform/termmap.h"
@@ -47,8 +49,15 @@ struct term_state {
   int shown_colours = -1;
   bool shown_valid = false;
   term_wait_hook wait_hook = nullptr;
+  // The signal mask before the terminal was taken, and the one in force while waiting for a key:
+  // the continue and resize signals are held back at all other times, so neither can slip in
+  // between the last look at the input and the wait.
+  sigset_t mask_before{};
+  sigset_t wait_mask{};
 
   volatile sig_atomic_t restore_armed = 0;
+  volatile sig_atomic_t continued = 0;  // SIGCONT came: the modes and screen are to be restored
+  bool input_came = false;              // the last reads without waiting found input
   struct termios saved_modes {};
   char restore_seq[256]{};
   size_t restore_len = 0;
@@ -105,6 +114,57 @@ void install_signal_handlers() {
                   SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT})
     sigaction(sig, &sa, nullptr);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
+}
+
+// Continued after a stop the program did not make itself (kill -STOP, then fg or kill -CONT):
+// marked here, acted on when the program next looks at the terminal.
+extern "C" void on_continue(int) {
+  t.continued = 1;
+}
+
+sigset_t signals_held_while_running() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGCONT);
+  sigaddset(&set, SIGWINCH);
+  return set;
+}
+
+void install_continue_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_continue;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGCONT, &sa, nullptr);
+  const sigset_t held = signals_held_while_running();
+  sigprocmask(SIG_BLOCK, &held, &t.mask_before);
+  t.wait_mask = t.mask_before;
+  sigdelset(&t.wait_mask, SIGCONT);
+  sigdelset(&t.wait_mask, SIGWINCH);
+}
+
+void remove_continue_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = SIG_DFL;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGCONT, &sa, nullptr);
+  sigprocmask(SIG_SETMASK, &t.mask_before, nullptr);
+  t.continued = 0;
+}
+
+// Whoever had the terminal while the program was stopped may have left it echoing and in line
+// mode: the program's modes are set again at once, so typed keys arrive one by one and unseen,
+// and the whole screen is drawn again at the next presentation.
+void take_terminal_back() {
+  reset_prog_mode();
+  t.restore_armed = 1;
+  t.cursor_shown = -1;
+  t.full_repaint = true;
+}
+
+void act_on_continue() {
+  if (t.continued == 0 || !t.active) return;
+  t.continued = 0;
+  take_terminal_back();
 }
 
 bool too_small() {
@@ -235,41 +295,58 @@ void show_buffer() {
   wmove(stdscr, std::clamp(row, 0, rows - 1), std::clamp(col, 0, cols - 1));
 }
 
-// The terminal stopped answering (end of input without a hang-up signal): leave cleanly.
-void check_terminal_alive() {
+// Waits for input, letting the continue and resize signals through while it waits. False when
+// one of them came first: the caller acts on it and looks again. The terminal that stopped
+// answering (hung up, or input that keeps ending without a hang-up signal) ends the program.
+bool wait_for_input() {
   struct pollfd p {};
   p.fd = STDIN_FILENO;
   p.events = POLLIN;
-  poll(&p, 1, 100);
+  if (ppoll(&p, 1, nullptr, &t.wait_mask) < 0) return false;
   if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || ++t.failed_reads > 50) {
     term_stop();
     std::fputs("orvex: the terminal stopped answering\n", stderr);
     program_exit(1);
   }
+  return true;
 }
 
+// One byte or function-key code at a time: characters are put together from the bytes by the
+// key reader, so a byte the locale cannot decode never holds back the keys after it.
 bool next_input(bool wait, term_input* in) {
-  wtimeout(stdscr, wait ? -1 : 0);
-  wint_t wc = 0;
-  int r = wget_wch(stdscr, &wc);
-  if (r == ERR) {
-    if (wait) check_terminal_alive();
-    return false;
+  act_on_continue();
+  for (;;) {
+    wtimeout(stdscr, 0);
+    const int r = wgetch(stdscr);
+    if (r != ERR) {
+      t.failed_reads = 0;
+      in->code = r;
+      in->is_keycode = r >= KEY_MIN;
+      return true;
+    }
+    if (!wait || !wait_for_input()) return false;
   }
-  t.failed_reads = 0;
-  in->code = static_cast<int>(wc);
-  in->is_keycode = r == KEY_CODE_YES;
-  return true;
+}
+
+// The locale's own character for a byte, where the locale has one byte a character.
+char32_t locale_char(uint8_t byte) {
+  const wint_t w = std::btowc(byte);
+  return w == WEOF ? 0 : static_cast<char32_t>(w);
 }
 
 // Input already there, without waiting for any.
 const input_source read_without_waiting = [](bool, term_input* in) {
-  return next_input(false, in);
+  const bool came = next_input(false, in);
+  t.input_came = t.input_came || came;
+  return came;
 };
 
 // Ctrl-Z: the terminal goes back to its normal mode and screen, the program stops as the shell's
-// job control expects, and when it is continued the whole screen is drawn again.
+// job control expects, and when it is continued the whole screen is drawn again. Where no shell
+// does job control the system would throw the stop away: then nothing at all happens, and the
+// terminal never leaves the program's modes.
 void suspend() {
+  if (!job_control_present()) return;
   if (t.block_cursor) put_shape(shape_cap(), 0);
   t.block_cursor = false;
   t.restore_armed = 0;
@@ -283,10 +360,9 @@ void suspend() {
   sigaction(SIGTSTP, &dfl, &old);
   kill(0, SIGTSTP);
   sigaction(SIGTSTP, &old, nullptr);
-  // Continued: the terminal library takes the terminal again at the next refresh.
-  t.restore_armed = 1;
-  t.cursor_shown = -1;
-  t.full_repaint = true;
+  // Continued: the modes at once; the screen at the next refresh, where the terminal library
+  // takes the terminal's screen again.
+  take_terminal_back();
 }
 
 void take_key(const decoded_key& k) {
@@ -303,6 +379,17 @@ void take_key(const decoded_key& k) {
   if (too_small() && quits_while_too_small(k)) program_exit(1);
   if (k.effect != key_effect::deliver || too_small()) return;
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
+}
+
+// Works through the input already there until a key gives the program bytes (keys that give
+// none, such as Ctrl-L or a dropped byte, do not end it); answers whether one did.
+bool take_waiting_keys() {
+  while (t.queue.empty()) {
+    t.input_came = t.reader.has_pending;
+    take_key(read_terminal_key(t.reader, read_without_waiting));
+    if (!t.input_came) break;
+  }
+  return !t.queue.empty();
 }
 
 const char* cap_or_empty(const char* name) {
@@ -403,6 +490,7 @@ bool term_start() {
   t.failed_reads = 0;
   t.queue.clear();
   t.reader = key_reader{};
+  if (!t.utf8) t.reader.single_byte = locale_char;
   t.stats = term_stats{};
   t.shown_valid = false;
   t.full_repaint = true;
@@ -414,6 +502,8 @@ bool term_start() {
   append_cap("rmcup");
   t.active = true;
   t.restore_armed = 1;
+  t.continued = 0;
+  install_continue_handler();
   static bool at_exit_set = false;
   if (!at_exit_set) {
     std::atexit(term_stop);
@@ -435,6 +525,7 @@ void term_stop() {
   delscreen(t.screen);
   t.screen = nullptr;
   std::fflush(stdout);
+  remove_continue_handler();
 }
 
 void term_stop_keeping_screen() {
@@ -459,6 +550,7 @@ int term_detect_mode() {
 
 void term_present() {
   if (!t.active) return;
+  act_on_continue();
   if (too_small())
     show_too_small();
   else
@@ -476,8 +568,7 @@ int term_read_byte() {
   while (t.queue.empty()) {
     // Keys already typed are handled before the screen is shown again: a burst of typed-ahead
     // or pasted keys is shown once, when it has been worked through.
-    take_key(read_terminal_key(t.reader, read_without_waiting));
-    if (!t.queue.empty()) break;
+    if (take_waiting_keys()) break;
     term_present();
     if (t.wait_hook != nullptr) t.wait_hook();
     take_key(read_terminal_key(t.reader, next_input));
@@ -488,9 +579,7 @@ int term_read_byte() {
 }
 
 int term_byte_waiting() {
-  if (t.queue.empty() && t.active) {
-    take_key(read_terminal_key(t.reader, read_without_waiting));
-  }
+  if (t.queue.empty() && t.active) take_waiting_keys();
   return t.queue.empty() ? 0 : 1;
 }
 

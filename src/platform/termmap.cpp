@@ -119,6 +119,44 @@ decoded_key finish_sequence(int introducer, const input_source& next) {
   return nothing;
 }
 
+// The character of a UTF-8 sequence whose first byte is lead, its other bytes read from what is
+// already there; 0 when they do not make one. A byte that cannot continue the sequence is kept
+// for the next key, so a broken sequence costs nothing but itself.
+char32_t utf8_char(uint8_t lead, key_reader& reader, const input_source& next) {
+  int more = 0;
+  char32_t u = 0, least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1, u = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2, u = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3, u = lead & 0x07, least = 0x10000;
+  } else {
+    return 0;  // a continuation byte on its own, or a byte UTF-8 never uses
+  }
+  for (int i = 0; i < more; ++i) {
+    term_input in{};
+    if (!next(false, &in)) return 0;
+    if (in.is_keycode || (in.code & 0xC0) != 0x80) {
+      reader.pending = in;
+      reader.has_pending = true;
+      return 0;
+    }
+    u = (u << 6) | static_cast<char32_t>(in.code & 0x3F);
+  }
+  // Overlong forms, surrogates and values past Unicode are no characters.
+  if (u < least || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
+  return u;
+}
+
+// A byte from 80h up and what follows it: a UTF-8 letter, or the locale's own character.
+decoded_key high_byte_key(uint8_t b, key_reader& reader, const input_source& next) {
+  char32_t u = utf8_char(b, reader, next);
+  if (u == 0 && reader.single_byte != nullptr) u = reader.single_byte(b);
+  if (u == 0) return nothing;
+  return decode_key(static_cast<int>(u), false, false);
+}
+
 }  // namespace
 
 cell_style style_for_attr(uint8_t attr, int colours) {
@@ -158,6 +196,8 @@ decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
   } else if (!next(true, &in)) {
     return nothing;
   }
+  if (!in.is_keycode && in.code >= 0x80 && in.code <= 0xFF)
+    return high_byte_key(static_cast<uint8_t>(in.code), reader, next);
   if (in.is_keycode || in.code != 27) return decode_key(in.code, in.is_keycode, false);
 
   // An Esc: alone it is the Esc key; with something right behind it, that is a key pressed

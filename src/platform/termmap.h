@@ -30,18 +30,26 @@ struct decoded_key {
 // key pressed with Alt.
 decoded_key decode_key(int code, bool is_keycode, bool alt);
 
-// Raw terminal input, one unit at a time. The source answers false when nothing came: with
-// wait false it answers only what is already there.
+// Raw terminal input, one unit at a time: a function-key code (is_keycode) or one byte as the
+// terminal sent it. The source answers false when nothing came: with wait false it answers only
+// what is already there.
 struct term_input {
   int code;
   bool is_keycode;
 };
 using input_source = std::function<bool(bool wait, term_input* in)>;
-// Input read ahead and kept for the next key.
+// The character a byte stands for in a locale with one byte a character (0 when none), for
+// bytes that are not UTF-8.
+using byte_charset = char32_t (*)(uint8_t byte);
+// Input read ahead and kept for the next key, and how bytes from 80h up are read.
 struct key_reader {
   bool has_pending = false;
   term_input pending{};
+  // Null in a UTF-8 locale: there a byte that begins no whole UTF-8 character is dropped.
+  byte_charset single_byte = nullptr;
 };
 // Reads one key from the source (waiting for it) and decodes it: a lone Esc, Esc followed by a
-// key (Alt), and escape sequences the terminal library did not recognise (swallowed whole).
+// key (Alt), escape sequences the terminal library did not recognise (swallowed whole), and
+// letters sent as UTF-8, in any locale. A byte that makes no character is dropped (or taken by
+// single_byte) and never holds back the input that follows it.
 decoded_key read_terminal_key(key_reader& reader, const input_source& next);

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,7 +41,7 @@ TEST(TerminalMode, NoColorSetAndNotEmptyGivesMode2) {
 // what it needs, stops it, then checks.
 class pty_terminal {
  public:
-  pty_terminal() {
+  explicit pty_terminal(const char* locale = "C.UTF-8") {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
@@ -53,13 +56,14 @@ class pty_terminal {
     dup2(slave_, STDIN_FILENO);
     dup2(slave_, STDOUT_FILENO);
     setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LC_ALL", locale, 1);
     unsetenv("NO_COLOR");
     video_alloc(25, 80);
     started_ = term_start();
   }
   ~pty_terminal() { stop(); }
   bool started() const { return started_; }
+  int slave() const { return slave_; }
   // Types keys and waits until the program's side can read them all.
   void type(const std::string& bytes) {
     if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return;
@@ -153,4 +157,64 @@ TEST(TerminalPresent, TypedAheadKeysAreReadWithoutPresenting) {
   ASSERT_TRUE(term.started());
   EXPECT_EQ(got, std::string("abc\0\x51", 5));
   EXPECT_EQ(presented, 0);
+}
+
+// Bytes the locale cannot make a character of are dropped (a UTF-8 letter is still taken) and
+// the keys behind them are there at once, nothing waiting for more bytes.
+TEST(TerminalKeys, AnUndecodableByteHoldsBackNoKey) {
+  const struct {
+    const char* locale;
+    std::string typed;
+    std::string keys;
+  } cases[] = {
+      {"C.UTF-8", "\x80q\xC3\xA9\xE9z\x0cw", "q\x82zw"},
+      {"C", "\xC3\xA9\x80q\xFFz\x0cw", "\x82qzw"},
+  };
+  for (const auto& c : cases) {
+    std::string got;
+    bool started = false;
+    {
+      pty_terminal term(c.locale);
+      started = term.started();
+      term_present();
+      term.type(c.typed);
+      while (kbd_waiting()) got += static_cast<char>(kbd_read());
+    }
+    ASSERT_TRUE(started) << c.locale;
+    EXPECT_EQ(got, c.keys) << c.locale;
+  }
+  setlocale(LC_ALL, "C");
+}
+
+// Continued after a stop it did not make itself (kill -STOP, then fg), the program sets its
+// terminal modes again, though the shell left echo and line mode on, and draws the whole screen.
+TEST(TerminalLife, AContinueRestoresTheModesAndRepaints) {
+  pty_terminal term;
+  put_cell(5, 5, 'K', 0x1E);
+  term_present();
+  term.output();
+  termios program{}, shell{};
+  tcgetattr(term.slave(), &program);
+  shell = program;
+  shell.c_lflag |= ICANON | ECHO;
+  tcsetattr(term.slave(), TCSANOW, &shell);
+  const long drawn = term_statistics().cells_drawn;
+
+  kill(getpid(), SIGCONT);
+  term.type("x");  // in line mode this would wait for Enter
+  alarm(10);       // a read that never comes ends the test program instead of hanging it
+  const int key = kbd_read();
+  alarm(0);
+  term_present();
+  termios after{};
+  tcgetattr(term.slave(), &after);
+  const long redrawn = term_statistics().cells_drawn - drawn;
+  const std::string sent = term.output();
+  term.stop();
+
+  ASSERT_TRUE(term.started());
+  EXPECT_EQ(key, 'x');
+  EXPECT_EQ(after.c_lflag & (ICANON | ECHO), 0u);
+  EXPECT_EQ(redrawn, 25 * 80);
+  EXPECT_NE(sent.find('K'), std::string::npos);
 }

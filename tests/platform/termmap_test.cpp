@@ -197,6 +197,52 @@ TEST(KeyReader, KeycodesPassStraightThrough) {
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);  // nothing came
 }
 
+// Bytes from 80h up, as the terminal sends them, one script per case: what each key gives, in
+// order, with nothing following a bad byte lost.
+TEST(KeyReader, LettersFromBytesAndBadBytesDroppedWithoutHoldingBackWhatFollows) {
+  const auto latin1 = [](uint8_t b) -> char32_t { return b; };
+  struct byte_case {
+    const char* name;
+    std::vector<int> sent;
+    byte_charset single_byte;
+    std::vector<std::vector<int>> keys;  // what each read gives; {} for a key that gives nothing
+  } const cases[] = {
+      {"UTF-8 letters", {0xC3, 0xA9, 0xC2, 0xA3, 'a'}, nullptr, {{0x82}, {0x9C}, {'a'}}},
+      {"three-byte letter", {0xE2, 0x96, 0x88, 'a'}, nullptr, {{0xDB}, {'a'}}},
+      {"letter outside code page 437", {0xE4, 0xB8, 0xAD, 'a'}, nullptr, {{}, {'a'}}},
+      {"lone continuation byte", {0x80, 'a', 'b'}, nullptr, {{}, {'a'}, {'b'}}},
+      {"byte UTF-8 never uses", {0xFF, 'a'}, nullptr, {{}, {'a'}}},
+      {"lead byte then a letter", {0xE9, 'a', 'b'}, nullptr, {{}, {'a'}, {'b'}}},
+      {"lead byte then Ctrl-L", {0xC3, 12, 'a'}, nullptr, {{}, {}, {'a'}}},
+      {"lead byte then Esc", {0xC3, 27}, nullptr, {{}, {27}}},
+      {"lead byte cut short by a new letter", {0xE2, 0x96, 0xC3, 0xA9}, nullptr, {{}, {0x82}}},
+      {"lead byte at the end of the input", {0xC3}, nullptr, {{}}},
+      {"overlong form of a slash", {0xC0, 0xAF, 'a'}, nullptr, {{}, {'a'}}},
+      {"surrogate", {0xED, 0xA0, 0x80, 'a'}, nullptr, {{}, {'a'}}},
+      {"single-byte locale: its own letter", {0xE9, 'a'}, latin1, {{0x82}, {'a'}}},
+      {"single-byte locale: UTF-8 still read", {0xC3, 0xA9, 'a'}, latin1, {{0x82}, {'a'}}},
+  };
+  for (const byte_case& c : cases) {
+    scripted_input in;
+    for (int b : c.sent) in.script.push_back(ch(b));
+    key_reader rd;
+    rd.single_byte = c.single_byte;
+    for (size_t i = 0; i < c.keys.size(); ++i)
+      EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), c.keys[i]) << c.name << " key " << i;
+    EXPECT_TRUE(in.script.empty() && !rd.has_pending) << c.name << ": input left over";
+    // Only the first byte of each key was waited for; the rest of a letter was already there.
+    size_t waited = 0;
+    for (bool w : in.waits) waited += w;
+    EXPECT_LE(waited, c.keys.size()) << c.name;
+  }
+  // Ctrl-L behind a broken letter still repaints.
+  scripted_input in;
+  in.script = {ch(0xC3), ch(12)};
+  key_reader rd;
+  read_terminal_key(rd, in.source());
+  EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::repaint);
+}
+
 TEST(CodePage437, LineCharactersAndLettersMapToTheirUnicode) {
   const std::pair<int, char32_t> cases[] = {
       {0xDA, U'┌'}, {0xBF, U'┐'}, {0xC0, U'└'}, {0xD9, U'┘'}, {0xC4, U'─'}, {0xB3, U'│'},
