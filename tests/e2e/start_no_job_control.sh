@@ -31,8 +31,7 @@ ctrl_z_does_nothing() {
   return 0
 }
 
-# orvex itself is the session's command, so it leads its session; the pane stays after it ends,
-# with its exit status.
+# orvex itself is the session's command, so it leads its session. The pane stays after it ends.
 tmx start-server \; set -g escape-time 0 \; set -g default-terminal screen \
   \; set -g remain-on-exit on \
   \; new-session -d -s orvex -x 80 -y 25 -c "$WORK" \
@@ -41,16 +40,22 @@ wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
 tmx send-keys -t orvex Enter
 wait_for_text "1992 ESTIMATED TAX CALCULATOR"
 ctrl_z_does_nothing "session leader"
+leader=$(flag pane_pid)
 tmx send-keys -t orvex Escape
 wait_for_text "EXIT TO DOS?"
 tmx send-keys -t orvex y
 wait_for_text "Copy it freely"
 tmx send-keys -t orvex Enter
+# Ended: its terminal closed and the process gone (or a zombie: tmux does not always collect its
+# status at once, so the exit status is checked in the case below).
 for i in $(seq 150); do
-  [ "$(flag pane_dead)" = 1 ] && break
+  [ "$(flag pane_dead)" = 1 ] && ! ps -o stat= -p "$leader" | grep -qv Z && break
   sleep 0.1
 done
-[ "$(flag pane_dead_status)" = 0 ] || fail "session leader: exit status $(flag pane_dead_status)"
+[ "$(flag pane_dead)" = 1 ] || fail "session leader: orvex did not end"
+ps -o stat= -p "$leader" | grep -qv Z && fail "session leader: orvex still runs"
+[ -z "$(flag pane_dead_status)" ] || [ "$(flag pane_dead_status)" = 0 ] ||
+  fail "session leader: exit status $(flag pane_dead_status)"
 
 # Under the session's shell script, in the script's process group.
 start_on_first_page
