@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where no shell does job control (orvex is the tmux session's own command, or runs under a shell
 # script that is), a stop could never be continued: Ctrl-Z does nothing at all. The terminal
-# keeps orvex's modes and screen throughout, so a Ctrl-C that follows is a key, not a signal.
+# keeps orvex's modes and screen throughout, so a Ctrl-C that follows is a key (it asks the exit
+# question), not a signal.
 NAME=start_no_job_control
 source "$(dirname "$0")/e2e_lib.bash"
 
@@ -13,11 +14,17 @@ ctrl_z_does_nothing() {
   wait_at 69 4 "Q"
   # Everything orvex sends from here on: leaving its screen or modes would show in it.
   tmx pipe-pane -o -t orvex "cat > '$WORK/sent'"
-  tmx send-keys -t orvex C-z C-c R
-  wait_at 70 4 "R"
+  tmx send-keys -t orvex C-z C-c
+  # Ctrl-C reached orvex as a key: it asks the exit question, and N goes back to the page.
+  wait_for_text "EXIT TO DOS?"
+  tmx send-keys -t orvex n
+  wait_for_gone "EXIT TO DOS?"
+  # Back on the box, typing starts it afresh.
+  tmx send-keys -t orvex R
+  wait_at 69 4 "R"
   tmx send-keys -t orvex C-z
   tmx send-keys -t orvex S
-  wait_at 71 4 "S"
+  wait_at 69 4 "RS"
   tmx pipe-pane -t orvex
   [ "$(flag pane_dead)" = 0 ] || fail "$1: orvex ended"
   [ ! -f "$WORK/status" ] || fail "$1: orvex ended (status $(cat "$WORK/status"))"
@@ -43,6 +50,8 @@ ctrl_z_does_nothing "session leader"
 leader=$(flag pane_pid)
 tmx send-keys -t orvex Escape
 wait_for_text "EXIT TO DOS?"
+tmx send-keys -t orvex y
+wait_for_text "LEAVE ANYWAY?"
 tmx send-keys -t orvex y
 wait_for_text "Copy it freely"
 tmx send-keys -t orvex Enter

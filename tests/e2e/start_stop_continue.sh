@@ -42,6 +42,8 @@ wait_at 70 4 "R"
 tmx send-keys -t orvex Escape
 wait_for_text "EXIT TO DOS?"
 tmx send-keys -t orvex y
+wait_for_text "LEAVE ANYWAY?"
+tmx send-keys -t orvex y
 wait_for_text "Copy it freely"
 tmx send-keys -t orvex Enter
 for i in $(seq 150); do
