@@ -368,16 +368,22 @@ bool batch::read_header(std::string& line) {
       return false;
     }
   }
-  std::string unused;
-  for (column c : field_column_) {
-    if (columns[c].k == kind::unused)
-      unused += std::string(unused.empty() ? "" : ", ") + columns[c].name;
-    if (columns[c].line.size == 0) continue;
+  auto add_to_line = [&](column c) {
+    if (columns[c].line.size == 0) return;
     auto same = [&](const line_sum& l) { return l.line.offset == columns[c].line.offset; };
     auto it = std::find_if(line_sums_.begin(), line_sums_.end(), same);
     if (it == line_sums_.end()) it = line_sums_.insert(it, line_sum{columns[c].line, {}});
     it->cols.push_back(c);
+  };
+  std::string unused;
+  for (column c : field_column_) {
+    if (columns[c].k == kind::unused)
+      unused += std::string(unused.empty() ? "" : ", ") + columns[c].name;
+    add_to_line(c);
   }
+  // The marginal rate adds to the wages even where the header names none.
+  for (column c : {c_pwages, c_swages})
+    if (field_at_[c] < 0) add_to_line(c);
   if (!unused.empty()) {
     err_ << "orvex: " << in_name_ << ": " << unused
          << ": read, not used (1992 federal law gives them no meaning)\n";

@@ -513,6 +513,16 @@ TEST(CliBatch, ALineLongerThanAnyRowEndsTheRun) {
   EXPECT_EQ(r.err, "orvex: in.csv: line 3 is longer than 1048576 bytes; no TAXSIM row is\n");
 }
 
+TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
+  // Self-employed 40,000 and no wages column: the $100 goes to the filer's wages all the same.
+  // Net earnings 36,940, SE tax 5,651.82, half 2,825.91: AGI 37,174, taxable 31,274 in the 28%
+  // bracket: 3,217.50 + 28% of (31,275 - 21,450), the midpoint of its $50 row, is 5,968.50, 5,969;
+  // $100 more of wages is two rows higher, 28.00.
+  batch_result r = run("taxsimid,year,mstat,psemp\n1,1992,1,40000\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(plain_header) + "1,1992,0,5969,0,5652,28.00,0,15.30,5652\n");
+}
+
 TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,age2,dep13,mtr,statefip,pwages,swages,intrec,dividends,"
