@@ -150,6 +150,30 @@ orvex_status() {
   fail "orvex did not end"
 }
 
+# Leaves orvex with changes unsaved: Esc, yes to "EXIT TO DOS?", yes to the second question, and
+# a key on the closing screen.
+leave_unsaved() {
+  tmx send-keys -t orvex Escape
+  wait_for_text "EXIT TO DOS?"
+  tmx send-keys -t orvex y
+  wait_for_text "CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)"
+  tmx send-keys -t orvex y
+  wait_for_text "Copy it freely"
+  tmx send-keys -t orvex Enter
+}
+
+# Where orvex ran under the pane's shell: waits for the shell and fails unless orvex's exit
+# status was $1.
+expect_shell_status() {
+  local i
+  for i in $(seq 150); do
+    [ "$(tmx display -p -t orvex '#{pane_current_command}')" = bash ] && break
+    sleep 0.1
+  done
+  tmx send-keys -t orvex "echo \"status=\$?\"" Enter
+  wait_for_text "status=$1"
+}
+
 # The pane's terminal device, to read its modes while orvex runs.
 pane_tty() { tmx display -p -t orvex '#{pane_tty}'; }
 

@@ -48,13 +48,7 @@ tmx send-keys -t orvex Enter
 wait_for_text "1992 ESTIMATED TAX CALCULATOR"
 ctrl_z_does_nothing "session leader"
 leader=$(flag pane_pid)
-tmx send-keys -t orvex Escape
-wait_for_text "EXIT TO DOS?"
-tmx send-keys -t orvex y
-wait_for_text "LEAVE ANYWAY?"
-tmx send-keys -t orvex y
-wait_for_text "Copy it freely"
-tmx send-keys -t orvex Enter
+leave_unsaved
 # Ended: its terminal closed and the process gone (or a zombie: tmux does not always collect its
 # status at once, so the exit status is checked in the case below).
 for i in $(seq 150); do

@@ -39,19 +39,8 @@ grep -qE '(^| )-echo( |;|$)' <<<"$running" || fail "echo on after fg"
 tmx send-keys -t orvex R
 wait_at 70 4 "R"
 
-tmx send-keys -t orvex Escape
-wait_for_text "EXIT TO DOS?"
-tmx send-keys -t orvex y
-wait_for_text "LEAVE ANYWAY?"
-tmx send-keys -t orvex y
-wait_for_text "Copy it freely"
-tmx send-keys -t orvex Enter
-for i in $(seq 150); do
-  [ "$(flag pane_current_command)" = bash ] && break
-  sleep 0.1
-done
-tmx send-keys -t orvex "echo \"status=\$?\"" Enter
-wait_for_text "status=0"
+leave_unsaved
+expect_shell_status 0
 
 # Where no shell does job control, kill -CONT alone continues orvex in the foreground: the modes
 # changed behind its back and text written over its page are both mended.

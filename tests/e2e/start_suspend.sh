@@ -35,18 +35,6 @@ grep -qE '(^| )-icanon( |;|$)' <<<"$(stty -a -F "$(pane_tty)")" || fail "line mo
 tmx send-keys -t orvex R
 wait_at 70 4 "R"
 
-tmx send-keys -t orvex Escape
-wait_for_text "EXIT TO DOS?"
-tmx send-keys -t orvex y
-# What was typed is not saved: a second question, answered yes.
-wait_for_text "CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)"
-tmx send-keys -t orvex y
-wait_for_text "Copy it freely"
-tmx send-keys -t orvex Enter
-for i in $(seq 150); do
-  [ "$(flag pane_current_command)" = bash ] && break
-  sleep 0.1
-done
-tmx send-keys -t orvex "echo \"status=\$?\"" Enter
-wait_for_text "status=0"
+leave_unsaved
+expect_shell_status 0
 echo "ok: suspend and resume"
