@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,9 @@ TEST(ProgramMain, HelpVersionAndBadSizesEndBeforeTheTerminal) {
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Usage: orvex"), std::string::npos);
   EXPECT_NE(out.find(".tax"), std::string::npos);
+  // Every line fits an 80-column terminal without wrapping.
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 
   char* version[] = {name.data(), version_arg.data()};
   testing::internal::CaptureStdout();
