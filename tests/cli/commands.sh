@@ -1,13 +1,8 @@
 # The command-line tools of the built program, without a terminal: what they print, their exit
 # statuses, and the files they write or leave alone.
 # Arguments: the orvex program, the build directory, the source directory.
-set -u
-ORVEX=$(readlink -f "$1")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-FAILS=0
-fail() { echo "FAIL (commands): $*" >&2; FAILS=$((FAILS + 1)); }
+NAME=commands
+source "$(dirname "$0")/cli_lib.bash"
 
 # Runs orvex with the arguments; $OUT, $ERR and $STATUS hold what came of it.
 run() {
@@ -108,5 +103,4 @@ ls | grep -q tmp && fail "a temporary file was left: $(ls)"
 run --import five.json plain
 expect_status 1 "import to a name without .tax"
 
-[ "$FAILS" = 0 ] && echo "commands: all checks passed"
-exit $((FAILS > 0))
+finish

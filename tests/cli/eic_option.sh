@@ -1,13 +1,8 @@
 # The --eic option of the built program: the earned income credit of 1992 law for the report and
 # the batch, the schedule's by default, and the command lines it refuses.
 # Arguments: the orvex program, the build directory, the source directory.
-set -u
-ORVEX=$(readlink -f "$1")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-FAILS=0
-fail() { echo "FAIL (eic_option): $*" >&2; FAILS=$((FAILS + 1)); }
+NAME=eic_option
+source "$(dirname "$0")/cli_lib.bash"
 
 # One child of 5, wages 20,000: head of household, taxable 10,150, tax 1,526. The schedule's
 # credit is 146 (no extra credit: the child was born in 1987); 1992 law's is 1,324 - 12.57% x
@@ -34,4 +29,4 @@ for args in "--eic 1993 --batch in.csv" "--batch in.csv --eic" "--export saved/7
   [ "$(wc -l <err.txt)" = 1 ] || fail "orvex $args: $(cat err.txt)"
 done
 
-exit $((FAILS > 0))
+finish

@@ -3,13 +3,8 @@
 # names, options, TERM and document text, and very long values. Each gets exactly one line on
 # standard error, with every outside byte shown escaped and a long value cut, and its status.
 # Arguments: the orvex program, the build directory, the source directory.
-set -u
-ORVEX=$(readlink -f "$1")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-FAILS=0
-fail() { echo "FAIL (hostile): $*" >&2; FAILS=$((FAILS + 1)); }
+NAME=hostile
+source "$(dirname "$0")/cli_lib.bash"
 
 # refused NAME STATUS MESSAGE ARGS...: orvex ARGS with standard input from $STDIN (default
 # /dev/null) prints nothing, exactly MESSAGE on standard error, ends with STATUS and leaves no
@@ -113,5 +108,4 @@ name is there (--replace-returns replaces it); stopped" ] || fail "existing retu
   fail "--replace-returns: status $?: $(cat err.txt)"
 [ "$(stat -c %s saved/6.tax)" = 2915 ] || fail "--replace-returns did not replace saved/6.tax"
 
-[ "$FAILS" = 0 ] && echo "hostile: all checks passed"
-exit $((FAILS > 0))
+finish

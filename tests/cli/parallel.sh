@@ -3,17 +3,12 @@
 # joined output must equal one plain run over the whole file byte for byte.
 # Arguments: the orvex program, the build directory, the source directory.
 # Status 77 (skipped) when GNU parallel is not installed.
-set -u
-ORVEX=$(readlink -f "$1")
 command -v parallel >/dev/null || {
   echo "parallel: GNU parallel is not installed; skipped"
   exit 77
 }
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
-FAILS=0
-fail() { echo "FAIL (parallel): $*" >&2; FAILS=$((FAILS + 1)); }
+NAME=parallel
+source "$(dirname "$0")/cli_lib.bash"
 
 # 20,000 rows of single and joint returns with children, wages, interest, dividends, gains,
 # pensions, social security and Schedule A entries, and the detail columns.
@@ -40,5 +35,4 @@ parallel --pipe --keep-order --header : -j4 -N 5000 --joblog jobs.log "$ORVEX" -
 [ "$(grep -c '^taxsimid,' joined.csv)" = 1 ] || fail "the joined output has not one header row"
 cmp -s plain.csv joined.csv || fail "the joined output differs from the plain run: $(cmp plain.csv joined.csv)"
 
-[ "$FAILS" = 0 ] && echo "parallel: 4 jobs joined equal one plain run"
-exit $((FAILS > 0))
+finish "4 jobs joined equal one plain run"
