@@ -150,6 +150,23 @@ orvex_status() {
   fail "orvex did not end"
 }
 
+# orvex started from an interactive shell with job control and without line editing (so the
+# terminal modes seen while orvex is stopped are the ones orvex gave back), on its first page
+# with Q typed in the first SS# box.
+start_in_shell_with_q() {
+  tmx start-server \; set -g escape-time 0 \; set -g default-terminal screen \
+    \; new-session -d -s orvex -x 80 -y 25 \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' bash --norc --noprofile --noediting -i" ||
+    fail "tmux did not start"
+  wait_for_text "shell>"
+  tmx send-keys -t orvex "cd '$WORK' && '$ORVEX'" Enter
+  wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+  tmx send-keys -t orvex Enter
+  wait_for_text "1992 ESTIMATED TAX CALCULATOR"
+  tmx send-keys -t orvex Enter Enter Q
+  wait_at 69 4 "Q"
+}
+
 # Leaves orvex with changes unsaved: Esc, yes to "EXIT TO DOS?", yes to the second question, and
 # a key on the closing screen.
 leave_unsaved() {

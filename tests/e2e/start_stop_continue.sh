@@ -10,18 +10,7 @@ orvex_pid() {
   ps -o pid=,comm= --ppid "$(flag pane_pid)" | awk '$2 ~ /orvex/ { print $1 }'
 }
 
-# An interactive shell with job control and without line editing, as for Ctrl-Z.
-tmx start-server \; set -g escape-time 0 \; set -g default-terminal screen \
-  \; new-session -d -s orvex -x 80 -y 25 \
-  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='shell> ' bash --norc --noprofile --noediting -i" ||
-  fail "tmux did not start"
-wait_for_text "shell>"
-tmx send-keys -t orvex "cd '$WORK' && '$ORVEX'" Enter
-wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
-tmx send-keys -t orvex Enter
-wait_for_text "1992 ESTIMATED TAX CALCULATOR"
-tmx send-keys -t orvex Enter Enter Q
-wait_at 69 4 "Q"
+start_in_shell_with_q
 
 pid=$(orvex_pid)
 [ -n "$pid" ] || fail "orvex process not found"
