@@ -1,0 +1,222 @@
+// The TAXSIM 35 batch inside: the input columns, the 1992 constants the batch checks rows
+// against, and the batch itself. The batch is split by what it does with a row: reading and
+// checking it (taxsim_read.cpp), putting it onto a return and computing it (taxsim_return.cpp),
+// and writing the output columns (taxsim_write.cpp); taxsim.cpp reads the lines and runs the
+// rows.
+#pragma once
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <iosfwd>
+#include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc.h"
+#include "cli/taxsim.h"
+#include "record/taxrec.h"
+
+namespace taxsim_batch {
+
+enum class kind : uint8_t {
+  whole,      // a whole number, checked further by its own rule
+  count,      // a whole number from 0 to 99
+  age,        // 0 or more
+  amount,     // 0 or more, whole dollars or cents
+  gain_loss,  // an amount that may be negative
+  unused,     // a number that 1992 federal law gives no meaning: read, not used
+};
+
+// Whose figure a column holds: only a joint return has a spouse.
+enum class whose : uint8_t { row, you, spouse };
+
+// The input columns, by name: c_pwages and so on.
+enum column : uint8_t {
+#define ORVEX_TAXSIM_INPUT(name, k, w, line) c_##name,
+#include "cli/taxsim_inputs.inc"
+#undef ORVEX_TAXSIM_INPUT
+  column_count
+};
+
+struct column_def {
+  const char* name;
+  kind k;
+  whose w;
+  slot_ref line;  // the line the figure is added to; size 0 where code places it
+};
+
+namespace lines {
+using namespace slots;
+inline constexpr slot_ref none{0, 0};
+inline constexpr column_def columns[column_count] = {
+#define ORVEX_TAXSIM_INPUT(name, k, w, line) {#name, kind::k, whose::w, line},
+#include "cli/taxsim_inputs.inc"
+#undef ORVEX_TAXSIM_INPUT
+};
+}  // namespace lines
+using lines::columns;
+
+inline constexpr column age_columns[] = {c_age1, c_age2, c_age3, c_age4, c_age5,
+                                         c_age6, c_age7, c_age8, c_age9, c_age10};
+
+// The filing statuses of the mstat column (3, head of household, as older rows code it).
+enum class mstat_code : uint8_t { single = 1, joint = 2, head = 3, separate = 6, dependent = 8 };
+
+// The income whose marginal rate frate and ficar give.
+enum class mtr_code : uint8_t {
+  wages = 11,  // both earners' wages, in proportion to them
+  ltcg = 70,
+  primary_wages = 85,
+  secondary_wages = 86,
+};
+
+// The tax year of the return; a row of another year is refused.
+inline constexpr int tax_year = 1992;
+// Amounts of the return hold at most 10 characters.
+inline constexpr double amount_max = 9999999999.0, amount_min = -999999999.0;
+// A single input amount is at most this in magnitude.
+inline constexpr double input_limit = 999999999.0;
+// Every figure of a return is held in 32 bits: the amounts of a row together may not pass this.
+inline constexpr double figures_limit = 2147483647.0;
+// The largest taxsimid: a whole number that a double holds exactly.
+inline constexpr double id_limit = 1e15;
+// A net capital loss counts on line 13 only up to this (half of it when married filing
+// separately).
+inline constexpr double capital_loss_limit = 3000;
+// The addition to the income that mtr names for the marginal rates: two of the tax table's $50
+// brackets, so that the table's steps are measured whole.
+inline constexpr double marginal_step = 100;
+
+// Payroll taxes of 1992: social security and Medicare, employee and employer together, and the
+// wage bases they stop at; Schedule SE counts 92.35% of the net profit, and not below $400.
+inline constexpr double ss_rate = 0.124, medicare_rate = 0.029;
+inline constexpr double ss_wage_base = 55500, medicare_wage_base = 130200;
+inline constexpr double se_earnings_share = 0.9235, se_floor = 400;
+
+inline void append_int(std::string& s, int64_t v) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  s.append(buf, static_cast<size_t>(res.ptr - buf));
+}
+
+inline int64_t whole(float v) {
+  return amount_round(v);
+}
+
+// Whole dollars, halves up.
+inline int64_t whole_dollars(double v) {
+  return static_cast<int64_t>(std::floor(v + 0.5));
+}
+
+// A line of the return and the columns of the header that are added onto it.
+struct line_sum {
+  slot_ref line;
+  std::vector<column> cols;
+};
+
+// A percentage, written with two decimals.
+struct percent {
+  double value;
+};
+
+// What one computation of a row gives, beyond the working values of the computation.
+struct row_taxes {
+  double fica, tfica;  // payroll and self-employment taxes: all of them, and the filers' share
+  int64_t fiitax, child_care_credit, amt_income, amt;
+};
+
+// The marks of ids already seen, as runs of consecutive ids: rows numbered in order take one
+// entry whatever their number.
+class id_set {
+ public:
+  // false when id was seen before; else notes it.
+  bool insert(int64_t id) {
+    auto next = runs_.upper_bound(id);  // the first run starting after id
+    if (next != runs_.begin()) {
+      auto prev = std::prev(next);
+      if (id <= prev->second) return false;
+      if (id == prev->second + 1) {
+        prev->second = id;
+        if (next != runs_.end() && next->first == id + 1) {
+          prev->second = next->second;
+          runs_.erase(next);
+        }
+        return true;
+      }
+    }
+    if (next != runs_.end() && next->first == id + 1) {
+      const int64_t last = next->second;
+      runs_.erase(next);
+      runs_.emplace(id, last);
+      return true;
+    }
+    runs_.emplace(id, id);
+    return true;
+  }
+
+ private:
+  std::map<int64_t, int64_t> runs_;  // first id -> last id
+};
+
+// One batch: the header's columns and what the rows so far have fixed.
+class batch {
+ public:
+  batch(std::string_view in_name, std::ostream& out, std::ostream& err, const batch_options& opts)
+      : in_name_(in_name), out_(out), err_(err), opts_(opts) {
+    field_at_.fill(-1);
+  }
+
+  bool read_header(std::string& line);
+  // false when the run must stop (a return could not be saved).
+  bool run_row(std::string& line, long line_no);
+  void finish() {
+    if (!header_written_) write_header();
+  }
+  bool refused_any = false;
+
+ private:
+  // Splits a line into fields_; answers 0, or the number (from 1) of a malformed field.
+  int split(std::string& line);
+  bool refuse(long line_no, int field, const std::string& why);
+  bool check_row(long line_no);
+  bool check_children(long line_no);
+  row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
+  void fill_return(const std::array<double, column_count>& v) const;
+  double self_employment_tax(const std::array<double, column_count>& v, whose w) const;
+  double business(const std::array<double, column_count>& v, whose w) const;
+  int64_t child_care_credit(const std::array<double, column_count>& v, double se_you,
+                            double se_spouse) const;
+  void alternative_minimum_tax(row_taxes& t) const;
+  percent marginal(double base, double raised) const;
+  void write_header();
+  void write_row(const row_taxes& t, const row_taxes& raised);
+  bool save_return(long line_no);
+
+  std::string_view in_name_;
+  std::ostream& out_;
+  std::ostream& err_;
+  const batch_options& opts_;
+
+  bool blank_separated_ = false;      // columns separated by blanks or tabs instead of commas
+  bool trailing_comma_ = false;       // the header ends with a comma: so may every row
+  std::vector<column> field_column_;  // the column of each field of a row
+  std::vector<line_sum> line_sums_;   // the lines that columns of the header add onto
+  std::array<int, column_count> field_at_{};  // the field (from 0) of each column, -1 when absent
+  bool has_ages_ = false;
+  int detail_ = -1;  // the idtl of the run, fixed by the first row that gives a valid one
+  bool header_written_ = false;
+  std::vector<std::string_view> fields_;
+  std::array<double, column_count> v_{};
+  // The children of the row: under 13 (child care), credit children (earned income credit), and
+  // the credit children's ages, youngest first, when the row gives ages.
+  int under13_ = 0, credit_children_ = 0;
+  std::array<double, std::size(age_columns)> credit_ages_{};
+  std::string out_line_;
+  std::string id_text_;  // the row's taxsimid as given
+  id_set ids_;
+};
+
+}  // namespace taxsim_batch

@@ -1,0 +1,130 @@
+// Writing the batch: the output header and each row's columns, and the row's return saved when
+// asked.
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/taxsim_batch.h"
+#include "platform/disk.h"
+#include "platform/quote.h"
+
+namespace taxsim_batch {
+
+namespace {
+
+double value_of(slot_ref s) {
+  return amount_value(slot_text(s));
+}
+
+// The figures of a computed row that the output columns show.
+struct row_figures {
+  std::string_view id;
+  int64_t year, fiitax, fica, tfica, agi, ui_in_agi, ss_in_agi, standard_deduction, exemptions,
+      exemptions_phased_out, itemized_reduction, itemized_deductions, taxable_income, regular_tax,
+      child_care_credit, eic, amt_income, amt, tax_before_credits;
+  percent frate, ficar;
+};
+
+struct output_def {
+  const char* name;
+  int detail;  // written from this idtl on
+};
+
+constexpr output_def outputs[] = {
+#define ORVEX_TAXSIM_OUTPUT(name, detail, value) {#name, detail},
+#include "cli/taxsim_outputs.inc"
+#undef ORVEX_TAXSIM_OUTPUT
+};
+
+void append_value(std::string& s, std::string_view text) {
+  s += text;
+}
+void append_value(std::string& s, int64_t v) {
+  append_int(s, v);
+}
+void append_value(std::string& s, int v) {
+  append_int(s, v);
+}
+void append_value(std::string& s, percent p) {
+  char buf[32];
+  int n = std::snprintf(buf, sizeof buf, "%.2f", p.value == 0 ? 0.0 : p.value);
+  s.append(buf, static_cast<size_t>(n));
+}
+
+}  // namespace
+
+percent batch::marginal(double base, double raised) const {
+  return {(raised - base) / marginal_step * 100};
+}
+
+void batch::write_header() {
+  std::string s;
+  for (const output_def& o : outputs) {
+    if (o.detail > std::max(detail_, 0)) break;
+    if (!s.empty()) s += ',';
+    s += o.name;
+  }
+  s += '\n';
+  out_ << s;
+  header_written_ = true;
+}
+
+void batch::write_row(const row_taxes& t, const row_taxes& raised) {
+  const calc_state& c = calc;
+  const bool itemizing = !(c.standard_deduction >= c.itm_total);
+  row_figures f{};
+  f.id = id_text_;
+  f.year = tax_year;
+  f.fiitax = t.fiitax;
+  f.fica = whole_dollars(t.fica);
+  f.tfica = whole_dollars(t.tfica);
+  f.frate = marginal(static_cast<double>(t.fiitax), static_cast<double>(raised.fiitax));
+  f.ficar = marginal(t.fica, raised.fica);
+  f.agi = whole(c.agi);
+  f.ui_in_agi = whole(static_cast<float>(value_of(slots::f1040_unemployment)));
+  f.ss_in_agi = whole(c.taxable_ss);
+  f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);
+  f.exemptions = whole(c.exemption_amount);
+  f.exemptions_phased_out = whole(c.exemption_reduction);
+  f.itemized_reduction = whole(c.itm_reduction);
+  f.itemized_deductions = itemizing ? whole(c.itm_total) : 0;
+  f.taxable_income = whole(c.taxable_income);
+  f.regular_tax = compute_income_tax(c.taxable_income);  // at the regular rates, no 28% limit
+  f.child_care_credit = t.child_care_credit;
+  f.eic = whole(c.eic);
+  f.amt_income = t.amt_income;
+  f.amt = t.amt;
+  f.tax_before_credits = whole(c.tax_before_credits);
+
+  std::string& s = out_line_;
+  s.clear();
+  const auto put = [&](int detail, const auto& value) {
+    if (detail > detail_) return;
+    if (!s.empty()) s += ',';
+    append_value(s, value);
+  };
+#define ORVEX_TAXSIM_OUTPUT(name, detail, value) put(detail, value);
+#include "cli/taxsim_outputs.inc"
+#undef ORVEX_TAXSIM_OUTPUT
+  s += '\n';
+  out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+bool batch::save_return(long line_no) {
+  std::string path = opts_.save_dir;
+  if (path.back() != '/') path += '/';
+  append_int(path, static_cast<int64_t>(v_[c_taxsimid]));
+  path += ".tax";
+  const disk_result r =
+      disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size,
+                       opts_.replace_returns ? save_mode::replace : save_mode::keep_existing);
+  if (r == disk_ok) return true;
+  err_ << "orvex: " << quoted_input(path) << ": cannot save the return of line " << line_no
+       << (r == disk_no_space ? ": the file system is full" : "")
+       << (r == disk_taken ? ": a file of that name is there (--replace-returns replaces it)" : "")
+       << "; stopped\n";
+  refused_any = true;
+  return false;
+}
+
+}  // namespace taxsim_batch
