@@ -1,17 +1,20 @@
 # Thin wrapper around CMake. `make run` builds and starts orvex; `make test` builds a normal and a
-# sanitizer configuration and runs every test of both; `make bench` runs the benchmarks;
-# `make install PREFIX=dir` installs the program and its manual page. Each installs the missing
-# Debian packages it needs first.
+# sanitizer configuration (warnings as errors) and runs every test of both, then builds and runs
+# a Release build; `make build-matrix` builds and runs every configuration a packager would try;
+# `make bench` runs the benchmarks; `make install PREFIX=dir` installs the program and its manual
+# page. Each installs the missing Debian packages it needs first.
 
 # What building the program needs: the compiler and build tools and its libraries.
 RUN_PACKAGES := g++ cmake make libncurses-dev nlohmann-json3-dev
 # What the tests and benchmarks need as well: their libraries, what the real-terminal tests run
-# (tmux, ps), and man for the manual-page check.
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel
+# (tmux, ps), man for the manual-page check, and what the build matrix builds with (clang,
+# dpkg-buildflags).
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel \
+                 clang dpkg-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: run test deps deps-run build build-run build-asan bench install clean
+.PHONY: run test deps deps-run build build-run build-asan build-matrix bench install clean
 
 # Installs those of the packages in $(1) that are missing (apt-get update first).
 define install_missing
@@ -38,12 +41,18 @@ build-run: deps-run
 	cmake --build build -j $(JOBS) --target orvex
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TESTS=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEX_TESTS=ON -DORVEX_WERROR=ON
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_TESTS=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVEX_SANITIZE=ON -DORVEX_TESTS=ON \
+	  -DORVEX_WERROR=ON
 	cmake --build build-asan -j $(JOBS)
+
+# The builds a packager would try (plain, Release, MinSizeRel, Debian's hardening flags, clang),
+# each built and run; `make test` builds and runs the Release one.
+build-matrix: deps
+	tests/build/matrix.sh $(CONFIGS)
 
 run: build-run
 	./build/orvex $(ARGS)
@@ -51,6 +60,7 @@ run: build-run
 test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	tests/build/matrix.sh release
 
 bench: build
 	@for b in build/bench_*; do $$b; done
@@ -59,4 +69,4 @@ install: build-run
 	cmake --install build --prefix "$(PREFIX)"
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-matrix

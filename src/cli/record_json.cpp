@@ -74,7 +74,11 @@ class record_reader : public nlohmann::json_sax<nlohmann::json> {
   bool key(string_t& name) override {
     slot_ = find_slot(name);
     if (!slot_) {
-      return refuse("\"" + quoted_input(name) + "\" is not the name of a slot of the return");
+      // Built by appending: GCC 12 at -O2 and above warns falsely (-Wrestrict) of "text" + string.
+      std::string why = "\"";
+      why += quoted_input(name);
+      why += "\" is not the name of a slot of the return";
+      return refuse(why);
     }
     size_t index = static_cast<size_t>(slot_ - slot_table);
     if (seen_[index]) return refuse(std::string(slot_->name) + " is given twice");
