@@ -52,7 +52,7 @@ build-asan: deps
 # The builds a packager would try (plain, Release, MinSizeRel, Debian's hardening flags, clang),
 # each built and run; `make test` builds and runs the Release one.
 build-matrix: deps
-	tests/build/matrix.sh $(CONFIGS)
+	tests/build_matrix.sh $(CONFIGS)
 
 run: build-run
 	./build/orvex $(ARGS)
@@ -60,7 +60,7 @@ run: build-run
 test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
-	tests/build/matrix.sh release
+	tests/build_matrix.sh release
 
 bench: build
 	@for b in build/bench_*; do $$b; done
