@@ -61,12 +61,16 @@ bool is_blank_line(const std::string& line) {
 }
 
 // The longest line read: a row of every column with long figures is a few kilobytes, so a
-// longer one is no TAXSIM row (an endless source such as /dev/zero is one endless line).
+// longer one is no TAXSIM row. Such a line is refused and passed over to its end, reading at
+// most max_skipped_bytes of it: an endless source such as /dev/zero is one endless line.
 constexpr size_t max_line_bytes = 1 << 20;
+constexpr size_t max_skipped_bytes = 64 << 20;
 
-enum class line_read { line, too_long, end };
+enum class line_read { line, too_long, endless, end };
 
-// Reads the next line without its newline, holding at most max_line_bytes of it.
+// Reads the next line without its newline, holding at most max_line_bytes of it; a longer line
+// is read to its end and answered too_long, or endless where it has no end within
+// max_skipped_bytes.
 line_read read_line(std::istream& in, std::string& line) {
   line.clear();
   std::streambuf& buf = *in.rdbuf();
@@ -77,9 +81,19 @@ line_read read_line(std::istream& in, std::string& line) {
       return line.empty() ? line_read::end : line_read::line;
     }
     if (c == '\n') return line_read::line;
-    if (line.size() == max_line_bytes) return line_read::too_long;
+    if (line.size() == max_line_bytes) break;
     line += static_cast<char>(c);
   }
+  line.clear();
+  for (size_t skipped = max_line_bytes + 1; skipped < max_skipped_bytes; ++skipped) {
+    const int c = buf.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line_read::too_long;
+    }
+    if (c == '\n') return line_read::too_long;
+  }
+  return line_read::endless;
 }
 
 }  // namespace
@@ -100,9 +114,19 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
   line_read got;
   while ((got = read_line(in, line)) != line_read::end) {
     ++line_no;
+    if (got == line_read::endless) {
+      err << "orvex: " << name << ": line " << line_no << " goes on past " << max_skipped_bytes
+          << " bytes; nothing after it is read\n";
+      status = 1;
+      break;
+    }
     if (got == line_read::too_long) {
+      if (header) {
+        b.refuse_long_line(line_no, max_line_bytes);
+        continue;
+      }
       err << "orvex: " << name << ": line " << line_no << " is longer than " << max_line_bytes
-          << " bytes; no TAXSIM row is\n";
+          << " bytes; no TAXSIM header is\n";
       status = 1;
       break;
     }

@@ -172,6 +172,10 @@ class batch {
   bool read_header(std::string& line);
   // false when the run must stop (a return could not be saved).
   bool run_row(std::string& line, long line_no);
+  // A line too long for any row: refused, and the rows after it are read.
+  void refuse_long_line(long line_no, size_t limit) {
+    refuse(line_no, -1, "longer than " + std::to_string(limit) + " bytes: no TAXSIM row");
+  }
   void finish() {
     if (!header_written_) write_header();
   }
@@ -201,7 +205,6 @@ class batch {
   const batch_options& opts_;
 
   bool blank_separated_ = false;      // columns separated by blanks or tabs instead of commas
-  bool trailing_comma_ = false;       // the header ends with a comma: so may every row
   std::vector<column> field_column_;  // the column of each field of a row
   std::vector<line_sum> line_sums_;   // the lines that columns of the header add onto
   std::array<int, column_count> field_at_{};  // the field (from 0) of each column, -1 when absent

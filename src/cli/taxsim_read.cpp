@@ -73,7 +73,9 @@ int batch::split(std::string& line) {
     return 0;
   }
   const int bad = csv_split(line, fields_);
-  if (bad == 0 && trailing_comma_ && fields_.size() > 1 && fields_.back().empty()) {
+  // A comma may end any line, whether the header ends with one or not: the empty field after
+  // it is no column.
+  if (bad == 0 && fields_.size() == field_column_.size() + 1 && fields_.back().empty()) {
     fields_.pop_back();
   }
   return bad;
@@ -101,10 +103,7 @@ bool batch::read_header(std::string& line) {
     refuse(1, -1, "column " + std::to_string(bad) + " of the header is not a well-formed field");
     return false;
   }
-  if (!blank_separated_ && fields_.size() > 1 && fields_.back().empty()) {
-    trailing_comma_ = true;
-    fields_.pop_back();
-  }
+  if (!blank_separated_ && fields_.size() > 1 && fields_.back().empty()) fields_.pop_back();
   for (size_t f = 0; f < fields_.size(); ++f) {
     const std::string col_no = "column " + std::to_string(f + 1) + ": ";
     int found = -1;

@@ -41,7 +41,7 @@ refused "/dev/urandom" 1 "orvex: /dev/urandom: $too_long" --import /dev/urandom 
 STDIN=/dev/zero refused "endless standard input" 1 "orvex: standard input: $too_long" \
   --import - x.tax
 refused "/dev/zero as a batch" 1 \
-  "orvex: /dev/zero: line 1 is longer than 1048576 bytes; no TAXSIM row is" --batch /dev/zero
+  "orvex: /dev/zero: line 1 goes on past 67108864 bytes; nothing after it is read" --batch /dev/zero
 refused "a directory as a batch" 1 "orvex: dir: is a directory" --batch dir
 refused "a device as a return file" 1 "orvex: /dev/zero: not a file that can be read" \
   --report /dev/zero

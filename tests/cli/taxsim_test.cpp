@@ -503,14 +503,56 @@ TEST(CliBatch, MarginalRatesOnTheIncomeThatMtrNames) {
                        "5,1992,0,12426,0,8622,31.00,0,2.90,4311\n");
 }
 
-TEST(CliBatch, ALineLongerThanAnyRowEndsTheRun) {
-  // An endless source (/dev/zero) is one endless line: the run ends at the limit, after the rows
-  // before it, instead of holding the whole line.
-  batch_result r = run("taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," +
-                       std::string(2 << 20, '\0') + "\n3,1992,1,100\n");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, std::string(plain_header) + "1,1992,0,0,0,15,0.00,0,15.30,8\n");
-  EXPECT_EQ(r.err, "orvex: in.csv: line 3 is longer than 1048576 bytes; no TAXSIM row is\n");
+// Lines that are not what the header announces: a comma ending some rows only is read as
+// TAXSIM 35 reads it; a line too long for any row is one bad row and the rows after it are
+// computed; a header too long, or a line with no end in sight (an endless source such as
+// /dev/zero), ends the run. Single, wages 100: fica 15.30, tfica 7.65, frate 0.
+TEST(CliBatch, TrailingCommasAndLinesTooLong) {
+  const std::string row1 = "1,1992,0,0,0,15,0.00,0,15.30,8\n";
+  const std::string row3 = "3,1992,0,0,0,15,0.00,0,15.30,8\n";
+  const std::string huge(2 << 20, '7');
+  const struct {
+    const char* what;
+    std::string input;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {"a comma ending some rows only", "taxsimid,year,mstat,pwages\n1,1992,1,100,\n3,1992,1,100\n",
+       0, std::string(plain_header) + row1 + row3, ""},
+      {"a comma ending the header and some rows only",
+       "taxsimid,year,mstat,pwages,\n1,1992,1,100\n3,1992,1,100,\n", 0,
+       std::string(plain_header) + row1 + row3, ""},
+      {"two commas are an empty field too many", "taxsimid,year,mstat,pwages\n1,1992,1,100,,\n", 1,
+       plain_header, "orvex: in.csv:2: 6 fields, but the header names 4\n"},
+      {"a comma ending a row short of a field",
+       "taxsimid,year,mstat,pwages\n1,1992,1,\n3,1992,1,100\n", 1, std::string(plain_header) + row3,
+       "orvex: in.csv:2: column 4 (pwages): \"\" is not a number\n"},
+      {"a line over 1 MiB between good rows",
+       "taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," + huge + "\n3,1992,1,100\n", 1,
+       std::string(plain_header) + row1 + row3,
+       "orvex: in.csv:3: longer than 1048576 bytes: no TAXSIM row\n"},
+      {"a line of 1 MiB exactly is read as a row",
+       "taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," + std::string((1 << 20) - 12, '0') +
+           "100\n3,1992,1,100\n",
+       0, std::string(plain_header) + row1 + "2,1992,0,0,0,15,0.00,0,15.30,8\n" + row3, ""},
+      {"a long last line without a newline",
+       "taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," + huge, 1,
+       std::string(plain_header) + row1,
+       "orvex: in.csv:3: longer than 1048576 bytes: no TAXSIM row\n"},
+      {"a header over 1 MiB", "taxsimid," + huge + "\n1,1992,1,100\n", 1, "",
+       "orvex: in.csv: line 1 is longer than 1048576 bytes; no TAXSIM header is\n"},
+      {"a line with no end within 64 MiB",
+       "taxsimid,year,mstat,pwages\n1,1992,1,100\n2,1992,1," + std::string(64 << 20, '\0') +
+           "\n3,1992,1,100\n",
+       1, std::string(plain_header) + row1,
+       "orvex: in.csv: line 3 goes on past 67108864 bytes; nothing after it is read\n"},
+  };
+  for (const auto& c : cases) {
+    batch_result r = run(c.input);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, c.err) << c.what;
+  }
 }
 
 TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
