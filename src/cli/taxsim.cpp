@@ -25,13 +25,11 @@ bool batch::run_row(std::string& line, long line_no) {
 
   // The marginal rates: the return computed again with a little more of the income mtr names.
   std::array<double, column_count> raised = v_;
-  switch (static_cast<mtr_code>(v_[c_mtr] == 0 ? 11 : v_[c_mtr])) {
-    case mtr_code::ltcg:
-      raised[c_ltcg] += marginal_step;
-      break;
-    case mtr_code::primary_wages:
-      raised[c_pwages] += marginal_step;
-      break;
+  const auto code = static_cast<mtr_code>(v_[c_mtr] == 0 ? 11 : v_[c_mtr]);
+  for (const auto& m : mtr_columns) {
+    if (m.code == code) raised[static_cast<size_t>(m.column)] += marginal_step;
+  }
+  switch (code) {
     case mtr_code::secondary_wages:
       // A return without a spouse has no secondary earner: the filer's wages stand in.
       raised[v_[c_mstat] == 2 ? c_swages : c_pwages] += marginal_step;
@@ -45,6 +43,8 @@ bool batch::run_row(std::string& line, long line_no) {
       raised[c_swages] += marginal_step - you;
       break;
     }
+    default:
+      break;
   }
   const row_taxes with_more = compute(raised, false);
   const row_taxes t = compute(v_, true);

@@ -65,12 +65,30 @@ inline constexpr column age_columns[] = {c_age1, c_age2, c_age3, c_age4, c_age5,
 // The filing statuses of the mstat column (3, head of household, as older rows code it).
 enum class mstat_code : uint8_t { single = 1, joint = 2, head = 3, separate = 6, dependent = 8 };
 
-// The income whose marginal rate frate and ficar give.
+// The income (or deduction) whose marginal rate frate and ficar give. Dividends and interest
+// are taxed alike in 1992, and so are the itemized deductions outside the minimum tax: TAXSIM 35
+// gives codes 12 and 14, and 56 and 66, the same rates.
 enum class mtr_code : uint8_t {
   wages = 11,  // both earners' wages, in proportion to them
+  dividends = 12,
+  interest = 14,
+  self_employment = 17,  // the taxpayer's self-employment income
+  real_estate_tax = 56,  // Schedule A: a deduction, so its rate is at most 0
+  mortgage_interest = 66,
   ltcg = 70,
   primary_wages = 85,
   secondary_wages = 86,
+};
+
+// The column that each code adds to (wages: both earners' wages, worked out with the row).
+inline constexpr struct {
+  mtr_code code;
+  int column;
+} mtr_columns[] = {
+    {mtr_code::dividends, c_dividends},        {mtr_code::interest, c_intrec},
+    {mtr_code::self_employment, c_psemp},      {mtr_code::real_estate_tax, c_proptax},
+    {mtr_code::mortgage_interest, c_mortgage}, {mtr_code::ltcg, c_ltcg},
+    {mtr_code::primary_wages, c_pwages},
 };
 
 // The tax year of the return; a row of another year is refused.

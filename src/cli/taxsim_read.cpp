@@ -140,8 +140,8 @@ bool batch::read_header(std::string& line) {
       unused += std::string(unused.empty() ? "" : ", ") + columns[c].name;
     add_to_line(c);
   }
-  // The marginal rate adds to the wages even where the header names none.
-  for (column c : {c_pwages, c_swages})
+  // The marginal rate adds to its income even where the header names none.
+  for (column c : {c_pwages, c_swages, c_dividends, c_intrec, c_psemp, c_proptax, c_mortgage})
     if (field_at_[c] < 0) add_to_line(c);
   if (!unused.empty()) {
     err_ << "orvex: " << in_name_ << ": " << unused
@@ -210,8 +210,12 @@ bool batch::check_row(long line_no) {
   }
   detail_ = static_cast<int>(idtl);
   const double mtr = v_[c_mtr];
-  if (mtr != 0 && mtr != 11 && mtr != 70 && mtr != 85 && mtr != 86) {
-    return refuse(line_no, field_of(c_mtr), "mtr must be 11, 70, 85 or 86");
+  const bool known_mtr =
+      mtr == 0 || mtr == 11 || mtr == 86 ||
+      std::any_of(std::begin(mtr_columns), std::end(mtr_columns),
+                  [&](const auto& m) { return mtr == static_cast<double>(m.code); });
+  if (!known_mtr) {
+    return refuse(line_no, field_of(c_mtr), "mtr must be 11, 12, 14, 17, 56, 66, 70, 85 or 86");
   }
   const double mstat = v_[c_mstat];
   if (mstat != 1 && mstat != 2 && mstat != 3 && mstat != 6 && mstat != 8) {

@@ -555,6 +555,35 @@ TEST(CliBatch, TrailingCommasAndLinesTooLong) {
   }
 }
 
+// The other incomes and deductions clients name by mtr. Single, wages 20,000, self-employed
+// 10,000, itemizing 6,000: Schedule SE 9,235 x 15.3% = 1,412.96, 1,413, half 707 on line 25; AGI
+// 29,293, taxable 29,293 - 6,000 - 2,300 = 20,993, the row of 20,950 at 15%: 3,146. $100 more
+// of dividends (12), interest (14) or self-employment income (17: SE 1,427, half 714, taxable
+// 21,086) is the next $50 row but one, 3,161: 15.00; $100 more of real estate taxes (56) or
+// mortgage interest (66) is two rows lower, 3,131: -15.00. ficar: only self-employment income
+// is taxed for social security, 1,427 - 1,413: 14.00. fica 3,060 + 1,412.96 = 4,473, tfica
+// 1,530 + 1,412.96 = 2,943.
+// One child of 5, wages 5,000: the schedule's credit at the row of 5,025 is 16.7%: 839; $100
+// more of wages raises it to 855 (-16.00), $100 more of interest is not earned: 0.00.
+TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,pwages,psemp,mortgage,proptax,otheritem,mtr\n"
+          "1,1992,1,0,0,20000,10000,4000,1000,1000,11\n2,1992,1,0,0,20000,10000,4000,1000,1000,12\n"
+          "3,1992,1,0,0,20000,10000,4000,1000,1000,14\n4,1992,1,0,0,20000,10000,4000,1000,1000,17\n"
+          "5,1992,1,0,0,20000,10000,4000,1000,1000,56\n6,1992,1,0,0,20000,10000,4000,1000,1000,66\n"
+          "7,1992,1,1,5,5000,0,0,0,0,11\n8,1992,1,1,5,5000,0,0,0,0,14\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(plain_header) +
+                       "1,1992,0,3146,0,4473,15.00,0,15.30,2943\n"
+                       "2,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
+                       "3,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
+                       "4,1992,0,3146,0,4473,15.00,0,14.00,2943\n"
+                       "5,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
+                       "6,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
+                       "7,1992,0,-839,0,765,-16.00,0,15.30,383\n"
+                       "8,1992,0,-839,0,765,0.00,0,0.00,383\n");
+}
+
 TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
   // Self-employed 40,000 and no wages column: the $100 goes to the filer's wages all the same.
   // Net earnings 36,940, SE tax 5,651.82, half 2,825.91: AGI 37,174, taxable 31,274 in the 28%
@@ -572,7 +601,7 @@ TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
           "1,1992,2,0,0,0,0,0,0,999999999,999999999,999999999,999999999,999999999\n"
           "2,1992,2,0,0,0,0,0,0,999999999,999999999,0,0,0\n"
           "2,1992,1,0,0,0,0,0,0,100,0,0,0,0\n"
-          "3,1992,1,0,0,0,0,12,0,100,0,0,0,0\n"
+          "3,1992,1,0,0,0,0,13,0,100,0,0,0,0\n"
           "4,1992,1,0,0,0,0,0,36,100,0,0,0,0\n"
           "5,1992,1,0,0,0,-1,0,0,100,0,0,0,0\n"
           "6,1992,1,1,3,7,0,0,0,100,0,0,0,0\n"
@@ -586,7 +615,7 @@ TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
             "orvex: in.csv:2: the amounts of taxsimid 1 add up to more than the 32-bit figures "
             "of a return hold\n"
             "orvex: in.csv:4: column 1 (taxsimid): this taxsimid was given to an earlier row\n"
-            "orvex: in.csv:5: column 8 (mtr): mtr must be 11, 70, 85 or 86\n"
+            "orvex: in.csv:5: column 8 (mtr): mtr must be 11, 12, 14, 17, 56, 66, 70, 85 or 86\n"
             "orvex: in.csv:6: column 9 (statefip): only federal tax is computed: statefip must "
             "be 0\n"
             "orvex: in.csv:7: column 7 (dep13): dep13 must be from 0 to 99\n"
