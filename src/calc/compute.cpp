@@ -10,6 +10,7 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "calc/filing_status.h"
+#include "calc/law.h"
 #include "record/taxrec.h"
 
 calc_state calc{};
@@ -82,11 +83,11 @@ void schedule_b_totals(calc_state& c) {
                      value_of(schb_nontaxable_distributions));
 }
 
-// Lines 13 and 14 together: a loss counts only up to the yearly limit (1,500 for married filing
-// separately, else 3,000); the lines themselves keep what was typed.
+// Lines 13 and 14 together: a loss counts only up to the yearly limit (lower for married filing
+// separately); the lines themselves keep what was typed.
 double capital_gain_or_loss(const filing_status& fs) {
   using namespace slots;
-  const double limit = fs.separate ? -1500 : -3000;
+  const double limit = -status_amount(law.capital_loss_limit.value, fs, {filing::separate});
   const double sum = value_of(f1040_capital_gain) + value_of(f1040_cap_gain_distributions);
   return sum < limit ? limit : sum;
 }
@@ -102,8 +103,9 @@ float taxable_benefits(const calc_state& c, double adjustments, bool& held) {
   const float provisional = static_cast<float>(modified + c.half_ss);
   double e = static_cast<double>(provisional) - c.ss_base;
   if (e <= 0) return 0;
-  int32_t h = round_product(value_of(f1040_ss_benefits), 0.5, held);
-  return static_cast<float>(e * 0.5 <= h ? e * 0.5 : h);
+  const double share = law.ss_taxable_share.value;
+  int32_t h = round_product(value_of(f1040_ss_benefits), share, held);
+  return static_cast<float>(e * share <= h ? e * share : h);
 }
 
 void income_and_agi(calc_state& c, const filing_status& fs) {
@@ -123,14 +125,15 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
 
   calc_state::unknown_figures& u = c.unknown;
   bool half_se_held = false;
-  c.half_se_tax = static_cast<float>(round_product(value_of(f1040_se_tax), 0.5, half_se_held));
+  c.half_se_tax = static_cast<float>(
+      round_product(value_of(f1040_se_tax), law.half_se_tax_share.value, half_se_held));
   // Self-employed health insurance: a quarter of the premiums, at most the business income,
   // is an adjustment; the rest of the premiums is carried to medical expenses.
   c.sehi_excess = 0;
   c.sehi_deduction = 0;
   u.sehi_excess = false;
   if (value_of(f1040_business_income) > 0) {
-    int32_t q = round_product(value_of(wks_sehi_premiums), 0.25, u.sehi_excess);
+    int32_t q = round_product(value_of(wks_sehi_premiums), law.sehi_share.value, u.sehi_excess);
     int32_t b = round_noted(value_of(f1040_business_income), u.sehi_excess);
     c.sehi_deduction = static_cast<float>(q <= b ? q : b);
     c.sehi_excess = floor0(rounded(wks_sehi_premiums, u.sehi_excess) - c.sehi_deduction);
@@ -155,12 +158,15 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
   // widow(er), joint, separate having lived with the spouse (0), separate having lived apart
   // (25,000). Married filing separately without an answer matches none of these: the base is 0,
   // as for one who lived with the spouse, only when no other status is marked either.
+  const by_status& base = law.ss_base.value;
   bool base_matched = fs.single || fs.head || fs.widow;
-  c.ss_base = 25000;
-  if (fs.joint) c.ss_base = 32000, base_matched = true;
-  if (fs.separate && marked(wks_ss_lived_with_spouse_yes)) c.ss_base = 0, base_matched = true;
-  if (fs.separate && marked(wks_ss_lived_with_spouse_no)) c.ss_base = 25000, base_matched = true;
-  if (fs.separate && !base_matched) c.ss_base = 0;
+  c.ss_base = static_cast<float>(base.single);
+  if (fs.joint) c.ss_base = static_cast<float>(base.joint), base_matched = true;
+  if (fs.separate && marked(wks_ss_lived_with_spouse_yes))
+    c.ss_base = static_cast<float>(base.separate), base_matched = true;
+  if (fs.separate && marked(wks_ss_lived_with_spouse_no))
+    c.ss_base = static_cast<float>(law.ss_base_separate_apart.value), base_matched = true;
+  if (fs.separate && !base_matched) c.ss_base = static_cast<float>(base.separate);
   c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
   c.taxable_ss = taxable_benefits(c, c.adjustments, held);
 
@@ -188,11 +194,11 @@ void deductions(calc_state& c, const filing_status& fs) {
   calc_state::unknown_figures& u = c.unknown;
   // Medical expenses above 7.5% and job expenses above 2% of adjusted gross income.
   u.itm_medical = u.agi || u.sehi_excess;
-  int32_t m = round_product(c.agi, 0.075, u.itm_medical);
+  int32_t m = round_product(c.agi, law.medical_floor_rate.value, u.itm_medical);
   c.itm_medical = floor0((static_cast<double>(c.sehi_excess) + value_of(scha_medical)) -
                          static_cast<double>(m));
   u.itm_job = u.agi;
-  int32_t j = round_product(c.agi, 0.02, u.itm_job);
+  int32_t j = round_product(c.agi, law.job_expenses_floor_rate.value, u.itm_job);
   c.itm_job = floor0((value_of(scha_employee_expenses) + value_of(scha_misc2_amount)) -
                      static_cast<double>(j));
   c.itm_total =
@@ -201,7 +207,8 @@ void deductions(calc_state& c, const filing_status& fs) {
 
   // High incomes lose up to 80% of the deductions other than medical expenses, investment
   // interest, casualty and gambling losses: 3% of the income above the threshold.
-  float threshold = fs.separate ? 52625 : 105250;
+  const double threshold =
+      status_amount(law.itemized_reduction_threshold.value, fs, {filing::separate});
   u.itm_reduction = u.agi || u.itm_medical || u.itm_job;
   u.itm_total = u.itm_reduction;
   c.itm_reduction = 0;
@@ -211,8 +218,9 @@ void deductions(calc_state& c, const filing_status& fs) {
                            c.itm_casualty + value_of(scha_gambling_losses));
     float s = static_cast<float>(static_cast<double>(c.itm_total) - p);
     if (s > 0) {
-      float a = static_cast<float>(s * 0.8);
-      float b = static_cast<float>((static_cast<double>(c.agi) - threshold) * 0.03);
+      float a = static_cast<float>(s * law.itemized_reduction_most.value);
+      float b = static_cast<float>((static_cast<double>(c.agi) - threshold) *
+                                   law.itemized_reduction_rate.value);
       c.itm_reduction = a <= b ? a : b;
       if (c.itm_reduction > 0) {
         c.itm_total = static_cast<float>(static_cast<double>(c.itm_total) -
@@ -225,10 +233,10 @@ void deductions(calc_state& c, const filing_status& fs) {
   // age-65 and blindness box.
   c.age_blind_count = marked(f1040_age65_you) + marked(f1040_blind_you) +
                       marked(f1040_age65_spouse) + marked(f1040_blind_spouse);
-  double basic = 3600, extra = 900;
-  if (fs.joint || fs.widow) basic = 6000, extra = 700;
-  if (fs.separate) basic = 3000, extra = 700;
-  if (fs.head) basic = 5250, extra = 900;
+  const std::initializer_list<filing> order = {filing::joint, filing::widow, filing::separate,
+                                               filing::head};
+  const double basic = status_amount(law.standard_deduction.value, fs, order);
+  const double extra = status_amount(law.standard_deduction_additional.value, fs, order);
   c.standard_deduction = static_cast<float>(basic + extra * c.age_blind_count);
   u.standard_deduction = false;
   if (marked(f1040_claimed_as_dependent)) {
@@ -241,12 +249,13 @@ void deductions(calc_state& c, const filing_status& fs) {
         rounded(f1040_farm_income, held) + rounded(wks_dep_disability_income, held) +
         rounded(wks_dep_parsonage, held) + rounded(wks_dep_meals_lodging, held) +
         rounded(wks_dep_military_allowances, held));
-    float f = e >= 600 ? e : 600;
+    const float floor = static_cast<float>(law.dependant_standard_deduction_floor.value);
+    float f = e >= floor ? e : floor;
     float g = f <= basic ? f : static_cast<float>(basic);
-    // The additional amount has a rule of its own: 900 for a single filer or head of household,
-    // then 700 for the married statuses and a qualifying widow(er).
-    double dependant_extra = 900;
-    if (fs.joint || fs.widow || fs.separate) dependant_extra = 700;
+    // The additional amount has a rule of its own: the single filer's amount for a single filer
+    // or head of household, then the married statuses' and a qualifying widow(er)'s.
+    const double dependant_extra = status_amount(law.standard_deduction_additional.value, fs,
+                                                 {filing::joint, filing::widow, filing::separate});
     c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
   }
   if (marked(f1040_separate_itemizes)) c.standard_deduction = 0, u.standard_deduction = false;
@@ -261,12 +270,13 @@ void deductions(calc_state& c, const filing_status& fs) {
 void exemptions(calc_state& c, const filing_status& fs) {
   // Exemptions are phased out by 2% for each step (or part of one) of income above the
   // threshold, and lost entirely beyond the range.
-  c.exemption_amount = static_cast<float>(static_cast<double>(c.exemption_count) * 2300);
-  float threshold = 105250, step = 2500, range = 122500;
-  if (fs.separate) threshold = 78950, step = 1250, range = 61250;
-  if (fs.single) threshold = 105250, step = 2500, range = 122500;
-  if (fs.head) threshold = 131550, step = 2500, range = 122500;
-  if (fs.joint || fs.widow) threshold = 157900, step = 2500, range = 122500;
+  c.exemption_amount =
+      static_cast<float>(static_cast<double>(c.exemption_count) * law.exemption_amount.value);
+  const std::initializer_list<filing> order = {filing::separate, filing::single, filing::head,
+                                               filing::joint, filing::widow};
+  const double threshold = status_amount(law.exemption_phase_out_threshold.value, fs, order);
+  const double step = status_amount(law.exemption_phase_out_step.value, fs, order);
+  const double range = status_amount(law.exemption_phase_out_range.value, fs, order);
   c.exemption_reduction = 0;
   if (c.agi > threshold) {
     float x = static_cast<float>(static_cast<double>(c.agi) - threshold);
@@ -275,7 +285,7 @@ void exemptions(calc_state& c, const filing_status& fs) {
       c.exemption_amount = 0;
     } else {
       float n = amount_ceil(static_cast<float>(static_cast<double>(x) / step));
-      float k = static_cast<float>(n * 0.02);
+      float k = static_cast<float>(n * law.exemption_phase_out_rate.value);
       c.exemption_reduction = static_cast<float>(static_cast<double>(c.exemption_amount) * k);
       c.exemption_amount =
           static_cast<float>(static_cast<double>(c.exemption_amount) - c.exemption_reduction);
@@ -305,7 +315,8 @@ void income_tax(calc_state& c, const filing_status& fs) {
     float f = c.taxable_income >= c.bracket15_top ? c.bracket15_top : c.taxable_income;
     float r = f >= o ? f : o;
     c.cg28_amount = static_cast<float>(static_cast<double>(c.taxable_income) - r);
-    int32_t capped = truncate32(static_cast<double>(c.cg28_amount) * 0.28 + compute_income_tax(r));
+    int32_t capped = truncate32(static_cast<double>(c.cg28_amount) * law.capital_gain_rate.value +
+                                compute_income_tax(r));
     if (capped < c.income_tax) c.income_tax = static_cast<float>(capped);
   }
   if (c.income_tax < 0) c.income_tax = 0;

@@ -9,6 +9,7 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "calc/filing_status.h"
+#include "calc/law.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -39,28 +40,19 @@ bool young_child_listed() {
          (child2_named() && born_in_1991_or_unknown(slots::eic_child2_birth_year));
 }
 
-constexpr float income_limit = 21250;   // from above this income there is no credit
-constexpr float agi_test_from = 11250;  // the credit on income is also looked up from here
-
-// The phase-out line of one credit table, credit = P - R * (m - 11,250), m the midpoint of the $50
-// bracket holding the income. P and R are held in units of 1/100,000 so that the line is worked
-// out exactly.
-struct phase_out {
-  int64_t p, r;
-};
+// From above this income there is no credit.
+constexpr float income_limit = static_cast<float>(law.eic_income_limit.value);
+// The credit on income is also looked up from here.
+constexpr float agi_test_from = static_cast<float>(law.eic_agi_test_from.value);
+constexpr float plateau_from = static_cast<float>(law.eic_plateau_from.value);
 
 // The phase-out credit rounded to the nearest dollar, halves up; never below 0.
-float phase_out_credit(float x, const phase_out& po) {
+float phase_out_credit(float x, const eic_phase_out_line& po) {
   int64_t m = 50 * static_cast<int64_t>(static_cast<double>(x) / 50) + 25;
-  int64_t scaled = po.p - po.r * (m - 11250);
+  int64_t scaled = po.p - po.r * (m - static_cast<int64_t>(law.eic_agi_test_from.value));
   if (scaled <= 0) return 0;
   return static_cast<float>((scaled + 50000) / 100000);
 }
-
-constexpr phase_out table_a_one{119238000, 11930};
-constexpr phase_out table_a_two{123522000, 12360};
-constexpr phase_out table_b_po{42840000, 4285};
-constexpr phase_out table_c_po{35700000, 3570};
 
 // The credit below 7,100 for Table A: the bracket midpoint times the rate, truncated.
 float table_a_low(float x, double rate) {
@@ -73,17 +65,11 @@ float product_rounded(float x, double rate) {
 }
 
 // The credit of 1992 law, worked out from its rates instead of looked up: a share of the income
-// up to a ceiling, then from 11,840 the ceiling less a share of the income above, whole dollars.
-struct law_1992_part {
-  double rate, ceiling, phase_out;
-};
-constexpr float law_1992_phase_from = 11840;
-constexpr law_1992_part law_1992_one{0.176, 1324, 0.1257};
-constexpr law_1992_part law_1992_two{0.184, 1384, 0.1314};
-constexpr law_1992_part law_1992_insurance{0.06, 451, 0.04285};
-constexpr law_1992_part law_1992_young{0.05, 376, 0.0357};
+// up to a ceiling, then from the phase-out start the ceiling less a share of the income above,
+// whole dollars.
+constexpr float law_1992_phase_from = static_cast<float>(law.eic_1992_phase_out_from.value);
 
-float law_1992_credit(float x, const law_1992_part& p) {
+float law_1992_credit(float x, const eic_law_part& p) {
   if (!(x > 0)) return 0;
   double credit = std::min(static_cast<double>(x) * p.rate, p.ceiling);
   if (x > law_1992_phase_from) credit = p.ceiling - p.phase_out * (x - law_1992_phase_from);
@@ -94,12 +80,12 @@ float law_1992_basic(float x) {
   bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
   bool two = child1_named() && child2_named();
   if (!(one || two)) return 0;
-  return law_1992_credit(x, one ? law_1992_one : law_1992_two);
+  return law_1992_credit(x, one ? law.eic_1992_one : law.eic_1992_two);
 }
 
 float law_1992_health(float x) {
   if (!(child1_named() || child2_named())) return 0;
-  return law_1992_credit(x, law_1992_insurance);
+  return law_1992_credit(x, law.eic_1992_insurance);
 }
 
 // The young child credit: for a listed child born in 1992 (under 1 at the end of the year), not
@@ -109,7 +95,7 @@ float law_1992_young_child(float x) {
   const bool born_1992 = (child1_named() && value_of(eic_child1_birth_year) == 1992) ||
                          (child2_named() && value_of(eic_child2_birth_year) == 1992);
   if (!born_1992 || is_marked(slot_text(eic_child_care_box))) return 0;
-  return law_1992_credit(x, law_1992_young);
+  return law_1992_credit(x, law.eic_1992_young);
 }
 
 }  // namespace
@@ -121,21 +107,27 @@ float eic_table_a(float x) {
   bool two = child1_named() && child2_named();
   if (!(one || two) || !(x > 0) || x > income_limit) return 0;
   float credit = 0;
-  if (x < 7100) credit = table_a_low(x, one ? 0.167 : 0.173);
-  if (x > 7099 && x < agi_test_from) credit = one ? 1192 : 1235;
-  if (x > 11249 && x < 11300) credit = one ? 1189 : 1232;
-  if (x > 11299) credit = phase_out_credit(x, one ? table_a_one : table_a_two);
-  if (two && x >= 12550 && x < 12600) credit = 1072;
+  if (x < plateau_from)
+    credit = table_a_low(x, one ? law.eic_a_rate_one.value : law.eic_a_rate_two.value);
+  if (x > plateau_from - 1 && x < agi_test_from)
+    credit = static_cast<float>(one ? law.eic_a_plateau_one.value : law.eic_a_plateau_two.value);
+  if (x > agi_test_from - 1 && x < agi_test_from + 50)
+    credit = static_cast<float>(one ? law.eic_a_first_bracket_one.value
+                                    : law.eic_a_first_bracket_two.value);
+  if (x > agi_test_from + 49)
+    credit = phase_out_credit(x, one ? law.eic_a_line_one : law.eic_a_line_two);
+  if (two && x >= 12550 && x < 12600) credit = static_cast<float>(law.eic_a_two_12550.value);
   return credit;
 }
 
 float eic_table_b(float x) {
   if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
   float credit = 0;
-  if (x < 7100) credit = product_rounded(x, 0.06);
-  if (x >= 7100 && x < agi_test_from) credit = 428;
-  if (x >= 11250 && x < 11300) credit = 427;
-  if (x >= 11300) credit = phase_out_credit(x, table_b_po);
+  if (x < plateau_from) credit = product_rounded(x, law.eic_b_rate.value);
+  if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_b_plateau.value);
+  if (x >= agi_test_from && x < agi_test_from + 50)
+    credit = static_cast<float>(law.eic_b_first_bracket.value);
+  if (x >= agi_test_from + 50) credit = phase_out_credit(x, law.eic_b_line);
   return credit;
 }
 
@@ -143,12 +135,15 @@ float eic_table_c(float x) {
   if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
   if (!young_child_listed() || is_marked(slot_text(slots::eic_child_care_box))) return 0;
   float credit = 0;
-  if (x < 7100) credit = product_rounded(x, 0.05);
-  if (x >= 7100 && x < agi_test_from) credit = 357;
-  if (x >= 11250 && x < 11300) credit = 356;
-  if (x >= 11300 && x < 11350) credit = 354;
-  if (x >= 11350 && x < 11400) credit = 353;
-  if (x >= 11400) credit = phase_out_credit(x, table_c_po);
+  if (x < plateau_from) credit = product_rounded(x, law.eic_c_rate.value);
+  if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_c_plateau.value);
+  if (x >= agi_test_from && x < agi_test_from + 50)
+    credit = static_cast<float>(law.eic_c_11250.value);
+  if (x >= agi_test_from + 50 && x < agi_test_from + 100)
+    credit = static_cast<float>(law.eic_c_11300.value);
+  if (x >= agi_test_from + 100 && x < agi_test_from + 150)
+    credit = static_cast<float>(law.eic_c_11350.value);
+  if (x >= agi_test_from + 150) credit = phase_out_credit(x, law.eic_c_line);
   return credit;
 }
 

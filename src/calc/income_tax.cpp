@@ -5,6 +5,7 @@
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
+#include "calc/law.h"
 
 float table_income_small(float x) {
   float y = x;
@@ -36,23 +37,25 @@ float table_income_50(float x) {
 
 float rate_schedule_tax(float y) {
   bracket_tops b = status_bracket_tops(read_filing_status());
-  float a = static_cast<float>((static_cast<double>(y) - b.top28) * 0.31);
+  float a = static_cast<float>((static_cast<double>(y) - b.top28) * law.rate31.value);
   if (a <= 0) a = 0;
   float u = static_cast<float>(static_cast<double>(y) - b.top15);
   if (u <= 0) u = 0;
   float v = static_cast<float>(static_cast<double>(y) - b.top28);
   if (v <= 0) v = 0;
-  float bb = static_cast<float>((static_cast<double>(u) - v) * 0.28);
+  float bb = static_cast<float>((static_cast<double>(u) - v) * law.rate28.value);
   if (bb <= 0) bb = 0;
-  float c = static_cast<float>((static_cast<double>(y) - u) * 0.15);
+  float c = static_cast<float>((static_cast<double>(y) - u) * law.rate15.value);
   return static_cast<float>(static_cast<double>(a) + bb + c);
 }
 
 int32_t compute_income_tax(float x) {
   float y = x;
   if (x < 25) y = table_income_small(x);
-  if (x > 24 && x < 3000) y = table_income_25(x);
-  if (x > 2999 && x < 50000) y = table_income_50(x);
-  if (x >= 50000) y = x;
+  const float table_25_top = static_cast<float>(law.tax_table_25_top.value);
+  const float table_top = static_cast<float>(law.tax_table_top.value);
+  if (x > 24 && x < table_25_top) y = table_income_25(x);
+  if (x > table_25_top - 1 && x < table_top) y = table_income_50(x);
+  if (x >= table_top) y = x;
   return amount_round(rate_schedule_tax(y));
 }

@@ -4,6 +4,7 @@
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
+#include "calc/law.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -42,15 +43,16 @@ void compute_ira_limits() {
   const filing_status fs = read_filing_status();
   int covered = answer(wks_ira_covered_by_plan);
   bool spousal_rule = true;
+  const double limit_full = law.ira_limit.value;
   if (covered == 0) {
-    c.ira_max_you = static_cast<float>(you < 2000 ? you : 2000);
-    c.ira_max_spouse = static_cast<float>(spouse < 2000 ? spouse : 2000);
+    c.ira_max_you = static_cast<float>(you < limit_full ? you : limit_full);
+    c.ira_max_spouse = static_cast<float>(spouse < limit_full ? spouse : limit_full);
   } else if (covered == 1) {
-    // Covered by a plan at work: the 2,000 limit shrinks with income above the limit for the
-    // filing status, in steps of 10 and never below 200, and is 0 from the limit on.
-    float limit = 35000;
-    if (fs.joint || fs.widow) limit = 50000;
-    if (fs.separate) limit = 10000;
+    // Covered by a plan at work: the limit shrinks with income above the threshold for the
+    // filing status, in steps of 10 and never below a floor, and is 0 from the threshold plus
+    // the range on.
+    const float limit = static_cast<float>(status_amount(
+        law.ira_phase_out_threshold.value, fs, {filing::joint, filing::widow, filing::separate}));
     // Measured against the income figured without the IRA deductions: the limit does not
     // move when a deduction is entered.
     const float m = c.agi_without_ira;
@@ -58,12 +60,15 @@ void compute_ira_limits() {
       c.ira_max_you = c.ira_max_spouse = c.ira_max_spousal = 0;
       spousal_rule = false;
     } else {
+      const double range = law.ira_phase_out_range.value;
       float room = static_cast<float>(static_cast<double>(limit) - m);
-      if (room > 10000) room = 10000;
-      float q = static_cast<float>(room / 10000.0);
-      int32_t a = amount_round(static_cast<float>(q * 2000.0));
-      if (a % 10 != 0) a += 10 - a % 10;
-      if (a < 200) a = 200;
+      if (room > range) room = static_cast<float>(range);
+      float q = static_cast<float>(room / range);
+      int32_t a = amount_round(static_cast<float>(q * limit_full));
+      const auto rounding = static_cast<int32_t>(law.ira_phase_out_rounding.value);
+      const auto floor = static_cast<int32_t>(law.ira_reduced_limit_floor.value);
+      if (a % rounding != 0) a += rounding - a % rounding;
+      if (a < floor) a = floor;
       c.ira_max_you = static_cast<float>(you < a ? you : a);
       c.ira_max_spouse = static_cast<float>(spouse < a ? spouse : a);
     }
@@ -72,8 +77,11 @@ void compute_ira_limits() {
   if (spousal_rule && covered != -1) {
     c.ira_max_spousal = 0;
     if (is_marked(slot_text(f1040_status_joint))) {
-      if (spouse < 250 && c.ira_max_you > 0) c.ira_max_spousal = c.ira_max_you + 250;
-      if (you < 250 && c.ira_max_spouse > 0) c.ira_max_spousal = c.ira_max_spouse + 250;
+      const double addition = law.ira_spousal_addition.value;
+      if (spouse < addition && c.ira_max_you > 0)
+        c.ira_max_spousal = static_cast<float>(c.ira_max_you + addition);
+      if (you < addition && c.ira_max_spouse > 0)
+        c.ira_max_spousal = static_cast<float>(c.ira_max_spouse + addition);
     }
   }
   amount_put(c.calc_ira_compensation, c.ira_compensation);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "calc/law.h"
 #include "cli/taxsim.h"
 #include "record/taxrec.h"
 
@@ -101,18 +102,17 @@ inline constexpr double input_limit = 999999999.0;
 inline constexpr double figures_limit = 2147483647.0;
 // The largest taxsimid: a whole number that a double holds exactly.
 inline constexpr double id_limit = 1e15;
-// A net capital loss counts on line 13 only up to this (half of it when married filing
-// separately).
-inline constexpr double capital_loss_limit = 3000;
 // The addition to the income that mtr names for the marginal rates: two of the tax table's $50
 // brackets, so that the table's steps are measured whole.
 inline constexpr double marginal_step = 100;
 
 // Payroll taxes of 1992: social security and Medicare, employee and employer together, and the
-// wage bases they stop at; Schedule SE counts 92.35% of the net profit, and not below $400.
-inline constexpr double ss_rate = 0.124, medicare_rate = 0.029;
-inline constexpr double ss_wage_base = 55500, medicare_wage_base = 130200;
-inline constexpr double se_earnings_share = 0.9235, se_floor = 400;
+// wage bases they stop at; Schedule SE counts a share of the net profit, and none below a floor.
+inline constexpr double ss_rate = law.ss_rate.value, medicare_rate = law.medicare_rate.value;
+inline constexpr double ss_wage_base = law.ss_wage_base.value;
+inline constexpr double medicare_wage_base = law.medicare_wage_base.value;
+inline constexpr double se_earnings_share = law.se_earnings_share.value;
+inline constexpr double se_floor = law.se_floor.value;
 
 inline void append_int(std::string& s, int64_t v) {
   char buf[24];

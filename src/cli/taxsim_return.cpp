@@ -89,8 +89,8 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   // Line 16a holds the pensions that line 16b counts.
   put_amount(f1040_pensions, v[c_pensions]);
   double gain = v[c_stcg] + v[c_ltcg];
-  const double loss_limit =
-      mstat == mstat_code::separate ? capital_loss_limit / 2 : capital_loss_limit;
+  const double loss_limit = mstat == mstat_code::separate ? law.capital_loss_limit.value.separate
+                                                          : law.capital_loss_limit.value.single;
   if (gain < -loss_limit) gain = -loss_limit;
   put_amount(f1040_capital_gain, gain);
   if (v[c_ltcg] > 0) put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
@@ -123,11 +123,15 @@ int64_t batch::child_care_credit(const std::array<double, column_count>& v, doub
   const double spouse = v[c_swages] + business(v, whose::spouse) - std::floor(se_spouse / 2 + 0.5);
   double earned = mstat == mstat_code::joint ? std::min(you, spouse) : you;
   if (earned < 0) earned = 0;
-  const double expenses = std::min({v[c_childcare], under13_ == 1 ? 2400.0 : 4800.0, earned});
+  const double expenses = std::min(
+      {v[c_childcare],
+       under13_ == 1 ? law.child_care_limit_one.value : law.child_care_limit_more.value, earned});
   const double agi = static_cast<double>(whole(calc.agi));
-  int rate = 30;
-  if (agi > 10000) rate -= static_cast<int>(std::ceil((agi - 10000) / 2000));
-  if (rate < 20) rate = 20;
+  const double threshold = law.child_care_rate_threshold.value;
+  auto rate = static_cast<int>(law.child_care_top_rate.value);
+  if (agi > threshold)
+    rate -= static_cast<int>(std::ceil((agi - threshold) / law.child_care_rate_step.value));
+  rate = std::max(rate, static_cast<int>(law.child_care_lowest_rate.value));
   const int64_t credit = whole_dollars(expenses * rate / 100);
   return std::min(credit, whole(calc.tax_before_credits));
 }
@@ -147,15 +151,19 @@ void batch::alternative_minimum_tax(row_taxes& t) const {
   } else {
     income += whole(c.standard_deduction);
   }
-  double exemption = 30000, threshold = 112500;
-  if (mstat == mstat_code::joint) exemption = 40000, threshold = 150000;
+  const by_status& exemptions = law.amt_exemption.value;
+  const by_status& thresholds = law.amt_exemption_threshold.value;
+  const double quarter = law.amt_exemption_phase_out_rate.value;
+  double exemption = exemptions.single, threshold = thresholds.single;
+  if (mstat == mstat_code::joint) exemption = exemptions.joint, threshold = thresholds.joint;
   if (mstat == mstat_code::separate) {
-    exemption = 20000, threshold = 75000;
-    income += std::min(20000.0, std::max(0.0, (income - 155000) * 0.25));
+    exemption = exemptions.separate, threshold = thresholds.separate;
+    income += std::min(law.amt_separate_add_back_most.value,
+                       std::max(0.0, (income - law.amt_separate_add_back_from.value) * quarter));
   }
-  exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * 0.25);
+  exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter);
   const double tentative =
-      static_cast<double>(whole_dollars(std::max(0.0, income - exemption) * 0.24));
+      static_cast<double>(whole_dollars(std::max(0.0, income - exemption) * law.amt_rate.value));
   t.amt_income = static_cast<int64_t>(std::max(0.0, income));
   t.amt = std::max<int64_t>(0, static_cast<int64_t>(tentative) - whole(c.income_tax));
 }

@@ -7,6 +7,7 @@
 
 #include "calc/amount.h"
 #include "calc/calc.h"
+#include "calc/law.h"
 #include "forms/forms.h"
 #include "record/taxrec.h"
 #include "screen/scr.h"
@@ -163,9 +164,7 @@ constexpr slot_ref box_slots[] = {
     slots::eic_child_care_box,
 };
 
-constexpr float eic_income_limit = 21250;
-constexpr float loss_limit_separate = -1500;
-constexpr float loss_limit = -3000;
+constexpr float eic_income_limit = static_cast<float>(law.eic_income_limit.value);
 
 bool is(const char* slot, slot_ref s) {
   return slot == slot_ptr(s);
@@ -282,7 +281,8 @@ check_result check_field(char* slot) {
       (is(slot, f1040_cap_gain_distributions) && value(f1040_cap_gain_distributions) < 0)) {
     if (bad_char(f1040_capital_gain)) return check_not_a_number;
     amount_normalise(slot_ptr(f1040_capital_gain));
-    const double limit = marked(f1040_status_separate) ? loss_limit_separate : loss_limit;
+    const by_status& loss_limit = law.capital_loss_limit.value;
+    const double limit = -(marked(f1040_status_separate) ? loss_limit.separate : loss_limit.single);
     if (value(f1040_capital_gain) + value(f1040_cap_gain_distributions) < limit)
       return check_capital_loss;
   }

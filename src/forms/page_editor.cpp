@@ -9,6 +9,7 @@
 
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
@@ -103,6 +104,22 @@ struct shown_amount {
 
 constexpr const char* press_any_key = "< PRESS ANY KEY >";
 
+// An amount of the law in a notice's words: whole dollars, with or without thousands commas.
+std::string law_dollars(double amount, bool commas) {
+  const std::string digits = std::to_string(static_cast<long long>(amount));
+  std::string text;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (commas && i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+// A rate of the law in a notice's words: "2%", "7 1/2%".
+std::string law_percent(double rate) {
+  const long long halves = static_cast<long long>(rate * 200 + 0.5);
+  return std::to_string(halves / 2) + (halves % 2 != 0 ? " 1/2%" : "%");
+}
+
 // The notices of the checks that refuse an entry (or warn about a capital loss).
 void error_notice(check_result code, uint8_t field_colour) {
   const uint8_t normal = scrstate.normal_attr;
@@ -132,17 +149,23 @@ void error_notice(check_result code, uint8_t field_colour) {
                                            {2, 5, "box or change the EXEMPTIONS box at 6a"},
                                            {12, 7, press_any_key}});
       break;
-    case check_capital_loss:
+    case check_capital_loss: {
+      const by_status& limit = law.capital_loss_limit.value;
+      const std::string separate_limit =
+          " deduction is limited to " + law_dollars(limit.separate, false) + ".";
+      const std::string other_limit =
+          "Otherwise, you are allowed to deduct " + law_dollars(limit.single, true) + ".";
       // Asked for at row 20; the window layer moves it up so that all 11 rows fit.
       show_notice({10, 20, 48, 11, normal, notice_bell::before_open},
                   {{2, 2, "Your capital loss exceeds the maximum allowed."},
                    {2, 3, "If you are married filing separately, your loss"},
-                   {2, 4, " deduction is limited to 1500."},
-                   {2, 6, "Otherwise, you are allowed to deduct 3,000."},
+                   {2, 4, separate_limit.c_str()},
+                   {2, 6, other_limit.c_str()},
                    {2, 8, "Any excess may be carried over to 1992."},
                    {2, 9, "Please adjust your entry."},
                    {16, 11, press_any_key}});
       break;
+    }
     default:
       break;
   }
@@ -184,10 +207,12 @@ void medical_notice() {
   compute_return();
   const uint8_t normal = scrstate.normal_attr;
   const shown_amount allowed(calc.calc_scha_medical_allowed);
+  const std::string floor_text =
+      "less " + law_percent(law.medical_floor_rate.value) + " of your AGI, or";
   const int16_t h = notice_open({15, 2, 33, 6, normal, notice_bell::none},
                                 {{2, 2, "ALLOWABLE DEDUCTION for medical"},
                                  {2, 3, "expense is your actual expense"},
-                                 {2, 4, "less 7 1/2% of your AGI, or"},
+                                 {2, 4, floor_text.c_str()},
                                  {12, 5, allowed.text},
                                  {8, 6, press_any_key}});
   wait_key();
@@ -211,10 +236,12 @@ void medical_notice() {
 void job_expense_notice() {
   compute_return();
   const shown_amount allowed(calc.calc_scha_job_allowed);
+  const std::string floor_text =
+      "less " + law_percent(law.job_expenses_floor_rate.value) + " of your AGI, or";
   show_notice({10, 1, 38, 7, scrstate.normal_attr, notice_bell::none},
               {{2, 2, "ALLOWABLE DEDUCTION for most job"},
                {2, 3, "expenses is your actual expense "},
-               {2, 4, "less 2% of your AGI, or"},
+               {2, 4, floor_text.c_str()},
                {15, 5, allowed.text},
                {13, 7, press_any_key}});
 }
