@@ -7,9 +7,9 @@
 # What building the program needs: the compiler and build tools and its libraries.
 RUN_PACKAGES := g++ cmake make libncurses-dev nlohmann-json3-dev
 # What the tests and benchmarks need as well: their libraries, what the real-terminal tests run
-# (tmux, ps), man for the manual-page check, and what the build matrix builds with (clang,
-# dpkg-buildflags).
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel \
+# (tmux, ps), man for the manual-page check, python3 for reading the batch's output as a client
+# does, and what the build matrix builds with (clang, dpkg-buildflags).
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel python3 \
                  clang dpkg-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local

@@ -19,7 +19,8 @@ double value_of(slot_ref s) {
 // The figures of a computed row that the output columns show.
 struct row_figures {
   std::string_view id;
-  int64_t year, fiitax, fica, tfica, agi, ui_in_agi, ss_in_agi, standard_deduction, exemptions,
+  int year;
+  int64_t fiitax, fica, tfica, agi, ui_in_agi, ss_in_agi, standard_deduction, exemptions,
       exemptions_phased_out, itemized_reduction, itemized_deductions, taxable_income, regular_tax,
       child_care_credit, eic, amt_income, amt, tax_before_credits;
   percent frate, ficar;
@@ -39,8 +40,15 @@ constexpr output_def outputs[] = {
 void append_value(std::string& s, std::string_view text) {
   s += text;
 }
+// The columns of no meaning for a federal 1992 return.
+constexpr int64_t no_amount = 0;
+constexpr percent no_rate{0};
+
+// An amount: whole dollars, written with two decimals as TAXSIM writes every amount, so that a
+// reader takes the column for decimals (and a sum of it does not overflow 32-bit integers).
 void append_value(std::string& s, int64_t v) {
   append_int(s, v);
+  s += ".00";
 }
 void append_value(std::string& s, int v) {
   append_int(s, v);

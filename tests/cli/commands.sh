@@ -30,11 +30,11 @@ mkdir saved
 run --batch --save-returns saved <in.csv
 expect_status 0 "batch from standard input"
 BATCH_HEADER=taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica
-[ "$OUT" = "$(printf '%s\n5,1992,0,3967,0,4592,28.00,0,15.30,2296' "$BATCH_HEADER")" ] || fail "batch output: $OUT"
+[ "$OUT" = "$(printf '%s\n5,1992,0,3967.00,0.00,4592.00,28.00,0.00,15.30,2296.00' "$BATCH_HEADER")" ] || fail "batch output: $OUT"
 [ "$(stat -c %s saved/5.tax 2>/dev/null)" = 2915 ] || fail "saved/5.tax is not a 2915-byte return"
 ls saved | grep -qv '^5.tax$' && fail "something besides 5.tax was left in saved/: $(ls saved)"
 run --batch in.csv
-[ "$OUT" = "$(printf '%s\n5,1992,0,3967,0,4592,28.00,0,15.30,2296' "$BATCH_HEADER")" ] || fail "batch from a file: $OUT"
+[ "$OUT" = "$(printf '%s\n5,1992,0,3967.00,0.00,4592.00,28.00,0.00,15.30,2296.00' "$BATCH_HEADER")" ] || fail "batch from a file: $OUT"
 run --batch --save-returns no-such-dir in.csv
 expect_status 1 "a missing --save-returns directory"
 
@@ -43,7 +43,7 @@ printf 'taxsimid,year,mstat,pwages\n1,1992,4,100\n2,1992,1,100\n' >mixed.csv
 run --batch mixed.csv
 expect_status 1 "a batch with a refused row"
 [ "$ERR" = "orvex: mixed.csv:2: column 3 (mstat): mstat must be 1, 2, 3, 6 or 8" ] || fail "refusal: $ERR"
-[ "$(tail -1 out.txt)" = "2,1992,0,0,0,15,0.00,0,15.30,8" ] || fail "the good row after a refused one: $OUT"
+[ "$(tail -1 out.txt)" = "2,1992,0,0.00,0.00,15.00,0.00,0.00,15.30,8.00" ] || fail "the good row after a refused one: $OUT"
 
 # The report: 80 columns of plain text, or JSON.
 run --report saved/5.tax

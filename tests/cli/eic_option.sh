@@ -10,10 +10,10 @@ source "$(dirname "$0")/cli_lib.bash"
 printf 'taxsimid,year,mstat,depx,age1,pwages\n7,1992,1,1,5,20000\n' >in.csv
 mkdir saved
 "$ORVEX" --batch --save-returns saved in.csv >schedule.txt 2>err.txt || fail "batch: $(cat err.txt)"
-[ "$(tail -1 schedule.txt | cut -d, -f4)" = 1380 ] || fail "schedule batch: $(cat schedule.txt)"
+[ "$(tail -1 schedule.txt | cut -d, -f4)" = 1380.00 ] || fail "schedule batch: $(cat schedule.txt)"
 for args in "--eic 1992 --batch in.csv" "--batch --eic=1992 in.csv"; do
   out=$("$ORVEX" $args 2>err.txt) || fail "$args: $(cat err.txt)"
-  [ "$(echo "$out" | tail -1 | cut -d, -f4)" = 1228 ] || fail "$args: $out"
+  [ "$(echo "$out" | tail -1 | cut -d, -f4)" = 1228.00 ] || fail "$args: $out"
 done
 
 report_eic() { "$ORVEX" --report "$@" | sed -n 's/^ Earned Income Credit\.* *\([0-9]*\).*/\1/p'; }

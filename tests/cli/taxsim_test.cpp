@@ -33,6 +33,33 @@ batch_result run(const std::string& input, const batch_options& opts = {}) {
   return {status, out.str(), err.str()};
 }
 
+// The output with its amounts as whole numbers, for tables of whole-dollar figures: every
+// amount column (all but taxsimid, year, state and the rates frate and ficar) is written with
+// two decimals, and of a whole-dollar figure those are ".00", which this drops; an amount with
+// other decimals is kept whole, so that it cannot match a whole number.
+std::string whole_dollar_rows(const std::string& out) {
+  std::string result;
+  std::istringstream lines(out);
+  std::string line;
+  bool header = true;
+  while (std::getline(lines, line)) {
+    if (header) {
+      result += line + '\n';
+      header = false;
+      continue;
+    }
+    std::istringstream fields(line);
+    int k = 0;
+    for (std::string x; std::getline(fields, x, ','); ++k) {
+      const bool amount = k >= 3 && k != 6 && k != 8;
+      if (amount && x.size() > 3 && x.compare(x.size() - 3, 3, ".00") == 0) x.resize(x.size() - 3);
+      result += (k == 0 ? "" : ",") + x;
+    }
+    result += '\n';
+  }
+  return result;
+}
+
 const char* const plain_header = "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica\n";
 const char* const detail_header =
     "taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar,tfica,v10,v11,v12,v13,v14,v15,v16,"
@@ -97,7 +124,7 @@ TEST(CliBatch, RowsWithAgesComputedAsWorkedOutByHand) {
   //      AGI 7,435, and the credit's earned income is 7,435 too (still on the plateau).
   const std::string z = state_zeros;
   EXPECT_EQ(
-      r.out,
+      whole_dollar_rows(r.out),
       std::string(detail_header) +
           "1,1992,0,3967,0,4592,28.00,0,15.30,2296,30010,0,0,3600,2300,0,0,0,24110,3967,0,0,0,"
           "0,0,0,30010,0,3967,4592" +
@@ -136,9 +163,9 @@ TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
   batch_result r = run(input);
   EXPECT_EQ(r.status, 0) << r.err;
   // 8: $100 more is taxed at 15% and takes 16 from the credit (12 + 4): 31%.
-  EXPECT_EQ(r.out, std::string(plain_header) +
-                       "8,1992,0,-562,0,2295,31.00,0,15.30,1148\n"
-                       "9,1992,0,1564,0,3060,15.00,0,15.30,1530\n");
+  EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
+                                          "8,1992,0,-562,0,2295,31.00,0,15.30,1148\n"
+                                          "9,1992,0,1564,0,3060,15.00,0,15.30,1530\n");
 }
 
 TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
@@ -168,8 +195,9 @@ TEST(CliBatch, EveryRefusalNamesItsLineAndColumnAndTheOtherRowsGoOn) {
   EXPECT_EQ(r.status, 1);
   // Wages of 100 leave nothing taxable: fiitax 0 (child care expenses without a child change
   // nothing). Only rows 14 and 18 are computed; the blank line is skipped.
-  EXPECT_EQ(r.out, std::string(plain_header) +
-                       "14,1992,0,0,0,15,0.00,0,15.30,8\n18,1992,0,0,0,15,0.00,0,15.30,8\n");
+  EXPECT_EQ(whole_dollar_rows(r.out),
+            std::string(plain_header) +
+                "14,1992,0,0,0,15,0.00,0,15.30,8\n18,1992,0,0,0,15,0.00,0,15.30,8\n");
   EXPECT_EQ(r.err,
             "orvex: in.csv:2: column 6 (pwages): \"12x\" is not a number\n"
             "orvex: in.csv:3: column 6 (pwages): \"\" is not a number\n"
@@ -219,7 +247,8 @@ TEST(CliBatch, ReadsQuotedNamesBlanksAByteOrderMarkAndWindowsLineEnds) {
   batch_result r =
       run("\xEF\xBB\xBF\"TAXSIMID\", \"Year\" ,mstat,pwages\r\n 41 ,1992,1,\"30010\"\r\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(plain_header) + "41,1992,0,3967,0,4592,28.00,0,15.30,2296\n");
+  EXPECT_EQ(whole_dollar_rows(r.out),
+            std::string(plain_header) + "41,1992,0,3967,0,4592,28.00,0,15.30,2296\n");
 }
 
 TEST(CliBatch, SavedReturnsHoldTheCaseOnTheFormsAndSchedules) {
@@ -348,7 +377,7 @@ TEST(CliBatch, OutputHeaderIsTaxsimsColumnForColumn) {
 std::string key_columns(const std::string& out) {
   static const int keep[] = {0, 3, 5, 6, 8, 9, 10, 18, 24, 25, 26, 27};
   std::string result;
-  std::istringstream lines(out);
+  std::istringstream lines(whole_dollar_rows(out));
   std::string line;
   std::getline(lines, line);  // the header
   while (std::getline(lines, line)) {
@@ -495,12 +524,12 @@ TEST(CliBatch, MarginalRatesOnTheIncomeThatMtrNames) {
           "1,1992,2,60000,20000,11\n2,1992,2,60000,20000,85\n3,1992,2,60000,20000,86\n"
           "4,1992,2,60000,20000,70\n5,1992,1,60000,0,86\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(plain_header) +
-                       "1,1992,0,14778,0,11682,28.00,0,6.00,5841\n"
-                       "2,1992,0,14778,0,11682,28.00,0,2.90,5841\n"
-                       "3,1992,0,14778,0,11682,28.00,0,15.30,5841\n"
-                       "4,1992,0,14778,0,11682,28.00,0,0.00,5841\n"
-                       "5,1992,0,12426,0,8622,31.00,0,2.90,4311\n");
+  EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
+                                          "1,1992,0,14778,0,11682,28.00,0,6.00,5841\n"
+                                          "2,1992,0,14778,0,11682,28.00,0,2.90,5841\n"
+                                          "3,1992,0,14778,0,11682,28.00,0,15.30,5841\n"
+                                          "4,1992,0,14778,0,11682,28.00,0,0.00,5841\n"
+                                          "5,1992,0,12426,0,8622,31.00,0,2.90,4311\n");
 }
 
 // Lines that are not what the header announces: a comma ending some rows only is read as
@@ -550,7 +579,7 @@ TEST(CliBatch, TrailingCommasAndLinesTooLong) {
   for (const auto& c : cases) {
     batch_result r = run(c.input);
     EXPECT_EQ(r.status, c.status) << c.what;
-    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(whole_dollar_rows(r.out), c.out) << c.what;
     EXPECT_EQ(r.err, c.err) << c.what;
   }
 }
@@ -573,15 +602,15 @@ TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
           "5,1992,1,0,0,20000,10000,4000,1000,1000,56\n6,1992,1,0,0,20000,10000,4000,1000,1000,66\n"
           "7,1992,1,1,5,5000,0,0,0,0,11\n8,1992,1,1,5,5000,0,0,0,0,14\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(plain_header) +
-                       "1,1992,0,3146,0,4473,15.00,0,15.30,2943\n"
-                       "2,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
-                       "3,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
-                       "4,1992,0,3146,0,4473,15.00,0,14.00,2943\n"
-                       "5,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
-                       "6,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
-                       "7,1992,0,-839,0,765,-16.00,0,15.30,383\n"
-                       "8,1992,0,-839,0,765,0.00,0,0.00,383\n");
+  EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
+                                          "1,1992,0,3146,0,4473,15.00,0,15.30,2943\n"
+                                          "2,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
+                                          "3,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
+                                          "4,1992,0,3146,0,4473,15.00,0,14.00,2943\n"
+                                          "5,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
+                                          "6,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
+                                          "7,1992,0,-839,0,765,-16.00,0,15.30,383\n"
+                                          "8,1992,0,-839,0,765,0.00,0,0.00,383\n");
 }
 
 TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
@@ -591,7 +620,8 @@ TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
   // $100 more of wages is two rows higher, 28.00.
   batch_result r = run("taxsimid,year,mstat,psemp\n1,1992,1,40000\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, std::string(plain_header) + "1,1992,0,5969,0,5652,28.00,0,15.30,5652\n");
+  EXPECT_EQ(whole_dollar_rows(r.out),
+            std::string(plain_header) + "1,1992,0,5969,0,5652,28.00,0,15.30,5652\n");
 }
 
 TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
