@@ -459,7 +459,11 @@ bool term_start() {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
     return fail("TERM is not set, so the terminal cannot be driven");
-  int type_check = term_type_check(term);
+  std::string damaged;
+  int type_check = term_type_check(term, &damaged);
+  if (type_check == 3)
+    return fail("the description of terminal type '" + quoted_input(term) + "' in '" +
+                quoted_input(damaged, 256) + "' is damaged");
   if (type_check == 1) return fail("unknown terminal type '" + quoted_input(term) + "' (TERM)");
   if (type_check == 2)
     return fail("terminal type '" + quoted_input(term) + "' cannot place the cursor (TERM)");

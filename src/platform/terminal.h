@@ -1,5 +1,8 @@
 // Presentation of the video buffer on a real terminal (ncursesw) and terminal key input.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 // Takes over the terminal. On failure prints one clear line on stderr and answers false.
 bool term_start();
@@ -17,8 +20,17 @@ void term_present();
 // Next byte of the key stream (blocks); 1 when one is waiting.
 int term_read_byte();
 int term_byte_waiting();
-// Whether the terminal type can be driven: 0 yes, 1 unknown type, 2 it cannot place the cursor.
-int term_type_check(const char* type);
+// Whether the terminal type can be driven: 0 yes, 1 unknown type, 2 it cannot place the cursor,
+// 3 the compiled description the terminal library would read is damaged (its file named in
+// damaged_path, when given), and is not handed to the library.
+int term_type_check(const char* type, std::string* damaged_path = nullptr);
+// Whether bytes are a sound compiled terminal description: the header's magic number and counts,
+// every section inside the file, every string offset inside its table and every string ended
+// there, the user-defined capabilities' part included.
+bool terminfo_entry_sound(const uint8_t* bytes, size_t size);
+// The file of the compiled description the terminal library would read for type (TERMINFO,
+// ~/.terminfo, TERMINFO_DIRS, then the system's folders), or "" where there is none.
+std::string terminfo_entry_path(const char* type);
 // BEL to the terminal.
 void term_bell();
 

@@ -27,8 +27,17 @@ expect_refusal 2 "^orvex: .*80 columns and 10 rows is too small" r:10
 expect_refusal 2 "^orvex: .*too small" C:-80
 expect_refusal 2 "^orvex: .*199 columns and 200 rows has 39800 cells" C:199 R:200
 
+# A damaged description of the terminal type (here cut short in its string table) is refused
+# before the terminal library reads it.
+mkdir -p "$WORK/ti/s"
+for dir in /etc/terminfo /lib/terminfo /usr/share/terminfo; do
+  [ -f "$dir/s/screen" ] && { head -c 700 "$dir/s/screen" >"$WORK/ti/s/screen"; break; }
+done
+[ -s "$WORK/ti/s/screen" ] || fail "no description of the terminal type screen to damage"
+
 # Standard output not a terminal, and TERM values the program cannot work with, on a real one.
 for case in "|> out|standard output is not a terminal" \
+  "TERMINFO=$WORK/ti||the description of terminal type 'screen' in '$WORK/ti/s/screen' is damaged" \
   "TERM=no-such-terminal||unknown terminal type 'no-such-terminal'" \
   "TERM=dumb||terminal type 'dumb' cannot place the cursor" \
   "env -u TERM||TERM is not set"; do
