@@ -103,8 +103,21 @@ inline constexpr double figures_limit = 2147483647.0;
 // The largest taxsimid: a whole number that a double holds exactly.
 inline constexpr double id_limit = 1e15;
 // The addition to the income that mtr names for the marginal rates: two of the tax table's $50
-// brackets, so that the table's steps are measured whole.
+// brackets, so that the table's steps are measured whole, while every figure of the return is
+// exact (single precision holds every whole dollar up to 2^24).
 inline constexpr double marginal_step = 100;
+inline constexpr double exact_figures_limit = 16777216;
+
+// The addition for a row whose amounts add up to total (in size). Above 2^24 the figures are
+// held in steps of up to total / 2^23 dollars, so $100 would measure mostly their rounding: the
+// addition doubles from $100 until it is at least 1/64 of the amounts, which puts the rounding
+// of the two taxes below two thousandths of a point of the rate. No bracket edge or phase-out
+// of 1992 lies above 2^24, so the larger addition crosses none.
+inline double marginal_step_for(double total) {
+  double step = marginal_step;
+  while (total + step > exact_figures_limit && step < total / 64) step *= 2;
+  return step;
+}
 
 // Payroll taxes of 1992: social security and Medicare, employee and employer together, and the
 // wage bases they stop at; Schedule SE counts a share of the net profit, and none below a floor.
@@ -212,7 +225,7 @@ class batch {
   int64_t child_care_credit(const std::array<double, column_count>& v, double se_you,
                             double se_spouse) const;
   void alternative_minimum_tax(row_taxes& t) const;
-  percent marginal(double base, double raised) const;
+  percent marginal(double base, double raised) const;  // per step_
   void write_header();
   void write_row(const row_taxes& t, const row_taxes& raised);
   bool save_return(long line_no);
@@ -231,6 +244,7 @@ class batch {
   bool header_written_ = false;
   std::vector<std::string_view> fields_;
   std::array<double, column_count> v_{};
+  double step_ = marginal_step;  // the row's addition for the marginal rates
   // The children of the row: under 13 (child care), credit children (earned income credit), and
   // the credit children's ages, youngest first, when the row gives ages.
   int under13_ = 0, credit_children_ = 0;

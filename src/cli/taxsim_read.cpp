@@ -245,7 +245,8 @@ bool batch::check_row(long line_no) {
   }
   for (column c : {c_stcg, c_ltcg, c_childcare}) total += std::fabs(v_[c]);
   // The marginal rates compute the row again with a little more income: that must fit too.
-  if (total + marginal_step > figures_limit) {
+  step_ = marginal_step_for(total);
+  if (total + step_ > figures_limit) {
     return refuse(line_no, -1,
                   "the amounts of taxsimid " +
                       quoted_input(fields_[static_cast<size_t>(field_of(c_taxsimid))]) +

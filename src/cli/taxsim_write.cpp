@@ -62,7 +62,7 @@ void append_value(std::string& s, percent p) {
 }  // namespace
 
 percent batch::marginal(double base, double raised) const {
-  return {(raised - base) / marginal_step * 100};
+  return {(raised - base) / step_ * 100};
 }
 
 void batch::write_header() {

@@ -613,6 +613,74 @@ TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
                                           "8,1992,0,-839,0,765,0.00,0,0.00,383\n");
 }
 
+// The marginal rate on wages at every income the batch takes equals the bracket's rate away
+// from the bracket edges and the phase-outs, above 2^24 too, where the figures are held in
+// steps of 2 to 64 dollars. Taxable income is the wages less the standard deduction and the
+// exemptions (phased out above 227,750 single, 280,400 joint, 254,050 head, 140,200
+// separate); brackets: single 15% to 21,450 and 28% to 51,900, joint 35,800 and 86,500, head
+// 28,750 and 74,150, separate 17,900 and 43,250, then 31%. A long-term gain is taxed at 28% at
+// most, whatever the income.
+TEST(CliBatch, MarginalRatesAtEveryIncomeAreTheBracketsRates) {
+  const struct {
+    int mstat;
+    double wages;
+    const char* frate;
+  } cases[] = {
+      // single: taxable 4,100, 24,100, 54,100
+      {1, 10000, "15.00"},
+      {1, 30000, "28.00"},
+      {1, 60000, "31.00"},
+      {1, 300000, "31.00"},
+      // joint: taxable 9,400, 49,400, 93,400
+      {2, 20000, "15.00"},
+      {2, 60000, "28.00"},
+      {2, 104000, "31.00"},
+      {2, 300000, "31.00"},
+      // head: taxable 2,450, 32,450, 92,450
+      {3, 10000, "15.00"},
+      {3, 40000, "28.00"},
+      {3, 100000, "31.00"},
+      {3, 300000, "31.00"},
+      // separate: taxable 4,700, 24,700, 54,700
+      {6, 10000, "15.00"},
+      {6, 30000, "28.00"},
+      {6, 60000, "31.00"},
+      {6, 300000, "31.00"},
+  };
+  const double high_wages[] = {1e6, 1e7, 16777216, 17e6, 33e6, 50e6, 1e8, 2e8, 5e8, 7e8, 999999999};
+  std::string input = "taxsimid,year,mstat,pwages,ltcg,mtr\n", expected;
+  int id = 0;
+  auto add = [&](int mstat, double wages, double ltcg, int mtr, const char* frate) {
+    ++id;
+    input += std::to_string(id) + ",1992," + std::to_string(mstat) + "," +
+             std::to_string(static_cast<int64_t>(wages)) + "," +
+             std::to_string(static_cast<int64_t>(ltcg)) + "," + std::to_string(mtr) + "\n";
+    expected += std::to_string(id) + ":" + frate + "\n";
+  };
+  for (const auto& c : cases) add(c.mstat, c.wages, 0, 11, c.frate);
+  for (int mstat : {1, 2, 3, 6}) {
+    for (double wages : high_wages) add(mstat, wages, 0, 11, "31.00");
+    // Long-term gains of 999,999,999, alone and over wages: at most 28% (exactly, as nothing
+    // else is phased out or capped there).
+    add(mstat, 0, 999999999, 70, "28.00");
+    add(mstat, 100000, 999999999, 70, "28.00");
+    add(mstat, 0, 20000000, 70, "28.00");
+  }
+  batch_result r = run(input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::string rates;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string x; std::getline(fields, x, ',');) f.push_back(x);
+    rates += f[0] + ":" + (f.size() > 6 ? f[6] : "?") + "\n";
+  }
+  EXPECT_EQ(rates, expected);
+}
+
 TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
   // Self-employed 40,000 and no wages column: the $100 goes to the filer's wages all the same.
   // Net earnings 36,940, SE tax 5,651.82, half 2,825.91: AGI 37,174, taxable 31,274 in the 28%
