@@ -1,5 +1,5 @@
-# A large batch split among 4 processes by GNU parallel, as the manual shows it: every piece gets
-# the header row, the outputs come back in order and only the first output header is kept. The
+# A large batch split among 4 processes by GNU parallel, in both ways the manual shows (parallel
+# reading the file in parts, and a pipe): every piece gets the header row, the outputs come back in order and only the first output header is kept. The
 # joined output must equal one plain run over the whole file byte for byte.
 # Arguments: the orvex program, the build directory, the source directory.
 # Status 77 (skipped) when GNU parallel is not installed.
@@ -35,4 +35,13 @@ parallel --pipe --keep-order --header : -j4 -N 5000 --joblog jobs.log "$ORVEX" -
 [ "$(grep -c '^taxsimid,' joined.csv)" = 1 ] || fail "the joined output has not one header row"
 cmp -s plain.csv joined.csv || fail "the joined output differs from the plain run: $(cmp plain.csv joined.csv)"
 
-finish "4 jobs joined equal one plain run"
+# The file read by parallel itself in 4 parts (--pipe-part, one block per job with --block -1),
+# as the manual shows it first.
+rm -f jobs.log
+parallel --pipe-part -a cases.csv --block -1 --keep-order --header : -j4 --joblog jobs.log \
+  "$ORVEX" --batch 2>parallel.err | awk 'NR == 1 || !/^taxsimid,/' >parts.csv
+[ "${PIPESTATUS[0]}" = 0 ] || fail "parallel --pipe-part: status ${PIPESTATUS[0]}: $(head -3 parallel.err)"
+[ "$(tail -n +2 jobs.log | wc -l)" = 4 ] || fail "--pipe-part: not 4 jobs: $(cat jobs.log)"
+cmp -s plain.csv parts.csv || fail "the --pipe-part output differs from the plain run: $(cmp plain.csv parts.csv)"
+
+finish "4 jobs joined equal one plain run, with --pipe and with --pipe-part"
