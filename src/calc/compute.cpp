@@ -400,40 +400,14 @@ void display_texts(calc_state& c) {
     const float* value;
     bool unknown = false;  // worked out from an amount held at the edge of the 32-bit range
   };
+  // The report's figures, and the two that only the screens show.
   const shown table[] = {
-      {c.calc_total_income, &c.total_income, u.total_income},
-      {c.calc_total_adjustments, &c.adjustments, u.adjustments},
-      {c.calc_agi, &c.agi, u.agi},
-      {c.calc_exempt_interest, &c.exempt_interest},
-      {c.calc_taxable_ss, &c.taxable_ss, u.taxable_ss},
-      {c.calc_schb_interest_total, &c.int_total},
-      {c.calc_schb_dividend_total, &c.div_total},
+#define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) \
+  {c.text, &c.value, unknown},
+#include "calc/figures.inc"
+#undef ORVEX_FIGURE
       {c.calc_sehi_excess, &c.sehi_excess, u.sehi_excess},
-      {c.calc_scha_taxes, &c.itm_taxes},
-      {c.calc_scha_interest, &c.itm_interest},
-      {c.calc_scha_charity, &c.itm_charity},
-      {c.calc_scha_casualty, &c.itm_casualty},
-      {c.calc_scha_moving, &c.itm_moving},
-      {c.calc_scha_misc, &c.itm_misc},
-      {c.calc_scha_medical_allowed, &c.itm_medical, u.itm_medical},
-      {c.calc_scha_job_allowed, &c.itm_job, u.itm_job},
-      {c.calc_scha_total, &c.itm_total, u.itm_total},
-      {c.calc_itemized_reduction, &c.itm_reduction, u.itm_reduction},
-      {c.calc_standard_deduction, &c.standard_deduction, u.standard_deduction},
-      {c.calc_deductions, &c.deduction, u.deduction},
-      {c.calc_exemption_amount, &c.exemption_amount, u.exemption},
-      {c.calc_exemption_reduction, &c.exemption_reduction, u.exemption},
-      {c.calc_taxable_income, &c.taxable_income, u.taxable_income},
-      {c.calc_income_tax, &c.income_tax, u.income_tax},
-      {c.calc_cg28_amount, &c.cg28_amount, u.cg28_amount},
-      {c.calc_tax_before_credits, &c.tax_before_credits, u.income_tax},
-      {c.calc_nonrefundable_credits, &c.credits},
-      {c.calc_total_tax, &c.total_tax, u.income_tax},
-      {c.calc_total_payments, &c.payments},
-      {c.calc_eic, &c.eic, u.eic},
-      {c.calc_overpaid, &c.overpaid, u.balance},
       {c.calc_refund, &c.refund, u.balance},
-      {c.calc_amount_owed, &c.amount_owed, u.balance},
   };
   for (const shown& s : table) {
     if (s.unknown)

@@ -38,41 +38,14 @@ inline std::string text_of(slot_ref s) {
   return std::string(slot_text(s));
 }
 
-// Every display text that compute_return fills, in the order it fills them.
+// Every display text that compute_return fills: the report's figures, and the two that only the
+// screens show.
 inline const char* const return_display_texts[] = {
-    calc.calc_total_income,
-    calc.calc_total_adjustments,
-    calc.calc_agi,
-    calc.calc_exempt_interest,
-    calc.calc_taxable_ss,
-    calc.calc_schb_interest_total,
-    calc.calc_schb_dividend_total,
+#define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) calc.text,
+#include "calc/figures.inc"
+#undef ORVEX_FIGURE
     calc.calc_sehi_excess,
-    calc.calc_scha_taxes,
-    calc.calc_scha_interest,
-    calc.calc_scha_charity,
-    calc.calc_scha_casualty,
-    calc.calc_scha_moving,
-    calc.calc_scha_misc,
-    calc.calc_scha_medical_allowed,
-    calc.calc_scha_job_allowed,
-    calc.calc_scha_total,
-    calc.calc_itemized_reduction,
-    calc.calc_standard_deduction,
-    calc.calc_deductions,
-    calc.calc_exemption_amount,
-    calc.calc_exemption_reduction,
-    calc.calc_taxable_income,
-    calc.calc_income_tax,
-    calc.calc_cg28_amount,
-    calc.calc_tax_before_credits,
-    calc.calc_nonrefundable_credits,
-    calc.calc_total_tax,
-    calc.calc_total_payments,
-    calc.calc_eic,
-    calc.calc_overpaid,
     calc.calc_refund,
-    calc.calc_amount_owed,
 };
 
 enum status_box { no_status, single, joint, separate, head, widow };
