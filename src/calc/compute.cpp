@@ -11,12 +11,14 @@
 #include "calc/copied_lines.h"
 #include "calc/filing_status.h"
 #include "calc/law.h"
+#include "calc/other_forms.h"
 #include "record/taxrec.h"
 
 calc_state calc{};
 
 void calc_reset() {
   calc = calc_state{};
+  other_forms = other_forms_state{};
   copied_lines_reset();
 }
 
@@ -324,10 +326,14 @@ void income_tax(calc_state& c, const filing_status& fs) {
   c.unknown.income_tax = c.tax_clamped || c.unknown.taxable_income;
 }
 
-void taxes_and_balance(calc_state& c) {
+void tax_before_credits(calc_state& c) {
   using namespace slots;
   c.tax_before_credits = static_cast<float>(static_cast<double>(c.income_tax) +
                                             value_of(f1040_tax_4970) + value_of(f1040_tax_4972));
+}
+
+void taxes_and_balance(calc_state& c) {
+  using namespace slots;
   c.credits =
       static_cast<float>(value_of(f1040_elderly_credit) + value_of(f1040_foreign_tax_credit) +
                          value_of(f1040_child_care_credit) +
@@ -417,22 +423,47 @@ void display_texts(calc_state& c) {
   }
 }
 
+// Set while a loaded return's lines 28, 29 and 36 are compared with what their forms give.
+bool adopting_other_forms = false;
+
+// Lines 28, 29 and 36 take their form's figure while they follow it; on loading, a line that
+// equals the figure counts as copied, any other as typed.
+void carry_other_form(slot_ref line, const char* source) {
+  const std::string_view text = bounded_text(source, amount_field_size);
+  if (adopting_other_forms)
+    adopt_line(line, text);
+  else if (follows_source(line))
+    carry_into(line, text);
+}
+
 }  // namespace
 
 void compute_return() {
   calc_state& c = calc;
+  other_forms_state& f = other_forms;
   const filing_status fs = read_filing_status();
   schedule_a_groups(c);
   schedule_b_totals(c);
+  // Schedule SE reaches line 28 before the adjustments take half of it.
+  compute_schedule_se(f, fs);
+  carry_other_form(slots::f1040_se_tax, other_forms_carried(f).se_tax);
   income_and_agi(c, fs);
   deductions(c, fs);
   exemptions(c, fs);
   income_tax(c, fs);
+  tax_before_credits(c);
+  // Forms 2441 and 6251 reach lines 36 and 29 before the credits and other taxes are added up.
+  compute_form_2441(f, c, fs);
+  compute_form_6251(f, c, fs);
+  carry_other_form(slots::f1040_child_care_credit, other_forms_carried(f).care_credit);
+  carry_other_form(slots::f1040_amt, other_forms_carried(f).amt);
   taxes_and_balance(c);
   display_texts(c);
+  other_forms_texts(f);
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user
   // typed stands until the net is above 0 again.
+  if (adopting_other_forms) return;  // loading writes nothing into the return
   for (const schedule_b_carry& b : schedule_b_carries(c)) {
     if (follows_source(b.line) || b.net > 0) carry_into(b.line, schedule_b_source(b).text);
   }
@@ -444,4 +475,8 @@ void adopt_copied_lines() {
   for (const schedule_b_carry& b : schedule_b_carries(totals))
     adopt_line(b.line, schedule_b_source(b).text);
   adopt_line(slots::eic_wages, slot_text(slots::f1040_wages));
+  // Lines 28, 29 and 36 are compared with what their forms give for the return as loaded.
+  adopting_other_forms = true;
+  compute_return();
+  adopting_other_forms = false;
 }

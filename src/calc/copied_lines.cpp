@@ -12,12 +12,17 @@ struct copied_line {
   slot_ref line;
   bool typed;
   char carried[amount_field_size + 1];  // a slot without its NUL holds 11 characters
+  // Emptied by the user, the line follows its source again (the lines a form behind F2 fills).
+  bool empty_follows = false;
 };
 
 copied_line copied[] = {
     {slots::f1040_taxable_interest, false, {}},
     {slots::f1040_dividends, false, {}},
     {slots::eic_wages, false, {}},
+    {slots::f1040_se_tax, false, {}, true},
+    {slots::f1040_amt, false, {}, true},
+    {slots::f1040_child_care_credit, false, {}, true},
 };
 
 copied_line* find(const char* text) {
@@ -39,7 +44,13 @@ bool same_amount(std::string_view a, std::string_view b) {
 }
 
 void note_line_typed(const char* text) {
-  if (copied_line* c = find(text)) c->typed = true;
+  copied_line* c = find(text);
+  if (c == nullptr) return;
+  c->typed = true;
+  if (c->empty_follows && blank(bounded_text(text, c->line.size))) {
+    c->typed = false;
+    std::memset(c->carried, 0, sizeof c->carried);
+  }
 }
 
 bool follows_source(slot_ref line) {

@@ -119,13 +119,11 @@ inline double marginal_step_for(double total) {
   return step;
 }
 
-// Payroll taxes of 1992: social security and Medicare, employee and employer together, and the
-// wage bases they stop at; Schedule SE counts a share of the net profit, and none below a floor.
+// Payroll taxes of 1992 on wages: social security and Medicare, employee and employer together,
+// and the wage bases they stop at.
 inline constexpr double ss_rate = law.ss_rate.value, medicare_rate = law.medicare_rate.value;
 inline constexpr double ss_wage_base = law.ss_wage_base.value;
 inline constexpr double medicare_wage_base = law.medicare_wage_base.value;
-inline constexpr double se_earnings_share = law.se_earnings_share.value;
-inline constexpr double se_floor = law.se_floor.value;
 
 inline void append_int(std::string& s, int64_t v) {
   char buf[24];
@@ -220,11 +218,7 @@ class batch {
   bool check_children(long line_no);
   row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
   void fill_return(const std::array<double, column_count>& v) const;
-  double self_employment_tax(const std::array<double, column_count>& v, whose w) const;
   double business(const std::array<double, column_count>& v, whose w) const;
-  int64_t child_care_credit(const std::array<double, column_count>& v, double se_you,
-                            double se_spouse) const;
-  void alternative_minimum_tax(row_taxes& t) const;
   percent marginal(double base, double raised) const;  // per step_
   void write_header();
   void write_row(const row_taxes& t, const row_taxes& raised);

@@ -1,10 +1,13 @@
 // Putting a row onto a return: the filing status, the lines its columns add to, the capital
-// gain, Schedule SE and Schedule EIC's children; then the return computed as the screens compute
-// it, with the child care credit and the minimum tax.
+// gain, the entries of Schedule SE and Form 2441, and Schedule EIC's children; then the return
+// computed as the screens compute it, Schedule SE, the child care credit and the minimum tax
+// included.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "calc/copied_lines.h"
+#include "calc/other_forms.h"
 #include "cli/taxsim_batch.h"
 
 namespace taxsim_batch {
@@ -34,23 +37,11 @@ double batch::business(const std::array<double, column_count>& v, whose w) const
                          : v[c_ssemp] + v[c_sbusinc] + v[c_sprofinc];
 }
 
-// Schedule SE of one filer, whole dollars: 92.35% of the net profit, when that is at least $400,
-// taxed for social security up to the wage base less the filer's wages and for Medicare up to
-// its own base less the wages.
-double batch::self_employment_tax(const std::array<double, column_count>& v, whose w) const {
-  const double earnings = business(v, w) * se_earnings_share;
-  if (earnings < se_floor) return 0;
-  const double wages = w == whose::you ? v[c_pwages] : v[c_swages];
-  const double ss = std::min(earnings, std::max(0.0, ss_wage_base - wages)) * ss_rate;
-  const double medicare =
-      std::min(earnings, std::max(0.0, medicare_wage_base - wages)) * medicare_rate;
-  return static_cast<double>(whole_dollars(ss + medicare));
-}
-
-// Writes the row's case into a new return in the record.
 void batch::fill_return(const std::array<double, column_count>& v) const {
   using namespace slots;
   record_reset();
+  // A new return: lines 28, 29 and 36 follow their forms.
+  copied_lines_reset();
   const auto mstat = static_cast<mstat_code>(v[c_mstat]);
   const int depx = static_cast<int>(v[c_depx]);
 
@@ -94,8 +85,23 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   if (gain < -loss_limit) gain = -loss_limit;
   put_amount(f1040_capital_gain, gain);
   if (v[c_ltcg] > 0) put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
-  const double se_tax = self_employment_tax(v, whose::you) + self_employment_tax(v, whose::spouse);
-  put_amount(f1040_se_tax, se_tax);
+  // Schedule SE: the spouse's part of line 12 and each filer's wages; the computation carries
+  // the tax to line 28.
+  put_amount(sse_spouse_net_earnings, business(v, whose::spouse));
+  put_amount(sse_wages_you, v[c_pwages]);
+  put_amount(sse_wages_spouse, v[c_swages]);
+  other_forms_state se{};
+  compute_schedule_se(se, read_filing_status());
+  const double se_tax = se.se_tax;
+
+  // Form 2441: the children under 13, the expenses, and each filer's earned income: wages and
+  // self-employment earnings less half the tax on them.
+  if (under13_ > 0) put_whole(f2441_qualifying_persons, under13_);
+  put_amount(f2441_expenses, v[c_childcare]);
+  put_amount(f2441_earned_income_you,
+             v[c_pwages] + business(v, whose::you) - std::floor(se.se_tax_you / 2 + 0.5));
+  put_amount(f2441_earned_income_spouse,
+             v[c_swages] + business(v, whose::spouse) - std::floor(se.se_tax_spouse / 2 + 0.5));
 
   // Schedule EIC lists the two youngest credit children.
   const int children = credit_children_;
@@ -113,63 +119,7 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   if (children > 0) put_amount(eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
 }
 
-// Form 2441: the credit for child care expenses, limited to the tax.
-int64_t batch::child_care_credit(const std::array<double, column_count>& v, double se_you,
-                                 double se_spouse) const {
-  const auto mstat = static_cast<mstat_code>(v[c_mstat]);
-  if (under13_ == 0 || v[c_childcare] <= 0 || mstat == mstat_code::separate) return 0;
-  // Earned income of each filer: wages and self-employment earnings less half the tax on them.
-  const double you = v[c_pwages] + business(v, whose::you) - std::floor(se_you / 2 + 0.5);
-  const double spouse = v[c_swages] + business(v, whose::spouse) - std::floor(se_spouse / 2 + 0.5);
-  double earned = mstat == mstat_code::joint ? std::min(you, spouse) : you;
-  if (earned < 0) earned = 0;
-  const double expenses = std::min(
-      {v[c_childcare],
-       under13_ == 1 ? law.child_care_limit_one.value : law.child_care_limit_more.value, earned});
-  const double agi = static_cast<double>(whole(calc.agi));
-  const double threshold = law.child_care_rate_threshold.value;
-  auto rate = static_cast<int>(law.child_care_top_rate.value);
-  if (agi > threshold)
-    rate -= static_cast<int>(std::ceil((agi - threshold) / law.child_care_rate_step.value));
-  rate = std::max(rate, static_cast<int>(law.child_care_lowest_rate.value));
-  const int64_t credit = whole_dollars(expenses * rate / 100);
-  return std::min(credit, whole(calc.tax_before_credits));
-}
-
-// Form 6251: the 1040's income before exemptions with the standard deduction (or the taxes of
-// Schedule A, less their share of the reduction of itemized deductions) added back; the
-// exemption by filing status, reduced by a quarter of the income above its threshold; 24% of
-// the rest, less the regular tax.
-void batch::alternative_minimum_tax(row_taxes& t) const {
-  const calc_state& c = calc;
-  const auto mstat = static_cast<mstat_code>(v_[c_mstat]);
-  const bool itemizing = !(c.standard_deduction >= c.itm_total);
-  // Line 35 as it stands, below 0 too: deductions above the income are partly added back.
-  double income = static_cast<double>(whole(c.agi) - whole(c.deduction));
-  if (itemizing) {
-    income += whole(c.itm_taxes) - whole(c.itm_reduction);
-  } else {
-    income += whole(c.standard_deduction);
-  }
-  const by_status& exemptions = law.amt_exemption.value;
-  const by_status& thresholds = law.amt_exemption_threshold.value;
-  const double quarter = law.amt_exemption_phase_out_rate.value;
-  double exemption = exemptions.single, threshold = thresholds.single;
-  if (mstat == mstat_code::joint) exemption = exemptions.joint, threshold = thresholds.joint;
-  if (mstat == mstat_code::separate) {
-    exemption = exemptions.separate, threshold = thresholds.separate;
-    income += std::min(law.amt_separate_add_back_most.value,
-                       std::max(0.0, (income - law.amt_separate_add_back_from.value) * quarter));
-  }
-  exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter);
-  const double tentative =
-      static_cast<double>(whole_dollars(std::max(0.0, income - exemption) * law.amt_rate.value));
-  t.amt_income = static_cast<int64_t>(std::max(0.0, income));
-  t.amt = std::max<int64_t>(0, static_cast<int64_t>(tentative) - whole(c.income_tax));
-}
-
-// Computes the case v as the screens do, with the taxes the batch works out itself: Schedule
-// SE, Form 2441 and Form 6251.
+// Computes the case v as the screens do, Schedule SE, Form 2441 and Form 6251 included.
 row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_return) {
   row_taxes t{};
   fill_return(v);
@@ -181,15 +131,11 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
   } else {
     compute_eic();
   }
-  const double se_you = self_employment_tax(v, whose::you);
-  const double se_spouse = self_employment_tax(v, whose::spouse);
-  t.child_care_credit = child_care_credit(v, se_you, se_spouse);
-  alternative_minimum_tax(t);
-  if (t.child_care_credit > 0 || t.amt > 0) {
-    put_amount(slots::f1040_child_care_credit, static_cast<double>(t.child_care_credit));
-    put_amount(slots::f1040_amt, static_cast<double>(t.amt));
-    compute_return();
-  }
+  const other_forms_state& f = other_forms;
+  const double se_you = f.se_tax_you, se_spouse = f.se_tax_spouse;
+  t.child_care_credit = static_cast<int64_t>(f.care_credit);
+  t.amt_income = static_cast<int64_t>(f.amt_income);
+  t.amt = static_cast<int64_t>(f.amt);
   const calc_state& c = calc;
   t.fiitax = whole(c.tax_after_credits) + t.amt - whole(c.eic_line20);
   const double wages = wage_payroll_tax(v[c_pwages]) + wage_payroll_tax(v[c_swages]);

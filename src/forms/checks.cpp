@@ -63,6 +63,13 @@ constexpr slot_ref amount_slots[] = {
     slots::f1040_extension_payment,
     slots::f1040_excess_ss,
     slots::f1040_other_payments,
+    slots::sse_spouse_net_earnings,
+    slots::sse_wages_you,
+    slots::sse_wages_spouse,
+    slots::f2441_expenses,
+    slots::f2441_earned_income_you,
+    slots::f2441_earned_income_spouse,
+    slots::f6251_other_adjustments,
     slots::wks_dep_disability_income,
     slots::wks_dep_parsonage,
     slots::wks_dep_meals_lodging,
@@ -111,17 +118,31 @@ constexpr slot_ref amount_slots[] = {
     slots::eic_wages,
     slots::eic_se_earned_income,
 };
-static_assert(std::size(amount_slots) == 94);
+static_assert(std::size(amount_slots) == 101);
 static_assert(std::all_of(std::begin(amount_slots), std::end(amount_slots),
                           [](slot_ref s) { return s.size == amount_field_size; }),
               "amount slots hold 10 characters and the NUL");
 
 // Slots the computation reads as numbers besides the amounts: the part of the refund applied to
-// next year, the counts of children and dependants, and other compensation on the IRA
-// worksheet. They are refused when they are not numbers and otherwise kept as typed.
+// next year, the counts of children and dependants, other compensation on the IRA worksheet
+// and the count of qualifying persons on Form 2441. They are refused when they are not numbers
+// and otherwise kept as typed.
 constexpr slot_ref number_slots[] = {
     slots::f1040_children_home,  slots::f1040_children_away,        slots::f1040_other_dependents,
-    slots::f1040_refund_applied, slots::wks_ira_other_compensation,
+    slots::f1040_refund_applied, slots::wks_ira_other_compensation, slots::f2441_qualifying_persons,
+};
+
+// The entries of Schedule SE and Forms 2441 and 6251: the result on their screen (and the 1040
+// line it goes to) is worked out again as soon as one is left.
+constexpr slot_ref other_form_entries[] = {
+    slots::sse_spouse_net_earnings,
+    slots::sse_wages_you,
+    slots::sse_wages_spouse,
+    slots::f2441_qualifying_persons,
+    slots::f2441_expenses,
+    slots::f2441_earned_income_you,
+    slots::f2441_earned_income_spouse,
+    slots::f6251_other_adjustments,
 };
 
 // Every check box of the record: marked with an X, or blank.
@@ -312,6 +333,15 @@ check_result check_field(char* slot) {
   if (is(slot, f1040_ss_benefits) && value(f1040_ss_benefits) > 0 &&
       !skip_marked(forms.skip_ss_worksheet))
     return normalised_or_refused(f1040_ss_benefits, check_ss_worksheet);
+
+  for (slot_ref s : other_form_entries) {
+    if (!is(slot, s)) continue;
+    if (bad_char(s)) return check_not_a_number;
+    const bool amount = is_amount_field(slot) != 0 && !slot_text(s).empty();
+    if (amount) amount_normalise(slot_ptr(s));
+    compute_return();
+    return amount ? check_rewritten : check_none;
+  }
 
   for (slot_ref s : number_slots)
     if (is(slot, s)) return bad_char(s) ? check_not_a_number : check_none;

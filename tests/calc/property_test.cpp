@@ -191,8 +191,10 @@ TEST(GeneratedReturns, TotalsStayConsistent) {
     EXPECT_LE(calc.eic_line20, 1235 + 428 + 357);
     expect_display_texts_fit();
 
-    // Only lines 8a, 9 and 45 and line 4 of Schedule EIC are written, each inside its slot.
-    const slot_ref written[] = {f1040_taxable_interest, f1040_dividends, f1040_eic, eic_wages};
+    // Only lines 8a, 9, 28, 29, 36 and 45 and line 4 of Schedule EIC are written, each inside
+    // its slot.
+    const slot_ref written[] = {f1040_taxable_interest,  f1040_dividends, f1040_se_tax, f1040_amt,
+                                f1040_child_care_credit, f1040_eic,       eic_wages};
     for (slot_ref s : written) ASSERT_TRUE(fits_a_slot(slot_ptr(s)));
     for (int i = 0; i < taxrec_size; ++i) {
       bool may_change = false;
@@ -211,6 +213,9 @@ TEST(GeneratedReturns, TaxNeverFallsAsWagesRise) {
     calc_reset();
     gen.fill();
     SCOPED_TRACE("return " + std::to_string(n));
+    // The minimum tax makes up what credits take below the tentative minimum tax, so with it the
+    // total may fall where the regular tax rises: line 29 is held as typed here.
+    if (slot_text(f1040_amt).empty()) set(f1040_amt, "0");
     compute_return();  // settles lines 8a and 9 from Schedule B
     int wages = gen.pick(200000);
     int raise = 1 + gen.pick(gen.chance(50) ? 100 : 50000);

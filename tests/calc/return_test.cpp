@@ -325,9 +325,13 @@ TEST_F(ComputeReturn, MedicalAndJobExpenseFloors) {
   set(wks_sehi_premiums, "2000");
   set(scha_medical, "2000");
   compute_return();
-  EXPECT_EQ(calc.agi, 40000);
+  // Schedule SE: 10,000 x 92.35% = 9,235; 12.4% + 2.9% of it = 1,412.96, 1,413 on line 28,
+  // half of it 707. AGI 30,500 + 10,000 - 707 - 500 (a quarter of the premiums) = 39,293;
+  // the medical floor 7.5% of it 2,947; 2,000 + 1,500 - 2,947 = 553 allowed.
+  EXPECT_EQ(text_of(f1040_se_tax), amt(1413));
+  EXPECT_EQ(calc.agi, 39293);
   EXPECT_EQ(text_of(calc.calc_sehi_excess), amt(1500));
-  EXPECT_EQ(calc.itm_medical, 500);
+  EXPECT_EQ(calc.itm_medical, 553);
 }
 
 TEST_F(ComputeReturn, ScheduleAGroupTotals) {

@@ -63,8 +63,9 @@ TEST(Notices, MedicalExpensesWithSelfEmployedHealthInsurance) {
   std::vector<fielddef> page = schedule_page();
   type("3000<Enter>a");
   run_page(page.data(), 0);
-  // AGI 29,500: 1,500 + 3,000 - 2,213 is allowed.
-  EXPECT_TRUE(screen_shows(26, 6, "      2287"));
+  // Half the self-employment tax of 1,413 is 707: AGI 30,000 - 500 - 707 = 28,793, floor
+  // 2,159: 1,500 + 3,000 - 2,159 is allowed.
+  EXPECT_TRUE(screen_shows(26, 6, "      2341"));
   EXPECT_TRUE(screen_shows(10, 10, "You have self-employed health insurance premiums"));
   EXPECT_TRUE(screen_shows(10, 15, "allowed as a deduction on the 1040.  The amount is:"));
   EXPECT_TRUE(screen_shows(20, 17, "      1500"));

@@ -271,14 +271,15 @@ TEST(ScheduleA, MedicalAndJobExpensePopUpsShowTheAllowedAmounts) {
   EXPECT_TRUE(screen_shows(26, 6, "      2000"));
   // Self-employed health insurance premiums not deducted on the 1040 join medical expenses:
   // business income 10,000 and premiums 2,000 give a 500 adjustment (25%) and 1,500 carried
-  // over; AGI 49,500, floor 3,713: 5,000 + 1,500 - 3,713 = 2,787.
+  // over; Schedule SE takes 1,413 of the business income, half of it (707) an adjustment too:
+  // AGI 48,793, floor 3,659: 5,000 + 1,500 - 3,659 = 2,841.
   run(members[0].open + "5000<Enter>k", [] {
     single_40000();
     slot_set(f1040_business_income, "10000");
     slot_set(wks_sehi_premiums, "2000");
   });
   EXPECT_TRUE(screen_shows(10, 10, "You have self-employed health insurance premiums"));
-  EXPECT_TRUE(screen_shows(26, 6, "      2787"));
+  EXPECT_TRUE(screen_shows(26, 6, "      2841"));
   // The job expense pop-up after the "Amt" of the 2% list.
   run(members[0].open + "<PgDn><PgDn><Down><Down>1000<Enter><Enter>500<Enter>", single_40000);
   EXPECT_TRUE(screen_shows(11, 3, "ALLOWABLE DEDUCTION for most job"));

@@ -189,12 +189,13 @@ TEST(Worksheets, SuppressionMarkKeepsTheWorksheetAway) {
 
 TEST(Worksheets, F1ShowsTheReportAndComesBackToTheSameField) {
   // Business income 10,000 and premiums of 2,000 typed on the worksheet: a quarter of them,
-  // 500, is the adjustment the report shows, so it includes what was just typed.
+  // 500, and half the self-employment tax of 1,413 (707) are the adjustments the report shows,
+  // so it includes what was just typed.
   const std::string line = repeat("<PgDn>", 2) + repeat("<Enter>", 6) + "10000<Enter>";
   run(line + "2000<F1>");
   EXPECT_TRUE(screen_shows(9, 2, "1992 FEDERAL INCOME TAX REPORT"));
   EXPECT_TRUE(screen_shows(2, 5, "Total Adjustments........."));
-  EXPECT_TRUE(screen_shows(29, 5, "       500"));
+  EXPECT_TRUE(screen_shows(29, 5, "      1207"));
 
   run(line + "2000<F1>k");
   EXPECT_TRUE(screen_shows(5, 3, "Since you were self-"));

@@ -41,7 +41,7 @@ std::string random_key(std::mt19937& rng) {
 
 void expect_record_sound() {
   for (int i = 0; i < 17; ++i) ASSERT_EQ(rec.taxrec[i], 0) << "byte " << i;
-  for (int i = 1217; i < 1323; ++i) ASSERT_EQ(rec.taxrec[i], 0) << "byte " << i;
+  for (int i = 1297; i < 1323; ++i) ASSERT_EQ(rec.taxrec[i], 0) << "byte " << i;
   for (int i = 0; i < slot_count; ++i) {
     const slot_info& s = slot_table[i];
     ASSERT_NE(std::memchr(slot_ptr(s.ref), 0, s.ref.size), nullptr) << s.name;

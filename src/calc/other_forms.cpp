@@ -1,0 +1,154 @@
+// Schedule SE, Form 2441 and Form 6251 of 1992, worked out from the return (see other_forms.h)
+// with the amounts and rates of the law table. Amounts are worked in double and rounded to whole
+// dollars where the forms round: the tax of each self-employed filer, the credit, the tentative
+// minimum tax.
+#include "calc/other_forms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "calc/amount.h"
+#include "calc/law.h"
+#include "record/taxrec.h"
+
+other_forms_state other_forms{};
+
+namespace {
+
+double value_of(slot_ref s) {
+  return amount_value(slot_text(s));
+}
+// Whole dollars, halves up.
+double whole_dollars(double v) {
+  return std::floor(v + 0.5);
+}
+// A figure of the computation as the return shows it: whole dollars.
+double shown(float v) {
+  return static_cast<double>(amount_round(v));
+}
+
+// One filer's Schedule SE: 92.35% of the net earnings, nothing below $400; the social security
+// part up to the wage base less the wages, the Medicare part up to its base less the wages.
+double se_tax_of(double earnings, double wages) {
+  if (earnings < law.se_floor.value) return 0;
+  const double ss =
+      std::min(earnings, std::max(0.0, law.ss_wage_base.value - wages)) * law.ss_rate.value;
+  const double medicare = std::min(earnings, std::max(0.0, law.medicare_wage_base.value - wages)) *
+                          law.medicare_rate.value;
+  return whole_dollars(ss + medicare);
+}
+
+void put(char* text, double v) {
+  amount_put(text, static_cast<float>(v));
+}
+
+void source_text(char* text, double v) {
+  std::memset(text, 0, amount_field_size);
+  if (v > 0) amount_store(text, static_cast<float>(v));
+}
+
+}  // namespace
+
+void compute_schedule_se(other_forms_state& f, const filing_status& fs) {
+  using namespace slots;
+  // Lines 12 and 19 together are the net earnings; on a joint return the spouse's part is what
+  // the schedule says, the rest is yours.
+  const double net = value_of(f1040_business_income) + value_of(f1040_farm_income);
+  const bool two_filers = fs.joint && !fs.separate;
+  f.se_net_spouse = two_filers ? value_of(sse_spouse_net_earnings) : 0;
+  f.se_net_you = net - f.se_net_spouse;
+  f.se_earnings_you = f.se_net_you * law.se_earnings_share.value;
+  f.se_earnings_spouse = f.se_net_spouse * law.se_earnings_share.value;
+  f.se_tax_you = se_tax_of(f.se_earnings_you, value_of(sse_wages_you));
+  f.se_tax_spouse = two_filers ? se_tax_of(f.se_earnings_spouse, value_of(sse_wages_spouse)) : 0;
+  f.se_tax = f.se_tax_you + f.se_tax_spouse;
+}
+
+void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs) {
+  using namespace slots;
+  const double persons = value_of(f2441_qualifying_persons);
+  const double expenses = value_of(f2441_expenses);
+  f.care_limit = persons >= 2   ? law.child_care_limit_more.value
+                 : persons >= 1 ? law.child_care_limit_one.value
+                                : 0;
+  // The smaller earned income of the two on a joint return, else yours.
+  const double you = value_of(f2441_earned_income_you);
+  f.care_earned = fs.joint ? std::min(you, value_of(f2441_earned_income_spouse)) : you;
+  if (f.care_earned < 0) f.care_earned = 0;
+  f.care_expenses = std::max(0.0, std::min({expenses, f.care_limit, f.care_earned}));
+  const double agi = shown(c.agi);
+  const double threshold = law.child_care_rate_threshold.value;
+  auto rate = static_cast<int>(law.child_care_top_rate.value);
+  if (agi > threshold)
+    rate -= static_cast<int>(std::ceil((agi - threshold) / law.child_care_rate_step.value));
+  f.care_rate = std::max(rate, static_cast<int>(law.child_care_lowest_rate.value));
+  // Married filing separately takes no credit.
+  if (fs.separate) f.care_expenses = 0;
+  f.care_credit_before_limit = whole_dollars(f.care_expenses * f.care_rate / 100);
+  f.care_tax = shown(c.tax_before_credits);
+  f.care_credit = std::max(0.0, std::min(f.care_credit_before_limit, f.care_tax));
+}
+
+void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_status& fs) {
+  // Line 35 as it stands, below 0 too: deductions above the income are partly added back.
+  f.amt_line35 = shown(c.agi) - shown(c.deduction);
+  f.itemizing = !(c.standard_deduction >= c.itm_total);
+  f.amt_added_back =
+      f.itemizing ? shown(c.itm_taxes) - shown(c.itm_reduction) : shown(c.standard_deduction);
+  f.amt_other = value_of(slots::f6251_other_adjustments);
+  double income = f.amt_line35 + f.amt_added_back + f.amt_other;
+  // The exemption and its threshold by filing status: joint and qualifying widow(er), separate,
+  // and the single filer's for the others.
+  const std::initializer_list<filing> order = {filing::joint, filing::widow, filing::separate};
+  const double exemption = status_amount(law.amt_exemption.value, fs, order);
+  const double threshold = status_amount(law.amt_exemption_threshold.value, fs, order);
+  const double quarter = law.amt_exemption_phase_out_rate.value;
+  f.amt_separate_addition = 0;
+  if (fs.separate) {
+    f.amt_separate_addition =
+        std::min(law.amt_separate_add_back_most.value,
+                 std::max(0.0, (income - law.amt_separate_add_back_from.value) * quarter));
+    income += f.amt_separate_addition;
+  }
+  f.amt_exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter);
+  f.amt_tentative = whole_dollars(std::max(0.0, income - f.amt_exemption) * law.amt_rate.value);
+  f.amt_income = std::max(0.0, income);
+  f.amt_regular_tax = shown(c.income_tax);
+  f.amt = std::max(0.0, f.amt_tentative - f.amt_regular_tax);
+}
+
+void other_forms_texts(other_forms_state& f) {
+  put(f.se_net_you_text, f.se_net_you);
+  put(f.se_net_spouse_text, f.se_net_spouse);
+  put(f.se_earnings_you_text, whole_dollars(std::max(0.0, f.se_earnings_you)));
+  put(f.se_earnings_spouse_text, whole_dollars(std::max(0.0, f.se_earnings_spouse)));
+  put(f.se_tax_you_text, f.se_tax_you);
+  put(f.se_tax_spouse_text, f.se_tax_spouse);
+  put(f.se_tax_text, f.se_tax);
+  put(f.se_half_text, whole_dollars(f.se_tax / 2));
+  put(f.care_limit_text, f.care_limit);
+  put(f.care_earned_text, f.care_earned);
+  put(f.care_expenses_text, f.care_expenses);
+  put(f.care_rate_text, f.care_rate);
+  put(f.care_credit_before_limit_text, f.care_credit_before_limit);
+  put(f.care_tax_text, f.care_tax);
+  put(f.care_credit_text, f.care_credit);
+  put(f.amt_line35_text, f.amt_line35);
+  put(f.amt_added_back_text, f.amt_added_back);
+  put(f.amt_separate_addition_text, f.amt_separate_addition);
+  put(f.amt_income_text, f.amt_income);
+  put(f.amt_exemption_text, f.amt_exemption);
+  put(f.amt_tentative_text, f.amt_tentative);
+  put(f.amt_regular_tax_text, f.amt_regular_tax);
+  put(f.amt_text, f.amt);
+}
+
+other_forms_sources other_forms_carried(const other_forms_state& f) {
+  other_forms_sources s{};
+  source_text(s.se_tax, f.se_tax);
+  source_text(s.care_credit, f.care_credit);
+  source_text(s.amt, f.amt);
+  return s;
+}

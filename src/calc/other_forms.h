@@ -1,0 +1,52 @@
+// Schedule SE (self-employment tax, line 28), Form 2441 (child and dependent care credit, line
+// 36) and Form 6251 (alternative minimum tax, line 29) for 1992, worked out from the return: the
+// 1040 lines they read, their own entries in the record (sse_, f2441_ and f6251_ slots) and the
+// figures the computation has reached. Each form's result is carried to its 1040 line while that
+// line follows it (calc/copied_lines.h); the screens and the batch both use them.
+#pragma once
+#include "calc/calc.h"
+#include "calc/filing_status.h"
+
+// What the three forms work out (whole dollars), with the texts their screens show.
+struct other_forms_state {
+  // Schedule SE, for you and for your spouse: net earnings (your share of lines 12 and 19), the
+  // 92.35% of them, the wages already taxed, and the tax; the total goes to line 28.
+  double se_net_you, se_net_spouse, se_earnings_you, se_earnings_spouse, se_tax_you, se_tax_spouse,
+      se_tax;
+  // Form 2441: the expense limit for the count of persons, the smaller earned income, the
+  // expenses that count, the rate in percent, the credit and the credit limited to the tax.
+  double care_limit, care_earned, care_expenses, care_credit_before_limit, care_tax, care_credit;
+  int care_rate;
+  // Form 6251: line 35, what is added back (the standard deduction, or the taxes less their share
+  // of the 3% reduction), the other adjustments typed, the separate filer's addition, the
+  // minimum tax income, the exemption after its phase-out, the tentative tax at 24%, the
+  // regular tax and the minimum tax.
+  double amt_line35, amt_added_back, amt_other, amt_separate_addition, amt_income, amt_exemption,
+      amt_tentative, amt_regular_tax, amt;
+  bool itemizing;
+
+  display_text se_net_you_text, se_net_spouse_text, se_earnings_you_text, se_earnings_spouse_text,
+      se_tax_you_text, se_tax_spouse_text, se_tax_text, se_half_text;
+  display_text care_limit_text, care_earned_text, care_expenses_text, care_rate_text,
+      care_credit_before_limit_text, care_tax_text, care_credit_text;
+  display_text amt_line35_text, amt_added_back_text, amt_separate_addition_text, amt_income_text,
+      amt_exemption_text, amt_tentative_text, amt_regular_tax_text, amt_text;
+};
+extern other_forms_state other_forms;
+
+// Schedule SE from lines 12 and 19 and its entries; writes the figures and carries the tax to
+// line 28 while the line follows it. Runs before the adjustments are added up.
+void compute_schedule_se(other_forms_state& f, const filing_status& fs);
+// Forms 2441 and 6251 from their entries and the figures up to the regular tax; carries the
+// credit to line 36 and the minimum tax to line 29 while the lines follow them. Runs before the
+// credits and other taxes are added up.
+void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs);
+void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_status& fs);
+// The display texts of the three forms.
+void other_forms_texts(other_forms_state& f);
+
+// What each form carries to its line: the amount text of the figure when above 0, else nothing.
+struct other_forms_sources {
+  char se_tax[amount_field_size], care_credit[amount_field_size], amt[amount_field_size];
+};
+other_forms_sources other_forms_carried(const other_forms_state& f);
