@@ -1,7 +1,9 @@
 #include "cli/taxsim.h"
 
+#include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "cli/taxsim_batch.h"
 #include "platform/quote.h"
@@ -67,33 +69,52 @@ constexpr size_t max_skipped_bytes = 64 << 20;
 
 enum class line_read { line, too_long, endless, end };
 
-// Reads the next line without its newline, holding at most max_line_bytes of it; a longer line
-// is read to its end and answered too_long, or endless where it has no end within
-// max_skipped_bytes.
-line_read read_line(std::istream& in, std::string& line) {
-  line.clear();
-  std::streambuf& buf = *in.rdbuf();
-  for (;;) {
-    const int c = buf.sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in.setstate(std::ios::eofbit);
-      return line.empty() ? line_read::end : line_read::line;
+// Reads the input's lines through a buffer of its own, a block at a time.
+class line_reader {
+ public:
+  explicit line_reader(std::istream& in) : in_(in), buf_(1 << 16) {}
+
+  // Reads the next line without its newline, holding at most max_line_bytes of it; a longer
+  // line is read to its end and answered too_long, or endless where it has no end within
+  // max_skipped_bytes.
+  line_read next(std::string& line) {
+    line.clear();
+    size_t length = 0;  // of the line so far, held or not
+    for (;;) {
+      if (pos_ == end_ && !fill()) {
+        if (length > max_line_bytes) return line_read::too_long;
+        return length == 0 ? line_read::end : line_read::line;
+      }
+      const char* start = buf_.data() + pos_;
+      const size_t avail = end_ - pos_;
+      const auto* newline = static_cast<const char*>(std::memchr(start, '\n', avail));
+      const size_t take = newline ? static_cast<size_t>(newline - start) : avail;
+      pos_ += take + (newline ? 1 : 0);
+      length += take;
+      if (length <= max_line_bytes) {
+        line.append(start, take);
+      } else {
+        line.clear();
+        if (length > max_skipped_bytes) return line_read::endless;
+      }
+      if (newline) return length > max_line_bytes ? line_read::too_long : line_read::line;
     }
-    if (c == '\n') return line_read::line;
-    if (line.size() == max_line_bytes) break;
-    line += static_cast<char>(c);
   }
-  line.clear();
-  for (size_t skipped = max_line_bytes + 1; skipped < max_skipped_bytes; ++skipped) {
-    const int c = buf.sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in.setstate(std::ios::eofbit);
-      return line_read::too_long;
-    }
-    if (c == '\n') return line_read::too_long;
+
+ private:
+  bool fill() {
+    const std::streamsize n =
+        in_.rdbuf()->sgetn(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+    pos_ = 0;
+    end_ = n > 0 ? static_cast<size_t>(n) : 0;
+    if (end_ == 0) in_.setstate(std::ios::eofbit);
+    return end_ > 0;
   }
-  return line_read::endless;
-}
+
+  std::istream& in_;
+  std::vector<char> buf_;
+  size_t pos_ = 0, end_ = 0;
+};
 
 }  // namespace
 }  // namespace taxsim_batch
@@ -110,8 +131,9 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
   long line_no = 0;
   bool header = false;
   int status = -1;
+  line_reader reader(in);
   line_read got;
-  while ((got = read_line(in, line)) != line_read::end) {
+  while ((got = reader.next(line)) != line_read::end) {
     ++line_no;
     if (got == line_read::endless) {
       err << "orvex: " << name << ": line " << line_no << " goes on past " << max_skipped_bytes
@@ -142,6 +164,7 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
     }
     if (!b.run_row(line, line_no)) break;
   }
+  b.flush_rows();
   eic_rules = law_before;
   if (status >= 0) return status;
   if (in.bad()) {

@@ -207,7 +207,10 @@ class batch {
   }
   void finish() {
     if (!header_written_) write_header();
+    flush_rows();
   }
+  // Writes out the rows computed so far.
+  void flush_rows();
   bool refused_any = false;
 
  private:
@@ -243,8 +246,8 @@ class batch {
   // the credit children's ages, youngest first, when the row gives ages.
   int under13_ = 0, credit_children_ = 0;
   std::array<double, std::size(age_columns)> credit_ages_{};
-  std::string out_line_;
-  std::string id_text_;  // the row's taxsimid as given
+  std::string out_block_;  // the header and rows not yet written out
+  std::string id_text_;    // the row's taxsimid as given
   id_set ids_;
 };
 

@@ -13,9 +13,38 @@ namespace taxsim_batch {
 
 namespace {
 
+// The common forms, read without the general reader: an optional minus, 1 to 15 digits, and
+// optionally a point with 1 or 2 more. The digits make a whole number that a double holds
+// exactly, and one division by 10 or 100 rounds it as reading the text would. false for any
+// other form.
+bool parse_plain_number(std::string_view s, double& out) {
+  size_t i = 0;
+  const size_t n = s.size();
+  const bool minus = n > 0 && s[0] == '-';
+  if (minus) ++i;
+  int64_t whole = 0;
+  const size_t first_digit = i;
+  while (i < n && s[i] >= '0' && s[i] <= '9') whole = whole * 10 + (s[i++] - '0');
+  const size_t digits = i - first_digit;
+  if (digits == 0 || digits > 15) return false;
+  double scale = 1;
+  if (i < n && s[i] == '.') {
+    const size_t point = i++;
+    while (i < n && s[i] >= '0' && s[i] <= '9') whole = whole * 10 + (s[i++] - '0');
+    const size_t decimals = i - point - 1;
+    if (decimals == 0 || decimals > 2) return false;
+    scale = decimals == 1 ? 10 : 100;
+  }
+  if (i != n) return false;
+  const double magnitude = static_cast<double>(whole) / scale;
+  out = minus ? -magnitude : magnitude;
+  return true;
+}
+
 // Reads a decimal number: optional sign, digits with an optional point, optional exponent;
 // nothing else, no blanks.
 bool parse_number(std::string_view s, double& out) {
+  if (parse_plain_number(s, out)) return true;
   size_t i = 0, n = s.size();
   if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = 0;

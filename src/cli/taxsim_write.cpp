@@ -1,7 +1,7 @@
 // Writing the batch: the output header and each row's columns, and the row's return saved when
 // asked.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <ostream>
 
 #include "cli/taxsim_batch.h"
@@ -53,11 +53,16 @@ void append_value(std::string& s, int64_t v) {
 void append_value(std::string& s, int v) {
   append_int(s, v);
 }
+// A rate: two decimals, correctly rounded from the double as printf's %.2f does.
 void append_value(std::string& s, percent p) {
-  char buf[32];
-  int n = std::snprintf(buf, sizeof buf, "%.2f", p.value == 0 ? 0.0 : p.value);
-  s.append(buf, static_cast<size_t>(n));
+  char buf[48];
+  auto res = std::to_chars(buf, buf + sizeof buf, p.value == 0 ? 0.0 : p.value,
+                           std::chars_format::fixed, 2);
+  s.append(buf, static_cast<size_t>(res.ptr - buf));
 }
+
+// The rows written go out in blocks of about this many bytes.
+constexpr size_t output_block_bytes = 1 << 16;
 
 }  // namespace
 
@@ -73,8 +78,13 @@ void batch::write_header() {
     s += o.name;
   }
   s += '\n';
-  out_ << s;
+  out_block_ += s;
   header_written_ = true;
+}
+
+void batch::flush_rows() {
+  out_.write(out_block_.data(), static_cast<std::streamsize>(out_block_.size()));
+  out_block_.clear();
 }
 
 void batch::write_row(const row_taxes& t, const row_taxes& raised) {
@@ -104,18 +114,19 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.amt = t.amt;
   f.tax_before_credits = whole(c.tax_before_credits);
 
-  std::string& s = out_line_;
-  s.clear();
+  std::string& s = out_block_;
+  bool first = true;
   const auto put = [&](int detail, const auto& value) {
     if (detail > detail_) return;
-    if (!s.empty()) s += ',';
+    if (!first) s += ',';
+    first = false;
     append_value(s, value);
   };
 #define ORVEX_TAXSIM_OUTPUT(name, detail, value) put(detail, value);
 #include "cli/taxsim_outputs.inc"
 #undef ORVEX_TAXSIM_OUTPUT
   s += '\n';
-  out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+  if (s.size() >= output_block_bytes) flush_rows();
 }
 
 bool batch::save_return(long line_no) {
