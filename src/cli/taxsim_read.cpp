@@ -24,15 +24,18 @@ bool parse_plain_number(std::string_view s, double& out) {
   if (minus) ++i;
   int64_t whole = 0;
   const size_t first_digit = i;
-  while (i < n && s[i] >= '0' && s[i] <= '9') whole = whole * 10 + (s[i++] - '0');
-  const size_t digits = i - first_digit;
-  if (digits == 0 || digits > 15) return false;
+  while (i < n && s[i] >= '0' && s[i] <= '9' && i - first_digit < 15) {
+    whole = whole * 10 + (s[i++] - '0');
+  }
+  if (i == first_digit || (i < n && s[i] >= '0' && s[i] <= '9')) return false;
   double scale = 1;
   if (i < n && s[i] == '.') {
     const size_t point = i++;
-    while (i < n && s[i] >= '0' && s[i] <= '9') whole = whole * 10 + (s[i++] - '0');
+    while (i < n && s[i] >= '0' && s[i] <= '9' && i - point <= 2) {
+      whole = whole * 10 + (s[i++] - '0');
+    }
     const size_t decimals = i - point - 1;
-    if (decimals == 0 || decimals > 2) return false;
+    if (decimals == 0 || (i < n && s[i] >= '0' && s[i] <= '9')) return false;
     scale = decimals == 1 ? 10 : 100;
   }
   if (i != n) return false;

@@ -294,6 +294,10 @@ TEST(CliBatch, EveryClientFormReadsAsItsPlainTwin) {
        "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
       {"a trailing comma on every line", "taxsimid,year,mstat,pwages,\r\n1,1992,1,30010,\r\n",
        "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
+      {"amounts with cents and leading zeros, read as their exponent forms",
+       "taxsimid,year,mstat,pwages,intrec,dividends\n1,1992,1,0030010.50,12.3,"
+       "0000000000000001234\n",
+       "taxsimid,year,mstat,pwages,intrec,dividends\n1,1992,1,3.00105e4,1.23e1,1.234e3\n"},
       {"an upper-case header", "TAXSIMID,YEAR,MSTAT,PWAGES\n1,1992,1,30010\n",
        "taxsimid,year,mstat,pwages\n1,1992,1,30010\n"},
       {"mtr 11 given", "taxsimid,year,mstat,pwages,mtr\n1,1992,1,30010,11\n",
