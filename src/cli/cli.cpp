@@ -265,6 +265,11 @@ int run_import(const cli_args& a) {
       return cli_ok;
     case disk_no_space:
       return failure(target, "cannot be saved: the file system is full");
+    case disk_not_a_file: {
+      const char* kind = disk_entry_kind(target.c_str());
+      return failure(target, std::string("cannot be saved: ") + (kind ? kind : "something") +
+                                 " of that name is there");
+    }
     default:
       return failure(target, std::string("cannot be saved") +
                                  (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));

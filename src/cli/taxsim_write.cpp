@@ -1,7 +1,9 @@
 // Writing the batch: the output header and each row's columns, and the row's return saved when
 // asked.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <ostream>
 
 #include "cli/taxsim_batch.h"
@@ -134,14 +136,27 @@ bool batch::save_return(long line_no) {
   if (path.back() != '/') path += '/';
   append_int(path, static_cast<int64_t>(v_[c_taxsimid]));
   path += ".tax";
-  const disk_result r =
-      disk_save_atomic(path.c_str(), rec.taxrec, taxrec_size,
-                       opts_.replace_returns ? save_mode::replace : save_mode::keep_existing);
+  // Only inside the folder: a symbolic link under the name is never followed, and with
+  // --replace-returns only a return file (a regular file) is replaced.
+  const disk_result r = disk_save_atomic(
+      path.c_str(), rec.taxrec, taxrec_size,
+      opts_.replace_returns ? save_mode::replace_file_only : save_mode::keep_existing);
   if (r == disk_ok) return true;
-  err_ << "orvex: " << quoted_input(path) << ": cannot save the return of line " << line_no
-       << (r == disk_no_space ? ": the file system is full" : "")
-       << (r == disk_taken ? ": a file of that name is there (--replace-returns replaces it)" : "")
-       << "; stopped\n";
+  const int err = errno;
+  std::string why;
+  if (r == disk_taken || r == disk_not_a_file) {
+    const char* kind = disk_entry_kind(path.c_str());
+    if (kind == nullptr || std::strcmp(kind, "a file") == 0)
+      why = "a file of that name is there (--replace-returns replaces it)";
+    else
+      why = std::string(kind) + " of that name is there";
+  } else if (r == disk_no_space) {
+    why = "the file system is full";
+  } else {
+    why = std::strerror(err);
+  }
+  err_ << "orvex: " << quoted_input(path) << ": cannot save the return of line " << line_no << ": "
+       << why << "; stopped\n";
   refused_any = true;
   return false;
 }

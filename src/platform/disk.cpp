@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 disk_state disk{};
@@ -80,35 +82,6 @@ ssize_t read_full(int fd, uint8_t* buf, size_t count) {
   return static_cast<ssize_t>(got);
 }
 
-bool write_full(int fd, const uint8_t* data, size_t count) {
-  size_t put = 0;
-  while (put < count) {
-    ssize_t n = write(fd, data + put, count - put);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    put += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-disk_result failure_from_errno(int err) {
-  return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
-}
-
-// The directory a path names its file in: "." for a bare name, "/" for a name under the root.
-// Empty when the path names no file (it ends in '/', or in "." or "..").
-std::string directory_of(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (base.empty() || base == "." || base == "..") return "";
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 disk_result disk_read_exact(const char* name, uint8_t* buf, size_t size) {
@@ -134,7 +107,7 @@ namespace {
 // Holds back, for its lifetime, every signal that could end the program from outside it, so that
 // the temporary file of a save is always renamed into place or removed before one of them acts.
 // Faults the program raises itself stay deliverable, and so does the file-size signal, which the
-// save ignores on its own.
+// save ignores on its own. SIGKILL cannot be held back: what it leaves, the next save clears.
 class signals_held {
  public:
   signals_held() {
@@ -169,52 +142,217 @@ std::string resolve_links(const std::string& path) {
   return "";
 }
 
-// Renames from over to, failing with EEXIST when something is already under to. Where the file
-// system cannot rename so, a hard link does the same: it too fails on a taken name.
-int rename_no_replace(const char* from, const char* to) {
-  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (link(from, to) != 0) return -1;
-  unlink(from);
-  return 0;
+disk_system system_calls;
+
+disk_system& sys() {
+  return disk.system != nullptr ? *disk.system : system_calls;
+}
+
+bool write_full(int fd, const uint8_t* data, size_t count) {
+  size_t put = 0;
+  while (put < count) {
+    const long n = sys().write_some(fd, data + put, count - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    put += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// The temporary files of saves: ".orvex-PID-N", and, from earlier versions of the program,
+// "NAME.tax.tmp-PID-N" beside the return. Answers the PID, or 0 for any other name.
+pid_t temp_file_owner(const char* name) {
+  const char* digits = nullptr;
+  if (std::strncmp(name, ".orvex-", 7) == 0) {
+    digits = name + 7;
+  } else if (const char* tmp = std::strstr(name, ".tmp-");
+             tmp != nullptr && tmp - name >= 4 && disk_match(tmp - 4, ".tax*")) {
+    digits = tmp + 5;
+  } else {
+    return 0;
+  }
+  char* end = nullptr;
+  errno = 0;
+  const long pid = std::strtol(digits, &end, 10);
+  if (errno != 0 || end == digits || *end != '-' || pid <= 0 || pid > INT32_MAX) return 0;
+  const char* serial = end + 1;
+  if (*serial == '\0' || std::strspn(serial, "0123456789") != std::strlen(serial)) return 0;
+  return static_cast<pid_t>(pid);
+}
+
+// Whether the process that made a temporary file has certainly ended: no process of its number
+// is there, and nobody holds the lock a save keeps on its temporary file while it lives (a
+// process of the same number in another namespace, or on another machine sharing the folder,
+// still holds it).
+bool owner_ended(int dir, const char* name, pid_t pid) {
+  if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) return false;
+  const int fd = openat(dir, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  const bool free =
+      fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fcntl(fd, F_OFD_SETLK, &lock) == 0;
+  close(fd);
+  return free;
+}
+
+// Once in each folder a process saves in: the temporary files that saves of ended processes
+// left there (a save cut short by SIGKILL or a power cut) are removed.
+void clear_leftovers(int dir) {
+  struct stat folder {};
+  if (fstat(dir, &folder) != 0) return;
+  const std::pair<uint64_t, uint64_t> id{folder.st_dev, folder.st_ino};
+  for (const auto& seen : disk.folders_cleared)
+    if (seen == id) return;
+  disk.folders_cleared.push_back(id);
+  const int listing = dup(dir);
+  if (listing < 0) return;
+  DIR* d = fdopendir(listing);
+  if (d == nullptr) {
+    close(listing);
+    return;
+  }
+  std::vector<std::string> ended;
+  while (const dirent* e = readdir(d)) {
+    const pid_t pid = temp_file_owner(e->d_name);
+    if (pid != 0 && owner_ended(dir, e->d_name, pid)) ended.emplace_back(e->d_name);
+  }
+  closedir(d);
+  for (const std::string& name : ended) sys().unlink_at(dir, name.c_str());
+}
+
+// The folder a path names its file in, and the file's name there. Empty names when the path
+// names no file (it ends in '/', or in "." or "..").
+struct folder_and_name {
+  std::string folder, name;
+};
+folder_and_name split_path(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (base.empty() || base == "." || base == "..") return {};
+  if (slash == std::string::npos) return {".", base};
+  return {slash == 0 ? "/" : path.substr(0, slash), base};
+}
+
+// Closes a descriptor when it goes.
+struct fd_closer {
+  int fd;
+  ~fd_closer() {
+    if (fd >= 0) sys().close_fd(fd);
+  }
+};
+
+// Ends a failed save: errno says why once the temporary file is removed.
+disk_result failure(int err, int dir, const std::string& temp) {
+  if (!temp.empty()) sys().unlink_at(dir, temp.c_str());
+  errno = err;
+  return (err == ENOSPC || err == EDQUOT) ? disk_no_space : disk_failed;
 }
 
 }  // namespace
 
+int disk_system::open_at(int dir, const char* name, int flags, unsigned mode) {
+  return openat(dir, name, flags, static_cast<mode_t>(mode));
+}
+long disk_system::write_some(int fd, const void* data, size_t count) {
+  return write(fd, data, count);
+}
+int disk_system::sync_file(int fd) {
+  return fsync(fd);
+}
+int disk_system::sync_folder(int fd) {
+  return fsync(fd);
+}
+int disk_system::close_fd(int fd) {
+  return close(fd);
+}
+int disk_system::rename_at(int dir, const char* from, const char* to, bool no_replace) {
+  if (!no_replace) return renameat(dir, from, dir, to);
+  if (renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // Where the file system cannot rename so, a hard link does the same: it too fails on a taken
+  // name.
+  if (linkat(dir, from, dir, to, 0) != 0) return -1;
+  unlinkat(dir, from, 0);
+  return 0;
+}
+int disk_system::unlink_at(int dir, const char* name) {
+  return unlinkat(dir, name, 0);
+}
+
+const char* disk_entry_kind(const char* name) {
+  struct stat st {};
+  if (lstat(name, &st) != 0) return nullptr;
+  if (S_ISREG(st.st_mode)) return "a file";
+  if (S_ISDIR(st.st_mode)) return "a directory";
+  if (S_ISLNK(st.st_mode)) return "a symbolic link";
+  if (S_ISFIFO(st.st_mode)) return "a named pipe (FIFO)";
+  if (S_ISSOCK(st.st_mode)) return "a socket";
+  return "a device";
+}
+
 disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size, save_mode mode) {
-  // A symbolic link stays: the file it points to is the one replaced, beside which the new
-  // content is written. The link is followed once, here, and the result used throughout.
-  const std::string path = resolve_links(name);
-  const std::string dir = directory_of(path);
-  if (dir.empty()) return disk_failed;
-  name = path.c_str();
+  // In replace mode a symbolic link stays: the file it points to is the one replaced, in whose
+  // folder the new content is written. The link is followed once, here. The other modes never
+  // follow a link under the name.
+  const std::string path = mode == save_mode::replace ? resolve_links(name) : std::string(name);
+  const folder_and_name where = split_path(path);
+  if (where.name.empty()) {
+    errno = *name == '\0' ? ENOENT : path.empty() ? ELOOP : EISDIR;
+    return disk_failed;
+  }
+  // Everything below is done relative to the folder, opened once: the name is looked at, the
+  // temporary file made and renamed in that one folder whatever happens to the path meanwhile.
+  const int dir =
+      sys().open_at(AT_FDCWD, where.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (dir < 0) return failure(errno, AT_FDCWD, "");
+  const fd_closer dir_closer{dir};
+  const char* target = where.name.c_str();
+
   // What stands under the name must be a file that could be written in place: the rename below
-  // would otherwise replace a write-protected file, or a directory, pipe or device entry.
+  // would otherwise replace a write-protected file, or a directory, pipe, device or link entry.
   struct stat old {};
-  if (mode == save_mode::keep_existing && lstat(name, &old) == 0) return disk_taken;
-  if (int old_fd = open(name, O_WRONLY | O_NONBLOCK | O_CLOEXEC); old_fd >= 0) {
-    bool regular = fstat(old_fd, &old) == 0 && S_ISREG(old.st_mode);
+  const bool taken = fstatat(dir, target, &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (taken && mode == save_mode::keep_existing) {
+    errno = EEXIST;
+    return disk_taken;
+  }
+  if (taken && !S_ISREG(old.st_mode)) {
+    errno = S_ISDIR(old.st_mode) ? EISDIR : EEXIST;
+    return disk_not_a_file;
+  }
+  if (taken) {
+    const int old_fd = openat(dir, target, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (old_fd < 0) return failure(errno, dir, "");
     close(old_fd);
-    if (!regular) return disk_failed;
-  } else if (errno != ENOENT) {
-    return failure_from_errno(errno);
   }
 
-  // A temporary name beside the target, in its directory, that no return-file pattern matches,
-  // made unique by the process and a count.
   const signals_held held;
-  std::string tmp;
+  clear_leftovers(dir);
+  // A short name, whatever the length of the target's, made unique by the process and a count.
+  std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = std::string(name) + ".tmp-" + std::to_string(getpid()) + "-" +
-          std::to_string(disk.temp_serial++);
-    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return failure_from_errno(errno);
+    temp = ".orvex-" + std::to_string(getpid()) + "-" + std::to_string(disk.temp_serial++);
+    fd = sys().open_at(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0666);
+    if (fd < 0 && errno != EEXIST) return failure(errno, dir, "");
   }
-  if (fd < 0) return disk_failed;
+  if (fd < 0) return failure(EEXIST, dir, "");
+  // Held while the process lives, so that a save cut short is told from one still going.
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  fcntl(fd, F_OFD_SETLK, &lock);
 
   // A file that is replaced keeps its permissions.
-  if (S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (taken) fchmod(fd, old.st_mode & 07777);
 
   // Past a file-size limit a write is refused with an error instead of ending the program.
   struct sigaction ignore {
@@ -222,23 +360,20 @@ disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size,
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &previous);
   int err = 0;
-  if (!write_full(fd, data, size) || fsync(fd) != 0) err = errno;
+  if (!write_full(fd, data, size) || sys().sync_file(fd) != 0) err = errno;
   sigaction(SIGXFSZ, &previous, nullptr);
-  if (close(fd) != 0 && err == 0) err = errno;
-  if (err == 0) {
-    const int moved = mode == save_mode::replace ? rename(tmp.c_str(), name)
-                                                 : rename_no_replace(tmp.c_str(), name);
-    if (moved != 0) err = errno;
+  if (sys().close_fd(fd) != 0 && err == 0) err = errno;
+  if (err != 0) return failure(err, dir, temp);
+  if (sys().rename_at(dir, temp.c_str(), target, mode == save_mode::keep_existing) != 0) {
+    err = errno;
+    if (err == EEXIST && mode == save_mode::keep_existing) {
+      failure(err, dir, temp);
+      return disk_taken;
+    }
+    return failure(err, dir, temp);
   }
-  if (err != 0) {
-    unlink(tmp.c_str());
-    return err == EEXIST && mode == save_mode::keep_existing ? disk_taken : failure_from_errno(err);
-  }
-  // The rename is done; syncing the directory makes it last, and a failure there cannot undo it.
-  int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
+  // The new file has its name; syncing the folder makes the rename last. A failure there cannot
+  // undo the rename, but the save is not known to be on disk: it is reported.
+  if (sys().sync_folder(dir) != 0) return failure(errno, dir, "");
   return disk_ok;
 }
