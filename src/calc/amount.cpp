@@ -165,10 +165,22 @@ void amount_store(char* field, float value) {
 }
 
 int amount_has_bad_char(std::string_view text) {
-  for (char c : text) {
-    if (c != ' ' && c != '-' && c != '.' && !is_digit(c)) return 1;
+  // Blanks around the amount; a minus sign right before its digits; digits with at most one
+  // point among or after them. Anything else would be read as some other amount (58 500 as
+  // 58, 2000- as 2,000), so it is refused whole.
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i == n) return 0;  // empty or blank
+  if (text[i] == '-') ++i;
+  size_t digits = 0;
+  for (; i < n && is_digit(text[i]); ++i) ++digits;
+  if (i < n && text[i] == '.') {
+    for (++i; i < n && is_digit(text[i]); ++i) ++digits;
   }
-  return 0;
+  if (digits == 0) return 1;
+  while (i < n && text[i] == ' ') ++i;
+  return i == n ? 0 : 1;
 }
 
 int is_marked(std::string_view text) {

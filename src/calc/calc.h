@@ -70,6 +70,10 @@ float table_income_50(float x);
 float rate_schedule_tax(float y);
 // Maximum deductible IRA contributions for the IRA worksheet.
 void compute_ira_limits();
+// The IRA worksheet's earned income is a copy of the wages of line 7, once the worksheet's
+// first question is answered and while the user has not typed over it (compute_return calls
+// this).
+void carry_wages_to_ira_worksheet();
 // Which earned income credit compute_eic works out: the schedule's tables (the default), or the
 // credit of 1992 law from its rates, ceilings and phase-out.
 enum class eic_law : uint8_t { schedule, year_1992 };

@@ -467,6 +467,7 @@ void compute_return() {
   for (const schedule_b_carry& b : schedule_b_carries(c)) {
     if (follows_source(b.line) || b.net > 0) carry_into(b.line, schedule_b_source(b).text);
   }
+  carry_wages_to_ira_worksheet();
 }
 
 void adopt_copied_lines() {
@@ -475,6 +476,7 @@ void adopt_copied_lines() {
   for (const schedule_b_carry& b : schedule_b_carries(totals))
     adopt_line(b.line, schedule_b_source(b).text);
   adopt_line(slots::eic_wages, slot_text(slots::f1040_wages));
+  adopt_line(slots::wks_ira_earned_income, slot_text(slots::f1040_wages));
   // Lines 28, 29 and 36 are compared with what their forms give for the return as loaded.
   adopting_other_forms = true;
   compute_return();

@@ -23,6 +23,7 @@ copied_line copied[] = {
     {slots::f1040_se_tax, false, {}, true},
     {slots::f1040_amt, false, {}, true},
     {slots::f1040_child_care_credit, false, {}, true},
+    {slots::wks_ira_earned_income, false, {}},
 };
 
 copied_line* find(const char* text) {

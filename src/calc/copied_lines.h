@@ -1,6 +1,7 @@
 // Lines the computation copies from elsewhere in the return: 1040 lines 8a and 9 receive the net
-// interest and dividends of Schedule B, Schedule EIC line 4 the wages of line 7, and lines 28,
-// 29 and 36 the results of Schedule SE, Form 6251 and Form 2441 (calc/other_forms.h). A copied
+// interest and dividends of Schedule B; Schedule EIC line 4 and the IRA worksheet's earned
+// income the wages of line 7; and lines 28, 29 and 36 the results of Schedule SE, Form 6251 and
+// Form 2441 (calc/other_forms.h). A copied
 // line follows its source whenever the return is computed, to 0 or to empty included; once the
 // user types over it, it stands. What is copied and what was typed is known only while the
 // program runs: it is not part of the return file.

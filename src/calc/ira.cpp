@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "calc/filing_status.h"
 #include "calc/law.h"
 #include "record/taxrec.h"
@@ -28,9 +29,28 @@ int answer(slot_ref s) {
 
 }  // namespace
 
+void carry_wages_to_ira_worksheet() {
+  using namespace slots;
+  // Only a worksheet in use (its first question answered) takes the copy, so a return that
+  // never opens it keeps the line empty.
+  if (slot_text(wks_ira_under_70).find_first_not_of(' ') == std::string_view::npos) return;
+  if (!follows_source(wks_ira_earned_income)) return;
+  // Wages that are no number yet are not copied; the line keeps its last copy until they are.
+  const std::string_view wages = slot_text(f1040_wages);
+  if (amount_has_bad_char(wages) != 0) return;
+  if (wages.find_first_not_of(' ') == std::string_view::npos) {
+    carry_into(wks_ira_earned_income, "");
+    return;
+  }
+  char copy[amount_field_size] = {};
+  amount_store(copy, static_cast<float>(amount_value(wages)));
+  carry_into(wks_ira_earned_income, copy);
+}
+
 void compute_ira_limits() {
   using namespace slots;
   calc_state& c = calc;
+  carry_wages_to_ira_worksheet();
   c.ira_compensation =
       static_cast<float>(value_of(f1040_wages) + positive(f1040_business_income) +
                          positive(f1040_farm_income) + positive(wks_ira_other_compensation));

@@ -29,6 +29,9 @@ const menu_item file_menu[] = {
 namespace {
 
 constexpr int list_name_max = 12;  // the most characters a list entry (and the FILE: box) shows
+// The longest name the save prompt takes, without its extension: the file list shows names of
+// up to 8 characters and ".tax".
+constexpr size_t save_name_max = 8;
 constexpr const char* any_key_line = "          <PRESS ANY KEY>                 ";
 constexpr const char* bad_name_key_line = "        <PRESS ANY KEY>            ";
 
@@ -74,8 +77,15 @@ std::vector<std::string> listable_files(const char* pattern) {
 bool save_name_is_safe(const char* name) {
   std::string s(name);
   if (s.empty() || s == "." || s == "..") return false;
-  if (s.find('/') != std::string::npos) return false;
+  if (s.find('/') != std::string::npos || s.size() > save_name_max) return false;
   return !has_control_char(s);
+}
+
+// ".tax" typed at the end of the name (in any case) is the extension the file gets anyway, not
+// part of the name.
+void drop_typed_extension(char* name) {
+  const size_t n = std::strlen(name);
+  if (n >= 4 && strcasecmp(name + n - 4, ".tax") == 0) name[n - 4] = '\0';
 }
 
 // Acts on the outcome of file_write for name (".tax" appended); answers 1 when it was saved.
@@ -204,12 +214,14 @@ int16_t file_load() {
 }
 
 int16_t file_save() {
-  char name[9] = {};
+  // Room for a name of 8 characters and the extension ".tax", which the user may type or not.
+  char name[save_name_max + 5] = {};
   int16_t h = dialog_open(3);
   scr_print_at(2, 2, "Name of file to save:");
-  const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr);
+  const int16_t key = edit_field_text(name, save_name_max + 4, 0, scrstate.normal_attr);
   win_close(h);
   if (key == key_esc || key == key_ctrl_c) return 0;  // cancelled: nothing is written
+  drop_typed_extension(name);
 
   if (strcasecmp(name, "NEW") == 0) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);

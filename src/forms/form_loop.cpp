@@ -3,6 +3,7 @@
 #include "forms/form_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calc/calc.h"
 #include "forms/page_table.h"
@@ -42,11 +43,13 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
   page = std::clamp<int16_t>(page, 0, static_cast<int16_t>(form.page_count - 1));
   int16_t mode = first_mode;
   const bool ring = form.keys == page_keys::turn_pages;
+  page_result carried = page_none;
   for (;;) {
     // Every figure a page shows is current when it is drawn: the refund and amount owed, the
     // schedule totals and the worksheet figures agree with the report.
     update_return();
-    const page_result code = edit_page(form.pages[page], mode);
+    const page_result code = carried != page_none ? std::exchange(carried, page_none)
+                                                  : edit_page(form.pages[page], mode, form.esc);
     mode = entry_first_field;  // a page turned to starts at its first entry field
     switch (code) {
       case page_past_end:
@@ -75,5 +78,6 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
     const form_step step = form.handle(form, code, page);
     if (step.leave) return code;
     mode = step.mode;
+    carried = step.then;
   }
 }

@@ -17,10 +17,16 @@ enum class page_keys {
 struct form_step {
   bool leave;
   entry_mode mode;
+  // A code to act on next as if the page editor had answered it (a key carried out after a
+  // detour), before the page is edited again; page_none for none.
+  page_result then = page_none;
 };
 inline constexpr form_step leave_form{true, entry_first_field};
 constexpr form_step reenter(entry_mode mode) {
   return {false, mode};
+}
+constexpr form_step reenter_then(entry_mode mode, page_result then) {
+  return {false, mode, then};
 }
 
 struct form_def;
@@ -40,6 +46,9 @@ struct form_def {
   // The entry mode that resumes at a field of this form: the 1040 resumes at resume_field,
   // the schedules and worksheets at schedule_resume_field.
   entry_mode resume_mode = entry_schedule_resume;
+  // What Esc does on the form's pages: leave it (the schedules and worksheets), or ask a
+  // question and come back (the 1040).
+  esc_key esc = esc_key::leaves;
 };
 
 // Where a box stands on a form: the page and field whose text it is.
@@ -58,7 +67,8 @@ void set_exit_question(exit_question ask);
 void ask_exit_question();
 
 // Runs the form from `page` (held within the form's pages), entered as `mode` says, until its
-// handler leaves; the return is brought up to date before every page is drawn; `page` follows the pages turned. When a field check sends the cursor to a box
-// (forms.pending_box) that stands on this form, the loop goes there itself; otherwise the
-// handler is asked. Answers the code the form was left with.
+// handler leaves; the return is brought up to date before every page is drawn; `page` follows the
+// pages turned. When a field check sends the cursor to a box (forms.pending_box) that stands on
+// this form, the loop goes there itself; otherwise the handler is asked. Answers the code the form
+// was left with.
 page_result run_form(const form_def& form, int16_t& page, entry_mode mode = entry_first_field);

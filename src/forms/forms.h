@@ -78,6 +78,9 @@ struct forms_state {
   // The box the cursor is to go to next, on whatever form it stands (the first box of a yes/no
   // pair that is marked both ways), or nullptr.
   const char* pending_box;
+  // The key that left the field whose check asked for a worksheet: once the worksheet closes,
+  // the key is carried out from that field.
+  int16_t worksheet_leaving_key;
 };
 extern forms_state forms;
 
@@ -88,6 +91,12 @@ struct line_edit_options {
   // The first printable key, when it comes before any cursor or editing key, replaces the
   // whole text (an amount is retyped, not typed into).
   bool replace_on_type = false;
+  // Home goes to the first character of the text, dropping the blanks in front of it (an amount
+  // stands right-aligned, and typing over those blanks would put digits before the amount).
+  bool home_to_first_character = false;
+  // Characters 128 to 255 (the letters and signs of code page 437, such as the é of José) are
+  // typed characters too, stored as their code page byte; otherwise only 32 to 127 are.
+  bool code_page_letters = false;
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
@@ -123,8 +132,14 @@ enum check_result : int16_t {
   check_ss_worksheet = 103,
 };
 
+// How Esc is taken on a page.
+enum class esc_key : uint8_t {
+  leaves,           // Esc leaves the form: the field is checked first, as any way of leaving it
+  asks_to_go_back,  // Esc asks a question and comes back to the field (the 1040's exit
+                    // question): the field is checked when it is left
+};
 // Page editor: draws the page and edits it from where entry_mode says.
-page_result edit_page(fielddef* page, int16_t entry_mode);
+page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc = esc_key::leaves);
 // Field check on leaving the field whose text is at slot.
 check_result check_field(char* slot);
 int16_t is_amount_field(const char* slot);

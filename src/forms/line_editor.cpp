@@ -102,12 +102,15 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
     bool insert = false;
     // Until a cursor or editing key is pressed, a typed character starts the entry afresh.
     bool fresh = options.replace_on_type;
+    const auto typed = [&options](uint8_t c) {
+      return (c >= 32 && c <= 127) || (options.code_page_letters && c >= 128);
+    };
     for (;;) {
       ch = 0;
       scan = 0;
       key_read(&ch, &scan);
       const bool extended = ch == 0;
-      if (fresh && !extended && ch >= 32 && ch <= 127) {
+      if (fresh && !extended && typed(ch)) {
         s.left.clear();
         s.right.clear();
         scr_fill(s.col0, s.row0, width, colour);
@@ -139,6 +142,12 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
               s.right.insert(0, s.left);
               s.left.clear();
             }
+            if (options.home_to_first_character && !s.right.empty() && s.right.front() == ' ') {
+              // The text is drawn again from the box's first cell, without its leading blanks.
+              s.right.erase(0, s.right.find_first_not_of(' '));
+              scr_fill(s.col0, s.row0, width, colour);
+              s.write_at(0, s.right);
+            }
             break;
           case scan_end:
             s.write_at(s.left.size(), s.right);
@@ -159,7 +168,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
           s.left.pop_back();
           s.write_at(s.left.size(), s.right + " ");
         }
-      } else if (ch >= 32 && ch <= 127) {
+      } else if (typed(ch)) {
         const char c = static_cast<char>(ch);
         if (insert) {
           if (s.left.size() + s.right.size() >= static_cast<size_t>(limit)) {

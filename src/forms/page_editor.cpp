@@ -277,14 +277,15 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
       if (const yes_no_pair* pair = contradictory_pair(); pair != nullptr) {
         yes_and_no_notice(*pair);
         const char* yes = slot_ptr(pair->yes);
-        const bool detour =
-            key == scan_f1 || key == scan_f5 || (key == scan_f2 && f.f2 != page_none);
+        // Esc too: it leaves a schedule for the 1040, or asks the exit question there.
+        const bool detour = key == scan_f1 || key == scan_f5 || key == key_esc ||
+                            (key == scan_f2 && f.f2 != page_none);
         if (!detour && f.data != yes && f.data != slot_ptr(pair->no)) {
           forms.pending_box = yes;
           r.leave = page_yes_and_no;
         }
       }
-      r.stay = true;
+      r.stay = key != key_esc;
       break;
     case check_two_statuses:
     case check_spouse_exemption:
@@ -349,7 +350,7 @@ void written_back(const fielddef* page, int count, const fielddef& f, std::strin
   scrstate.attr = a;
 }
 
-page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
+page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key esc) {
   int16_t first =
       first_selectable(page, count,
                        entry_mode == entry_resume            ? forms.resume_field
@@ -366,23 +367,31 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
     const std::string before(field_text(f));
-    const int16_t key =
-        edit_field_text(f.data, f.width, 0, colour, f.size,
-                        {.display_only = is_display_only(f), .replace_on_type = is_amount(f)});
+    const int16_t key = edit_field_text(f.data, f.width, 0, colour, f.size,
+                                        {.display_only = is_display_only(f),
+                                         .replace_on_type = is_amount(f),
+                                         .home_to_first_character = is_amount(f),
+                                         .code_page_letters = true});
     written_back(page, count, f, before);
 
+    // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,
+    // and Esc where it asks a question, come back to this field and do not.
     after_check checked;
-    if (key != key_esc && key != key_ctrl_c) {
+    if (key != key_ctrl_c && !(key == key_esc && esc == esc_key::asks_to_go_back)) {
       const uint8_t a = scrstate.attr;
       const check_result check = check_field(f.data);
       scrstate.attr = a;
       checked = act_on_check(f, check, key, colour);
-      if (checked.leave != 0) return checked.leave;
+      if (checked.leave != 0) {
+        forms.worksheet_leaving_key = key;
+        return checked.leave;
+      }
       redraw_values(page, count);
     }
 
     switch (key) {
       case key_esc:
+        if (checked.stay) break;  // a refused entry is corrected before the page is left
         return page_esc;
       case key_ctrl_c:
         return page_interrupt;
@@ -420,7 +429,7 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode) {
 
 }  // namespace
 
-page_result edit_page(fielddef* page, int16_t entry_mode) {
+page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc) {
   const uint8_t saved_attr = scrstate.attr;
   scr_clear();
   int count = 0;
@@ -436,5 +445,5 @@ page_result edit_page(fielddef* page, int16_t entry_mode) {
     uint8_t a;
     ~attr_keeper() { scrstate.attr = a; }
   } keep{saved_attr};
-  return edit_fields(page, count, entry_mode);
+  return edit_fields(page, count, entry_mode, esc);
 }

@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "forms/form_loop.h"
 #include "forms/forms.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
 #include "schedules/schedules.h"
 #include "screen/menu.h"
@@ -97,11 +98,56 @@ void ask_to_leave() {
   if (exit_confirmed()) show_exit_screen();
 }
 
-// A field check asked for a worksheet: ring, run it, and afterwards go on after that field.
-void worksheet_after_field(void (*run_worksheet)()) {
+// The selectable field next to `field` on the page in direction step (1 down, -1 up), or -1.
+int16_t selectable_beside(const fielddef* fields, int16_t field, int16_t step) {
+  for (int16_t i = static_cast<int16_t>(field + step); i >= 0 && fields[i].column != 0; i += step)
+    if (is_selectable(fields[i])) return i;
+  return -1;
+}
+
+// A field check asked for a worksheet as a key left the field: ring, run the worksheet, and
+// then carry the key out from that field as if the worksheet had not come between: Enter and
+// Down go to the next field (or page), Up to the one above, PgUp and PgDn turn the page, and
+// F1, F2 and F5 do what they do on the field.
+form_step worksheet_after_field(const form_def& form, int16_t page, void (*run_worksheet)()) {
   bell();
-  forms.resume_field = static_cast<int16_t>(forms.current_field + 1);
+  const int16_t field = forms.current_field;
+  const int16_t key = forms.worksheet_leaving_key;
   run_worksheet();
+  forms.current_field = field;
+  forms.resume_field = field;
+  const fielddef* fields = form.pages[page];
+  page_result then = page_none;
+  switch (key) {
+    case key_enter:
+    case scan_down:
+      forms.resume_field = selectable_beside(fields, field, 1);
+      if (forms.resume_field < 0) then = key == key_enter ? page_past_end : page_past_end_down;
+      break;
+    case scan_up:
+      forms.resume_field = selectable_beside(fields, field, -1);
+      if (forms.resume_field < 0) then = page_above_start;
+      break;
+    case scan_pgup:
+      then = page_up;
+      break;
+    case scan_pgdn:
+      then = page_down;
+      break;
+    case scan_f1:
+      then = page_report;
+      break;
+    case scan_f5:
+      then = page_file_menu;
+      break;
+    case scan_f2:
+      then = fields[field].f2;
+      break;
+    default:
+      break;
+  }
+  if (forms.resume_field < 0) forms.resume_field = field;
+  return reenter_then(entry_resume, then);
 }
 
 // A schedule or worksheet opened with F2: afterwards the page comes back on the same field,
@@ -134,8 +180,8 @@ void go_to_pending_box(const form_def& form1040, int16_t& page) {
 }
 
 // The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
-// the page comes back on the same field; after a worksheet that a field check asked for, on the
-// field after the one that asked.
+// the page comes back on the same field; after a worksheet that a field check asked for, the
+// key that left the field is carried out.
 form_step form1040_handler(const form_def& form, page_result code, int16_t& page) {
   switch (code) {
     case page_report:
@@ -169,17 +215,13 @@ form_step form1040_handler(const form_def& form, page_result code, int16_t& page
       schedule_from_field(run_schedule_eic, 0);
       break;
     case page_dep_worksheet:  // after line 27b
-      worksheet_after_field(run_dep_worksheet);
-      break;
+      return worksheet_after_field(form, page, run_dep_worksheet);
     case page_sehi_worksheet:  // after line 12
-      worksheet_after_field(run_sehi_worksheet);
-      break;
+      return worksheet_after_field(form, page, run_sehi_worksheet);
     case page_ss_worksheet:  // after line 21a
-      worksheet_after_field(run_ss_worksheet);
-      break;
+      return worksheet_after_field(form, page, run_ss_worksheet);
     case page_cg_worksheet:  // after line 13
-      worksheet_after_field(run_cg_worksheet);
-      break;
+      return worksheet_after_field(form, page, run_cg_worksheet);
     case page_esc:  // "EXIT TO DOS?"
     case page_interrupt:
       forms.resume_field = forms.current_field;
@@ -204,7 +246,8 @@ const form_def form1040{.pages = form1040_pages,
                         .handle = form1040_handler,
                         .eic_on_leaving = false,
                         .after_report = entry_resume,
-                        .resume_mode = entry_resume};
+                        .resume_mode = entry_resume,
+                        .esc = esc_key::asks_to_go_back};
 
 }  // namespace
 

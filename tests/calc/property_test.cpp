@@ -191,10 +191,11 @@ TEST(GeneratedReturns, TotalsStayConsistent) {
     EXPECT_LE(calc.eic_line20, 1235 + 428 + 357);
     expect_display_texts_fit();
 
-    // Only lines 8a, 9, 28, 29, 36 and 45 and line 4 of Schedule EIC are written, each inside
-    // its slot.
-    const slot_ref written[] = {f1040_taxable_interest,  f1040_dividends, f1040_se_tax, f1040_amt,
-                                f1040_child_care_credit, f1040_eic,       eic_wages};
+    // Only lines 8a, 9, 28, 29, 36 and 45, line 4 of Schedule EIC and the IRA worksheet's earned
+    // income are written, each inside its slot.
+    const slot_ref written[] = {
+        f1040_taxable_interest,  f1040_dividends, f1040_se_tax, f1040_amt,
+        f1040_child_care_credit, f1040_eic,       eic_wages,    wks_ira_earned_income};
     for (slot_ref s : written) ASSERT_TRUE(fits_a_slot(slot_ptr(s)));
     for (int i = 0; i < taxrec_size; ++i) {
       bool may_change = false;

@@ -153,8 +153,9 @@ TEST(Worksheets, EntriesLandInTheRecord) {
   run(ss_line + "x<Enter><Enter>1234.4<Enter>" + "<Esc>");
   EXPECT_EQ(slot_str(slots::wks_ss_lived_with_spouse_yes), "x");
   EXPECT_EQ(slot_str(slots::wks_ss_sec135_exclusion), "      1234");
+  // Leaving by Esc checks the amount as any other key does.
   run(dep_line + "<Down><Down><Down>77<Esc>");
-  EXPECT_EQ(slot_str(slots::wks_dep_military_allowances), "77");
+  EXPECT_EQ(slot_str(slots::wks_dep_military_allowances), "        77");
   run(cg_line + "15000<Enter>", high_income);
   EXPECT_EQ(slot_str(slots::wks_cg_net_long_term_gain), "     15000");
 }

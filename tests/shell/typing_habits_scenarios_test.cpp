@@ -1,0 +1,234 @@
+// Ordinary typing habits through the page loop: each entry either gives "Not a valid number." or
+// does what the user meant, a key that opens a worksheet keeps its meaning once the worksheet is
+// closed, code page letters go into text boxes, and the save prompt takes the name as typed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
+#include "forms/forms.h"
+#include "platform/platform.h"
+#include "screen/win.h"
+#include "support/files_support.h"
+#include "support/forms_support.h"
+#include "support/headless.h"
+
+namespace {
+
+using namespace slots;
+
+const std::string to_page3 = repeat("<PgDn>", 2);
+// Line 13 is seven fields below line 7, line 12 six.
+const std::string to_line13 = to_page3 + repeat("<Enter>", 7);
+const std::string to_line12 = to_page3 + repeat("<Enter>", 6);
+// Schedule A from page 5's deductions line; its second field is state and local income taxes.
+const std::string to_state_taxes = repeat("<PgDn>", 4) + "<F2><Enter>";
+
+bool not_a_number_notice_up() {
+  return screen_shows(11, 11, "Not a valid number.") && winstack.depth == 1;
+}
+
+TEST(NoSilentMisreads, TextThatWouldReadAsAnotherAmountIsRefused) {
+  struct misread_case {
+    const char* name;
+    std::string keys;
+    slot_ref line;
+    const char* typed;
+  } cases[] = {
+      {"a blank between digits on line 7", to_page3 + "58 500<Enter>", f1040_wages, "58 500"},
+      {"a sign after the digits on line 13", to_line13 + "2000-<Enter>", f1040_capital_gain,
+       "2000-"},
+      {"a comma, left by PgDn", to_page3 + "1,500<PgDn>", f1040_wages, "1,500"},
+  };
+  for (const misread_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(c.keys);
+    EXPECT_TRUE(not_a_number_notice_up());
+    EXPECT_EQ(slot_str(c.line), c.typed);
+  }
+  // Corrected after the notice, the line takes the amount meant.
+  run(to_page3 + "58 500<Enter>k58500<Enter><F1>");
+  EXPECT_EQ(slot_str(f1040_wages), "     58500");
+  EXPECT_EQ(calc.total_income, 58500);
+}
+
+TEST(NoSilentMisreads, HomeInAnAmountGoesToItsFirstDigit) {
+  // 30,000 stands right-aligned; Home and the new amount replace it digit by digit, however
+  // many digits the new amount has.
+  struct home_case {
+    const char* keys;
+    const char* wages;
+  } cases[] = {
+      {"<Home>35000<Enter>", "     35000"},  {"<Home>350000<Enter>", "    350000"},
+      {"<Home>4<Enter>", "     40000"},      {"<Home><Del>5<Enter>", "      5000"},
+      {"<End><Home>9<Enter>", "     90000"},
+  };
+  for (const home_case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    run(to_page3 + c.keys, [] { slot_set(f1040_wages, "     30000"); });
+    EXPECT_EQ(slot_str(f1040_wages), c.wages);
+  }
+  // While it is edited the amount stands from the box's first cell, the cursor on its first digit.
+  run(to_page3 + "<Home>", [] { slot_set(f1040_wages, "     30000"); });
+  EXPECT_TRUE(screen_shows(68, 3, "30000     "));
+  EXPECT_EQ(cursor_col(), 68);
+  // A text box keeps its blanks: Home goes to its first cell.
+  run("<Home>J<Enter>", [] { slot_set(f1040_first_name, " ANN"); });
+  EXPECT_EQ(slot_str(f1040_first_name), "JANN");
+}
+
+TEST(NoSilentMisreads, EscFromAScheduleChecksTheFieldFirst) {
+  // 5,400 on Schedule A's state and local taxes: Esc gives the notice and the schedule stays
+  // on the field; corrected, Esc leaves with the amount meant.
+  run(to_state_taxes + "5,400<Esc>");
+  EXPECT_TRUE(not_a_number_notice_up());
+  run(to_state_taxes + "5,400<Esc>k");
+  EXPECT_EQ(slot_str(scha_state_local_tax), "5,400");
+  EXPECT_TRUE(screen_shows(13, 17, "State and local income taxes"));
+  EXPECT_EQ(cursor_row(), 17);
+  run(to_state_taxes + "5,400<Esc>k5400<Esc>");
+  EXPECT_EQ(slot_str(scha_state_local_tax), "      5400");
+  EXPECT_EQ(calc.itm_taxes, 5400);
+  EXPECT_EQ(forms.current_page, 4);  // back on the 1040's page 5
+  // A worksheet's amount is checked the same way (the 28% worksheet, from line 13).
+  run(to_line13 + "5000<Enter>12 000<Esc>", [] {
+    slot_set(f1040_status_single, "X");
+    slot_set(f1040_wages, "200000");
+  });
+  EXPECT_TRUE(not_a_number_notice_up());
+  EXPECT_EQ(slot_str(wks_cg_net_long_term_gain), "12 000");
+}
+
+void high_income() {
+  slot_set(f1040_status_single, "X");
+  slot_set(f1040_wages, "200000");
+}
+
+TEST(WorksheetFromALine, TheKeyThatLeftTheLineIsCarriedOutAfterIt) {
+  // A gain on line 13 above the 28% bracket opens the worksheet, whatever key leaves the line;
+  // Esc closes it, and the key then does what it does on line 13.
+  struct carried_case {
+    const char* key;
+    int page, field;  // where the cursor is afterwards (page from 0, field index)
+  } cases[] = {
+      {"<Enter>", 2, 11},  // line 14
+      {"<Down>", 2, 11},
+      {"<PgUp>", 1, 1},  // page 2's first field
+      {"<PgDn>", 3, 0},  // page 4's first field
+  };
+  for (const carried_case& c : cases) {
+    SCOPED_TRACE(c.key);
+    run(to_line13 + "5000" + c.key + "<Esc>", high_income);
+    EXPECT_EQ(winstack.depth, 0);
+    EXPECT_EQ(forms.current_page, c.page);
+    EXPECT_EQ(forms.current_field, c.field);
+    EXPECT_EQ(slot_str(f1040_capital_gain), "      5000");
+  }
+  // F1 shows the report after the worksheet; a key there comes back to line 13.
+  run(to_line13 + "5000<F1><Esc>", high_income);
+  EXPECT_NE(screen_dump().find("<< PRESS ANY KEY TO EXIT"), std::string::npos) << screen_dump();
+  run(to_line13 + "5000<F1><Esc>k", high_income);
+  EXPECT_EQ(forms.current_page, 2);
+  EXPECT_EQ(forms.current_field, 10);
+  // F2 gives line 13's own answer: its form is not part of this edition.
+  run(to_line13 + "5000<F2><Esc>", high_income);
+  EXPECT_TRUE(screen_shows(21, 9, "The form behind this line is not part"));
+  // Line 12's worksheet (self-employed health insurance) the same way: PgDn reaches page 4.
+  run(to_line12 + "500<PgDn><Esc>");
+  EXPECT_EQ(forms.current_page, 3);
+  EXPECT_EQ(slot_str(f1040_business_income), "       500");
+}
+
+// The IRA worksheet from line 23a (six fields down page 4): "y" to the age question, then its
+// second screen, whose first field is the plan question and second the earned income.
+const std::string ira_screen2 = repeat("<PgDn>", 3) + repeat("<Enter>", 6) + "<F2>y<PgDn>";
+
+TEST(WorksheetFromALine, TheIraEarnedIncomeFollowsLine7UntilTyped) {
+  const auto wages_30000 = [] {
+    slot_set(f1040_status_single, "X");
+    slot_set(f1040_wages, "     30000");
+  };
+  // Not covered by a plan: the maximum is the earned income up to 2,000, at once.
+  run(ira_screen2 + "n<Enter>", wages_30000);
+  EXPECT_EQ(slot_str(wks_ira_earned_income), "     30000");
+  EXPECT_TRUE(screen_shows(50, 6, "     30000"));
+  EXPECT_EQ(std::string(calc.calc_ira_max_you), "      2000");
+  // The wages changed on page 3 afterwards: the copy follows them.
+  run(ira_screen2 + "n<Enter><Esc><PgUp>1500<Enter><PgDn>" + repeat("<Enter>", 6) + "<F2><PgDn>",
+      wages_30000);
+  EXPECT_EQ(slot_str(wks_ira_earned_income), "      1500");
+  EXPECT_TRUE(screen_shows(50, 6, "      1500"));
+  // Typed over, it stands when the wages change.
+  run(ira_screen2 + "n<Enter>1200<Enter><Esc><PgUp>1500<Enter><PgDn>" + repeat("<Enter>", 6) +
+          "<F2><PgDn>",
+      wages_30000);
+  EXPECT_EQ(slot_str(wks_ira_earned_income), "      1200");
+  EXPECT_EQ(std::string(calc.calc_ira_max_you), "      1200");
+}
+
+TEST(CodePageLetters, TextBoxesTakeThemAsTheirByte) {
+  struct letters_case {
+    std::string typed;  // as the key reader delivers it: code page 437 bytes
+    slot_ref box;
+    int col, row;  // where the box begins
+  } cases[] = {
+      {"Jos\x82", f1040_first_name, 22, 4},   // José
+      {"M\x81ller", f1040_last_name, 46, 4},  // Müller
+      {"Pe\xA4"
+       "a \xAB",
+       f1040_home_address, 23, 8},  // Peña ½
+  };
+  for (const letters_case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    headless_start(3);
+    // The box is reached from page 1's first field.
+    const int fields_down = c.box.offset == f1040_first_name.offset  ? 0
+                            : c.box.offset == f1040_last_name.offset ? 1
+                                                                     : 6;
+    type(repeat("<Enter>", fields_down) + c.typed + "<Enter>");
+    run_loop();
+    EXPECT_EQ(slot_str(c.box), c.typed);
+    EXPECT_EQ(screen_text(c.col, c.row, static_cast<int>(c.typed.size())), c.typed);
+  }
+  // Saved, the record's bytes are the file's.
+  temp_cwd dir;
+  run("Jos\x82<Enter><F5>Sjose<Enter>");
+  const std::vector<uint8_t> file = get_file("jose.tax");
+  ASSERT_EQ(file.size(), 2915u);
+  EXPECT_EQ(std::string(file.begin() + f1040_first_name.offset,
+                        file.begin() + f1040_first_name.offset + 5),
+            std::string("Jos\x82", 5));
+  // In an amount a letter is no number.
+  run(to_page3 + "1\x82<Enter>");
+  EXPECT_TRUE(not_a_number_notice_up());
+}
+
+TEST(SavePrompt, TheNameIsTheNameTyped) {
+  struct name_case {
+    const char* typed;
+    const char* file;  // the file written, or "" for none
+  } cases[] = {
+      {"baker", "baker.tax"},
+      {"baker.tax", "baker.tax"},
+      {"Baker.TAX", "Baker.tax"},
+      {"abcdefgh.tax", "abcdefgh.tax"},
+      {"baker.ta", "baker.ta.tax"},
+      {"abcdefghi", ""},
+      {".tax", ""},
+  };
+  for (const name_case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    temp_cwd dir;
+    run(std::string("<F5>S") + c.typed + "<Enter>");
+    if (*c.file == '\0') {
+      EXPECT_TRUE(dir_names().empty());
+      EXPECT_TRUE(screen_shows(21, 9, "Bad File Name. Try Again."));
+    } else {
+      EXPECT_EQ(dir_names(), std::vector<std::string>{c.file});
+      EXPECT_EQ(std::string(rec.cur_file_name), c.file);
+    }
+  }
+}
+
+}  // namespace
