@@ -312,11 +312,22 @@ bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
   for (std::string_view name :
-       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns", "--eic"}) {
+       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns"}) {
     if (first == name) return true;
   }
-  return first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=" ||
-         first.substr(0, eic_option.size() + 1) == "--eic=";
+  if (first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=")
+    return true;
+  // --eic first: a tool when any tool or its modifier follows; alone (with its value and the
+  // screen options) it sets the credit of the full-screen program.
+  if (first == eic_option || first.substr(0, eic_option.size() + 1) == "--eic=") {
+    for (int i = 2; i < argc; ++i) {
+      const std::string_view arg = argv[i];
+      if (arg.size() > 2 && arg.substr(0, 2) == "--" && arg != eic_option &&
+          arg.substr(0, eic_option.size() + 1) != "--eic=")
+        return true;
+    }
+  }
+  return false;
 }
 
 int cli_main(int argc, char** argv) {

@@ -29,6 +29,9 @@ enum page_result : int16_t {
   page_ss_worksheet = 103,         // ... of line 21a
   page_cg_worksheet = 104,         // ... of line 13
   page_ira_worksheet = 105,        // F2 on line 23a
+  page_schedule_se = 106,          // F2 on line 28
+  page_form_6251 = 107,            // F2 on line 29
+  page_form_2441 = 108,            // F2 on line 36
   page_yes_and_no = 110,           // both boxes of a yes/no pair are marked: the cursor goes to
                                    // the pair's first box (forms.pending_box), on whatever form
 };

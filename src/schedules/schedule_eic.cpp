@@ -1,6 +1,13 @@
 // Schedule EIC, the earned income credit, on six pages: general information, the two youngest
 // qualifying children, other information and the three parts of the credit worked out line by
 // line. Four entries stand on two pages each and show the same record text on both.
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -17,9 +24,36 @@ constexpr const char* rule_blank_75_equals_bracket =
     " ===========================================================================)";
 constexpr const char* rule_blank_75_hyphens =
     " ---------------------------------------------------------------------------";
+// The texts that name the year of the credit: the schedule's own year, or 1992 while the credit
+// of 1992 law is in force (orvex --eic 1992). name_the_credit_year writes the year into them.
+char header_text[] = " SCHEDULE EIC                EARNED INCOME CREDIT                  1991 * 43";
+char child_age_text[] =
+    " * was (at end of 1991): under age 19 OR under age 24 and a full-time student";
+char child_lived_text[] =
+    " * who (in 1991): lived with you in the U.S. for more than 6 months (or all";
+char born_exception_text[] =
+    "   required time (for example, was born in 1991), see the EXCEPTION on page";
+char birth_year_column_text[] =
+    "Child's first,       of   (c)student (d)dis  1991,     to you    with you in";
+char born_choice_text[] =
+    " If a child listed above was born in 1991 AND you chose to claim the credit";
+char insurance_paid_text[] = "    b Enter total amount you paid in 1991 for health insurance";
+char insurance_paid_part_text[] = "    b Total amount you paid in 1991 for health insurance that";
+char extra_credit_header_text[] =
+    " EXTRA CREDIT FOR CHILD BORN IN 1991 - Take this credit only if:";
+char extra_credit_child_text[] = "   * You listed in Part II a child born in 1991, AND";
+char student_born_text[] =
+    "                              BEFORE 1973,    If born   Child's   No. months";
+char months_in_year_text[] =
+    "I,& last name       birth    under 24   abled SSN                U.S. in '91";
+char* const year_texts[] = {
+    student_born_text,        months_in_year_text,      header_text,
+    child_age_text,           child_lived_text,         born_exception_text,
+    birth_year_column_text,   born_choice_text,         insurance_paid_text,
+    insurance_paid_part_text, extra_credit_header_text, extra_credit_child_text};
+
 std::vector<fielddef> eic_page1 = page_table({
-    heading(1, 1, " SCHEDULE EIC                EARNED INCOME CREDIT                  1991 * 43",
-            entry),
+    heading(1, 1, header_text, entry),
     heading(1, 2, " (FORM 1040A or 1040)                                     OMB NO.  1545-0074",
             entry),
     heading(1, 3, rule_blank_75_equals, entry),
@@ -38,15 +72,12 @@ std::vector<fielddef> eic_page1 = page_table({
     heading(1, 14, "A QUALIFYING CHILD is a child who meets meets ALL the following:", entry),
     heading(1, 15, " * is your son,daughter,adopted child,grandchild,stepchild, or foster child",
             entry),
-    heading(1, 16, " * was (at end of 1991): under age 19 OR under age 24 and a full-time student",
-            entry),
+    heading(1, 16, child_age_text, entry),
     heading(1, 17, "   OR any age and totally disabled", entry),
-    heading(1, 18, " * who (in 1991): lived with you in the U.S. for more than 6 months (or all",
-            entry),
+    heading(1, 18, child_lived_text, entry),
     heading(1, 19, "   year if a foster child). [ If the child didn't live with you for the",
             entry),
-    heading(1, 20, "   required time (for example, was born in 1991), see the EXCEPTION on page",
-            entry),
+    heading(1, 20, born_exception_text, entry),
     heading(1, 21, "   57 of 1040A booklet (or page 45 of 1040 booklet).", entry),
     heading(1, 22, "IF your qualifying child was married or is also a qualifying child of another",
             entry),
@@ -59,14 +90,11 @@ std::vector<fielddef> eic_page2 = page_table({
     heading(1, 3, "         (or page 46 of 1040 booklet).", entry),
     heading(1, 4, rule_blank_75_hyphens, entry),
     heading(1, 5, "    1(a)             (b)      If born           (e)      (f)        (g)", entry),
-    heading(1, 6, "                              BEFORE 1973,    If born   Child's   No. months",
-            entry),
+    heading(1, 6, student_born_text, entry),
     heading(1, 7, "                     Year     check if-       BEFORE    relation  child lived",
             entry),
-    heading(1, 8, "Child's first,       of   (c)student (d)dis  1991,     to you    with you in",
-            entry),
-    heading(1, 9, "I,& last name       birth    under 24   abled SSN                U.S. in '91",
-            entry),
+    heading(1, 8, birth_year_column_text, entry),
+    heading(1, 9, months_in_year_text, entry),
     fd(1, 10, "", record_text(slots::eic_child1_name1), 19, entry),
     fd(1, 11, "", record_text(slots::eic_child1_name2), 19, entry),
     fd(22, 11, "", record_text(slots::eic_child1_birth_year), 4, entry),
@@ -84,8 +112,7 @@ std::vector<fielddef> eic_page2 = page_table({
     fd(58, 14, "", record_text(slots::eic_child2_relationship), 8, entry),
     fd(71, 14, "", record_text(slots::eic_child2_months), 2, entry),
     heading(1, 17, rule_76_hyphens, entry),
-    heading(1, 18, " If a child listed above was born in 1991 AND you chose to claim the credit",
-            entry),
+    heading(1, 18, born_choice_text, entry),
     heading(1, 19, " for child care expenses for this child on Schedule 2(Form 1040A) or Form",
             entry),
     fd(1, 20, " 2441 (Form 1040), check here.........................................  [",
@@ -104,7 +131,7 @@ std::vector<fielddef> eic_page3 = page_table({
     heading(1, 8, "    qualifying child:", entry),
     heading(1, 10, "    a Enter name of your insurance company-", entry),
     fd(1, 11, "    ", record_text(slots::eic_insurer_name), 58, entry),
-    heading(1, 13, "    b Enter total amount you paid in 1991 for health insurance", entry),
+    heading(1, 13, insurance_paid_text, entry),
     fd(1, 14, "      that covered at least one qualifying child............. 3b",
        record_text(slots::eic_insurance_paid), 10, entry),
     heading(1, 15, rule_blank_75_equals, entry),
@@ -146,7 +173,7 @@ std::vector<fielddef> eic_page5 = page_table({
     heading(1, 2, " insurance that covered at least one qualifying child.", entry),
     heading(1, 4, "12a Name of your health insurance company:", entry),
     fd(1, 5, "   ", record_text(slots::eic_insurer_name), 58, entry),
-    heading(1, 7, "    b Total amount you paid in 1991 for health insurance that", entry),
+    heading(1, 7, insurance_paid_part_text, entry),
     fd(1, 8, "    covered at least one qualifying child.... 12b",
        record_text(slots::eic_insurance_paid), 10, entry),
     heading(1, 9, " 13 Use the amount on line 7 to look up up your", entry),
@@ -163,8 +190,8 @@ std::vector<fielddef> eic_page5 = page_table({
        calc_text(calc.calc_eic_line16), 10, display),
 });
 std::vector<fielddef> eic_page6 = page_table({
-    heading(1, 1, " EXTRA CREDIT FOR CHILD BORN IN 1991 - Take this credit only if:", entry),
-    heading(1, 3, "   * You listed in Part II a child born in 1991, AND", entry),
+    heading(1, 1, extra_credit_header_text, entry),
+    heading(1, 3, extra_credit_child_text, entry),
     heading(1, 4, "   * You didn't take the credit for child care expenses on Sch 2 or Form 2441",
             entry),
     heading(1, 6, " 17 Use the amount from line 7 to look up your", entry),
@@ -194,6 +221,31 @@ fielddef* const pages[] = {eic_page1.data(), eic_page2.data(), eic_page3.data(),
 const form_def schedule_eic{
     pages, 6, page_keys::turn_pages, schedule_handler, true, entry_first_field};
 
+void name_the_credit_year() {
+  // The texts are written for the schedule's year; each year in them moves with the credit's.
+  static std::vector<std::string> as_written(std::begin(year_texts), std::end(year_texts));
+  const int shift = eic_rules == eic_law::year_1992 ? 1 : 0;
+  for (size_t t = 0; t < std::size(year_texts); ++t) {
+    std::string text = as_written[t];
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      const bool four_digits = i + 3 < text.size() && text.compare(i, 2, "19") == 0 &&
+                               std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
+                               std::isdigit(static_cast<unsigned char>(text[i + 3]));
+      const bool two_digits = text[i] == '\'' && i + 2 < text.size() &&
+                              std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                              std::isdigit(static_cast<unsigned char>(text[i + 2]));
+      if (!four_digits && !two_digits) continue;
+      const size_t at = four_digits ? i + 2 : i + 1;
+      const int year = (text[at] - '0') * 10 + (text[at + 1] - '0') + shift;
+      text[at] = static_cast<char>('0' + year / 10 % 10);
+      text[at + 1] = static_cast<char>('0' + year % 10);
+      i = at + 1;
+    }
+    std::memcpy(year_texts[t], text.data(), text.size());
+  }
+}
+
 void run_schedule_eic(int16_t start_page) {
+  name_the_credit_year();
   run_schedule(schedule_eic, start_page);
 }

@@ -28,7 +28,24 @@ extern const form_def ira_worksheet;  // 2 screens, from line 23a
 void run_schedule_a(int16_t start_page);
 void run_schedule_b(int16_t start_page);
 void run_schedule_eic(int16_t start_page);
+// Schedule EIC's texts that name a year (its header, the extra credit for a child born in the
+// year) show the year whose credit is in force: 1992 under --eic 1992, else the schedule's 1991.
+void name_the_credit_year();
 void run_ira_worksheet(int16_t start_page);
+
+// The one-screen forms behind lines 28 (Schedule SE), 29 (Form 6251) and 36 (Form 2441), by the
+// code F2 on their line gives.
+extern const form_def schedule_se;
+extern const form_def form_6251;
+extern const form_def form_2441;
+struct line_form {
+  page_result code;
+  const form_def* form;
+};
+constexpr int line_form_count = 3;
+extern const line_form line_forms[line_form_count];
+// The form F2 on a line opens for `code`, or nullptr when the code names none of them.
+const form_def* line_form_for(page_result code);
 
 // The one-screen worksheets that field checks ask for.
 extern const form_def dep_worksheet;

@@ -20,11 +20,11 @@
 
 namespace {
 
-// F2 on a line whose form this edition does not carry.
+// F2 on a line whose form ORVEX does not work out.
 void show_not_included_notice() {
   show_notice({20, 8, 44, 6, scrstate.normal_attr, notice_bell::none},
-              {{2, 2, "The form behind this line is not part of"},
-               {2, 3, "this edition. Work it out on paper and"},
+              {{2, 2, "ORVEX does not work out the form behind"},
+               {2, 3, "this line. Work it out on paper and"},
                {2, 4, "type its result into the line itself."},
                {12, 6, "<  PRESS ANY KEY  > "}});
 }
@@ -213,6 +213,13 @@ form_step form1040_handler(const form_def& form, page_result code, int16_t& page
     case page_schedule_eic:
       compute_return();
       schedule_from_field(run_schedule_eic, 0);
+      break;
+    case page_schedule_se:  // the forms behind lines 28, 29 and 36, from current totals
+    case page_form_6251:
+    case page_form_2441:
+      compute_return();
+      forms.resume_field = forms.current_field;
+      run_schedule(*line_form_for(code), 0);
       break;
     case page_dep_worksheet:  // after line 27b
       return worksheet_after_field(form, page, run_dep_worksheet);

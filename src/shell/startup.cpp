@@ -45,8 +45,8 @@ constexpr const char* usage_text =
     "        TAXSIM 35 rows in (standard input without IN.csv), one row of federal\n"
     "        tax figures out for each; DIR gets each return as <taxsimid>.tax,\n"
     "        replacing a file there only with --replace-returns\n"
-    "  --eic 1992   with --report or --batch: the earned income credit of 1992 law\n"
-    "               instead of the schedule's\n"
+    "  --eic 1992   with --report or --batch, or alone for the forms: the earned\n"
+    "               income credit of 1992 law instead of the schedule's\n"
     "  See man orvex for the batch columns and the exit statuses.\n"
     "\n"
     "Keys:\n"
@@ -198,6 +198,12 @@ void prepare_screen(const start_options& opts) {
   win_init_base();
 }
 
+bool read_eic_option(std::string_view value, eic_law& law) {
+  if (value == "1992") return law = eic_law::year_1992, true;
+  if (value == "schedule") return law = eic_law::schedule, true;
+  return false;
+}
+
 void show_start_screen() {
   int16_t h = win_open(2, 2, 78, 23, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
   if (h < 0) return;
@@ -209,11 +215,20 @@ void show_start_screen() {
 }
 
 int program_main(int argc, char** argv) {
-  // Arguments beginning with '-' are taken in order; the first one decides. The screen options
-  // never begin with '-'.
+  // Arguments beginning with '-' are taken in order; the first one decides, but --eic (with its
+  // value) only sets the credit and lets the rest decide. The screen options never begin with
+  // '-'.
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (arg[0] != '-') continue;
+    if (std::strcmp(arg, "--eic") == 0 || std::strncmp(arg, "--eic=", 6) == 0) {
+      const char* value = arg[5] == '=' ? arg + 6 : i + 1 < argc ? argv[++i] : "";
+      if (!read_eic_option(value, eic_rules)) {
+        std::fputs("orvex: --eic takes 1992 or schedule (see orvex --help)\n", stderr);
+        return 2;
+      }
+      continue;
+    }
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(usage_text, stdout);
       return 0;

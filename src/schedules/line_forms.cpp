@@ -1,0 +1,168 @@
+// The one-screen forms behind lines 28, 29 and 36 of the 1040: Schedule SE (self-employment
+// tax), Form 6251 (alternative minimum tax) and Form 2441 (child and dependent care credit).
+// Each is a page table of its entries and the figures calc/other_forms works out from them and
+// from the return; every page key leaves, and the line it belongs to follows its result until
+// the user types over the line.
+#include <cmath>
+#include <string>
+
+#include "calc/law.h"
+#include "calc/other_forms.h"
+#include "forms/page_table.h"
+#include "schedules/schedules.h"
+
+namespace {
+
+// An amount of the law table as the labels write it: whole dollars with thousands commas.
+std::string dollars(const law_amount& a) {
+  std::string digits = std::to_string(static_cast<long long>(std::llround(a.value)));
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<size_t>(i), ",");
+  return "$" + digits;
+}
+// A rate of the law table in percent: 92.35, 12.4, 24.
+std::string percent(const law_amount& a) {
+  std::string text = std::to_string(a.value * 100);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + "%";
+}
+// Pads a label with dots to `width` characters.
+std::string dotted(std::string label, size_t width) {
+  if (label.size() < width) label.append(width - label.size(), '.');
+  return label;
+}
+
+// The labels that name amounts of the law.
+const std::string se_line2 = dotted("2  " + percent(law.se_earnings_share) +
+                                        " of line 1 (none below " + dollars(law.se_floor) + ")",
+                                    50);
+const std::string se_line4a = "4  " + percent(law.ss_rate) + " of line 2 up to " +
+                              dollars(law.ss_wage_base) + " less line 3, and " +
+                              percent(law.medicare_rate) + " of it up to";
+const std::string se_line4b = dotted("   " + dollars(law.medicare_wage_base) + " less line 3", 50);
+const std::string amt_line4 = dotted("4  Married filing separately: a quarter of income over " +
+                                         dollars(law.amt_separate_add_back_from),
+                                     64);
+const std::string amt_line7 =
+    dotted("7  Tentative minimum tax: " + percent(law.amt_rate) + " of line 5 less line 6", 64);
+const std::string care_line5 =
+    dotted("5  Limit: " + dollars(law.child_care_limit_one) + " for one qualifying person, " +
+               dollars(law.child_care_limit_more) + " for two",
+           64);
+const std::string care_line7 =
+    dotted("7  Percent: " + std::to_string(std::lround(law.child_care_top_rate.value)) +
+               ", one less for each " + dollars(law.child_care_rate_step) + " of AGI over " +
+               dollars(law.child_care_rate_threshold),
+           64);
+
+constexpr colour_set entry{0, 7, 0, 7};                  // black on grey
+constexpr colour_set display{0, display_only_bg, 0, 7};  // worked-out figures: cyan labels
+
+fielddef figure(int16_t col, int16_t row, const char* label, display_text& text) {
+  return fd(col, row, label, calc_text(text), 10, display);
+}
+fielddef amount(int16_t col, int16_t row, const char* label, slot_ref slot) {
+  return fd(col, row, label, record_text(slot), 10, entry);
+}
+
+other_forms_state& f = other_forms;
+
+std::vector<fielddef> se_page = page_table({
+    heading(2, 1, "SCHEDULE SE (FORM 1040)          SELF-EMPLOYMENT TAX                 1992",
+            entry),
+    heading(2, 3, "Net earnings from self-employment are lines 12 (business) and 19 (farm)", entry),
+    heading(2, 4, "of the 1040. On a joint return they are all yours unless you enter your", entry),
+    heading(2, 5, "spouse's part here; a joint return taxes each of you on your own part.", entry),
+    amount(2, 7, "Spouse's part of lines 12 and 19 (joint return)...",
+           slots::sse_spouse_net_earnings),
+    heading(53, 9, "YOU", entry),
+    heading(66, 9, "SPOUSE", entry),
+    figure(2, 10, "1  Net earnings from self-employment..............", f.se_net_you_text),
+    figure(63, 10, "", f.se_net_spouse_text),
+    figure(2, 12, se_line2.c_str(), f.se_earnings_you_text),
+    figure(63, 12, "", f.se_earnings_spouse_text),
+    heading(2, 14, "3  Wages subject to social security and Medicare tax, from the W-2s", entry),
+    amount(2, 15, "   (enter each earner's own)......................", slots::sse_wages_you),
+    amount(63, 15, "", slots::sse_wages_spouse),
+    heading(2, 17, se_line4a.c_str(), entry),
+    figure(2, 18, se_line4b.c_str(), f.se_tax_you_text),
+    figure(63, 18, "", f.se_tax_spouse_text),
+    figure(2, 20, "5  Self-employment tax, to line 28................", f.se_tax_text),
+    figure(2, 22, "6  Half of line 5, deducted with the adjustments.", f.se_half_text),
+});
+
+std::vector<fielddef> form6251_page = page_table({
+    heading(2, 1, "FORM 6251                       ALTERNATIVE MINIMUM TAX              1992",
+            entry),
+    figure(2, 3, "1  Adjusted gross income less the deductions (below 0 too)......",
+           f.amt_line35_text),
+    heading(2, 4, "2  Added back: the standard deduction, or the taxes of Schedule A", entry),
+    figure(2, 5, "   less their share of the 3% reduction of itemized deductions..",
+           f.amt_added_back_text),
+    heading(2, 6, "3  Other adjustments and tax preference items (depreciation,", entry),
+    amount(2, 7, "   incentive stock options, private activity bond interest...)..",
+           slots::f6251_other_adjustments),
+    figure(2, 9, amt_line4.c_str(), f.amt_separate_addition_text),
+    figure(2, 11, "5  Alternative minimum taxable income...........................",
+           f.amt_income_text),
+    heading(2, 12, "6  Exemption for the filing status, less a quarter of line 5", entry),
+    figure(2, 13, "   above the status's threshold.................................",
+           f.amt_exemption_text),
+    figure(2, 15, amt_line7.c_str(), f.amt_tentative_text),
+    figure(2, 17, "8  Regular tax, before credits..................................",
+           f.amt_regular_tax_text),
+    figure(2, 19, "9  Alternative minimum tax, line 7 less line 8, to line 29......", f.amt_text),
+});
+
+std::vector<fielddef> form2441_page = page_table({
+    heading(2, 1, "FORM 2441                CHILD AND DEPENDENT CARE EXPENSES           1992",
+            entry),
+    heading(2, 3, "1  Qualifying persons: children under 13, and dependants or a spouse", entry),
+    fd(2, 4, "   who cannot care for themselves (how many)....................",
+       record_text(slots::f2441_qualifying_persons), 2, entry),
+    amount(2, 5, "2  Care expenses paid in 1992 for them..........................",
+           slots::f2441_expenses),
+    amount(2, 7, "3  Your earned income (wages, net self-employment earnings).....",
+           slots::f2441_earned_income_you),
+    amount(2, 8, "4  Spouse's earned income (joint return)........................",
+           slots::f2441_earned_income_spouse),
+    figure(2, 10, care_line5.c_str(), f.care_limit_text),
+    heading(2, 12, "6  Expenses that count: the least of lines 2 and 5 and the earned", entry),
+    figure(2, 13, "   income (on a joint return the smaller of lines 3 and 4)......",
+           f.care_expenses_text),
+    figure(2, 15, care_line7.c_str(), f.care_rate_text),
+    figure(2, 17, "8  Line 6 times line 7..........................................",
+           f.care_credit_before_limit_text),
+    figure(2, 19, "9  Tax before credits...........................................",
+           f.care_tax_text),
+    figure(2, 21, "10 Credit, the smaller of lines 8 and 9, to line 36.............",
+           f.care_credit_text),
+    heading(2, 23, "   (Married filing separately takes no credit.)", entry),
+});
+
+fielddef* const se_pages[] = {se_page.data()};
+fielddef* const form6251_pages[] = {form6251_page.data()};
+fielddef* const form2441_pages[] = {form2441_page.data()};
+
+}  // namespace
+
+// After the report each comes back at the same field.
+const form_def schedule_se{se_pages,         1,     page_keys::leave,
+                           schedule_handler, false, entry_schedule_resume};
+const form_def form_6251{form6251_pages,   1,     page_keys::leave,
+                         schedule_handler, false, entry_schedule_resume};
+const form_def form_2441{form2441_pages,   1,     page_keys::leave,
+                         schedule_handler, false, entry_schedule_resume};
+
+const line_form line_forms[line_form_count] = {
+    {page_schedule_se, &schedule_se},
+    {page_form_6251, &form_6251},
+    {page_form_2441, &form_2441},
+};
+
+const form_def* line_form_for(page_result code) {
+  for (const line_form& l : line_forms)
+    if (l.code == code) return l.form;
+  return nullptr;
+}
