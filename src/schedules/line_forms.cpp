@@ -89,7 +89,7 @@ std::vector<fielddef> se_page = page_table({
     figure(2, 18, se_line4b.c_str(), f.se_tax_you_text),
     figure(63, 18, "", f.se_tax_spouse_text),
     figure(2, 20, "5  Self-employment tax, to line 28................", f.se_tax_text),
-    figure(2, 22, "6  Half of line 5, deducted with the adjustments.", f.se_half_text),
+    figure(2, 22, "6  Half of line 5, deducted with the adjustments..", f.se_half_text),
 });
 
 std::vector<fielddef> form6251_page = page_table({

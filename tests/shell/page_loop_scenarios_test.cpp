@@ -311,6 +311,7 @@ TEST(PageLoop, NotIncludedNoticeForALineWhoseFormIsMissing) {
   run(to_line13 + "<F2>");
   // 44x6 at column 20, row 8: its press-any-key line at column 12 of row 6.
   EXPECT_TRUE(screen_shows(31, 13, "<  PRESS ANY KEY  > "));
+  EXPECT_TRUE(screen_shows(21, 9, "ORVEX does not work out the form behind"));
   EXPECT_EQ(static_cast<uint8_t>(cell_char(19, 7)), 0xDA);
   EXPECT_EQ(static_cast<uint8_t>(cell_char(64, 14)), 0xD9);
   EXPECT_EQ(cell_attr(30, 9), 0x70);

@@ -131,9 +131,9 @@ TEST(WorksheetFromALine, TheKeyThatLeftTheLineIsCarriedOutAfterIt) {
   run(to_line13 + "5000<F1><Esc>k", high_income);
   EXPECT_EQ(forms.current_page, 2);
   EXPECT_EQ(forms.current_field, 10);
-  // F2 gives line 13's own answer: its form is not part of this edition.
+  // F2 gives line 13's own answer: its form is not worked out here.
   run(to_line13 + "5000<F2><Esc>", high_income);
-  EXPECT_TRUE(screen_shows(21, 9, "The form behind this line is not part"));
+  EXPECT_TRUE(screen_shows(21, 9, "ORVEX does not work out the form behind"));
   // Line 12's worksheet (self-employed health insurance) the same way: PgDn reaches page 4.
   run(to_line12 + "500<PgDn><Esc>");
   EXPECT_EQ(forms.current_page, 3);
