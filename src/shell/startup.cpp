@@ -33,6 +33,8 @@ constexpr const char* usage_text =
     "  B           black and white: no colours (as NO_COLOR set in the environment)\n"
     "  N           never wait for the display's retrace (no effect on a terminal)\n"
     "  S:n, O:n    screen buffer segment and offset (no effect on a terminal)\n"
+    "  --eic 1992  the earned income credit of 1992 law on the forms instead of\n"
+    "              Schedule EIC's tables (--eic schedule, the default)\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "Any other argument beginning with '-' is refused with exit status 2.\n"

@@ -22,11 +22,18 @@ report_eic() { "$ORVEX" --report "$@" | sed -n 's/^ Earned Income Credit\.* *\([
 [ "$(report_eic --eic schedule saved/7.tax)" = 146 ] || fail "report --eic schedule"
 
 # Wrong command lines: status 2 and one line.
-for args in "--eic 1993 --batch in.csv" "--batch in.csv --eic" "--export saved/7.tax --eic 1992"; do
+for args in "--eic 1993 --batch in.csv" "--batch in.csv --eic" "--export saved/7.tax --eic 1992" \
+  "--eic 1993" "--eic"; do
   "$ORVEX" $args >/dev/null 2>err.txt </dev/null
   status=$?
   [ "$status" = 2 ] || fail "orvex $args: status $status"
   [ "$(wc -l <err.txt)" = 1 ] || fail "orvex $args: $(cat err.txt)"
 done
+
+# Alone, --eic 1992 starts the forms: without a terminal they say so with status 1.
+"$ORVEX" --eic 1992 </dev/null >out.txt 2>err.txt
+status=$?
+[ "$status" = 1 ] || fail "orvex --eic 1992 without a terminal: status $status"
+grep -q "terminal" err.txt || fail "orvex --eic 1992 without a terminal: $(cat err.txt)"
 
 finish
