@@ -60,14 +60,24 @@ struct calc_state {
 };
 extern calc_state calc;
 
-// Recomputes every total of the return from the record.
-void compute_return();
+struct return_explanations;
+// Recomputes every total of the return from the record; with `explanations`, also records how
+// each report figure was worked out.
+void compute_return(return_explanations* explanations = nullptr);
 // Regular income tax on taxable income x, whole dollars.
 int32_t compute_income_tax(float x);
 float table_income_small(float x);
 float table_income_25(float x);
 float table_income_50(float x);
 float rate_schedule_tax(float y);
+// The income the tax is worked out on: below the tax table's top the midpoint of the table's
+// bracket holding x, else x itself.
+float tax_table_income(float x);
+// The rate schedule's tax on y in its three parts: at 15%, 28% and 31%.
+struct rate_schedule_steps {
+  float at15, at28, at31;
+};
+rate_schedule_steps rate_schedule_parts(float y);
 // Maximum deductible IRA contributions for the IRA worksheet.
 void compute_ira_limits();
 // The IRA worksheet's earned income is a copy of the wages of line 7, once the worksheet's
@@ -83,7 +93,7 @@ extern eic_law eic_rules;
 void compute_eic();
 // Brings the return up to date, as the report shows it: compute_eic, then compute_return once
 // more, so that Schedule B totals copied into lines 8a and 9 reach every total.
-void update_return();
+void update_return(return_explanations* explanations = nullptr);
 float eic_table_a(float x);
 float eic_table_b(float x);
 float eic_table_c(float x);

@@ -9,6 +9,7 @@
 
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
+#include "calc/explain.h"
 #include "calc/filing_status.h"
 #include "calc/law.h"
 #include "calc/other_forms.h"
@@ -48,6 +49,60 @@ int32_t round_product(double x, double k, bool& held) {
   return round_noted(x * k, held);
 }
 
+// ---- Explanations: recorded only while compute_return was asked for them.
+return_explanations* recording = nullptr;
+
+// The explanation of figure f, begun afresh, or nullptr when none is being recorded.
+figure_explanation* explain(figure f, rule_kind kind) {
+  if (recording == nullptr) return nullptr;
+  figure_explanation& e = recording->of[static_cast<int>(f)];
+  e = figure_explanation{};
+  e.kind = kind;
+  return &e;
+}
+void say(figure_explanation* e, const std::string& words) {
+  const size_t n = std::min(words.size(), sizeof e->rule - 1);
+  std::memcpy(e->rule, words.data(), n);
+  e->rule[n] = '\0';
+}
+void add_term(figure_explanation* e, const char* name, const char* label, double value, int sign,
+              bool unknown = false) {
+  if (e->term_count == explanation_max_terms) return;
+  // An amount beyond the 32-bit range shows as asterisks: its whole dollars are unknown.
+  unknown = unknown || !(std::fabs(static_cast<float>(value)) < 2147483648.0f);
+  e->terms[e->term_count++] = {name, label,
+                               static_cast<double>(amount_round(static_cast<float>(value))),
+                               static_cast<int8_t>(sign), unknown};
+}
+// A slot of the return, by its name as --export writes it; an empty or 0 entry adds nothing and
+// is left out.
+void slot_term(figure_explanation* e, const char* name, const char* label, double value, int sign) {
+  if (value != 0) add_term(e, name, label, value, sign);
+}
+#define ORVEX_SLOT_TERM(e, slot, label, sign) \
+  slot_term(e, #slot, label, value_of(slots::slot), sign)
+// A report figure, as it stands in the working values.
+void figure_term(figure_explanation* e, const calc_state& c, figure f, int sign) {
+  const report_entry& r = report_entries[static_cast<int>(f)];
+  add_term(e, r.key, r.label, c.*r.value, sign, figure_unknown(f, c));
+}
+// Settles a sum's kind by the arithmetic of the whole-dollar terms: exactly their sum, their sum
+// held at 0, or their sum before each was rounded.
+void settle_sum(figure_explanation* e, float value) {
+  double sum = 0;
+  for (int i = 0; i < e->term_count; ++i) sum += e->terms[i].sign * e->terms[i].value;
+  const double shown = amount_round(value);
+  if (sum == shown)
+    e->kind = rule_kind::sum;
+  else if (shown == 0 && sum < 0)
+    e->kind = rule_kind::sum_not_below_zero;
+  else
+    e->kind = rule_kind::rounded_sum;
+}
+std::string money(double v) {
+  return dollars_text(amount_round(static_cast<float>(v)));
+}
+
 // Truncation toward zero to 32 bits, held inside the 32-bit range.
 int32_t truncate32(double v) {
   if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
@@ -68,6 +123,50 @@ void schedule_a_groups(calc_state& c) {
   c.itm_misc =
       static_cast<float>(value_of(scha_other_misc_amount) + value_of(scha_gambling_losses));
   c.itm_casualty = static_cast<float>(value_of(scha_casualty_loss));
+  if (recording == nullptr) return;
+  if (figure_explanation* e = explain(figure::taxes_paid, rule_kind::sum)) {
+    say(e, "Schedule A, taxes: state and local income taxes, real estate taxes and other taxes.");
+    ORVEX_SLOT_TERM(e, scha_state_local_tax, "State and local income taxes", 1);
+    ORVEX_SLOT_TERM(e, scha_real_estate_tax, "Real estate taxes", 1);
+    ORVEX_SLOT_TERM(e, scha_other_tax_amount, "Other taxes", 1);
+    settle_sum(e, c.itm_taxes);
+  }
+  if (figure_explanation* e = explain(figure::interest_paid, rule_kind::sum)) {
+    say(e,
+        "Schedule A, interest: home mortgage interest and points, and deductible investment "
+        "interest.");
+    ORVEX_SLOT_TERM(e, scha_mortgage_interest, "Home mortgage interest (1098)", 1);
+    ORVEX_SLOT_TERM(e, scha_other_mortgage_interest, "Other home mortgage interest", 1);
+    ORVEX_SLOT_TERM(e, scha_points, "Points", 1);
+    ORVEX_SLOT_TERM(e, scha_investment_interest, "Deductible investment interest", 1);
+    settle_sum(e, c.itm_interest);
+  }
+  if (figure_explanation* e = explain(figure::charitable_contributions, rule_kind::sum)) {
+    say(e, "Schedule A, gifts to charity: gifts by cash or check, other gifts and the carryover.");
+    ORVEX_SLOT_TERM(e, scha_gifts_cash, "Gifts by cash or check", 1);
+    ORVEX_SLOT_TERM(e, scha_gifts_other, "Other than cash or check", 1);
+    ORVEX_SLOT_TERM(e, scha_gifts_carryover, "Carryover from prior year", 1);
+    settle_sum(e, c.itm_charity);
+  }
+  if (figure_explanation* e = explain(figure::casualty_theft_loss, rule_kind::sum)) {
+    say(e, "Schedule A, casualty and theft: the casualty or theft loss as entered (Form 4684).");
+    ORVEX_SLOT_TERM(e, scha_casualty_loss, "Casualty or theft loss", 1);
+    settle_sum(e, c.itm_casualty);
+  }
+  if (figure_explanation* e = explain(figure::moving_expenses, rule_kind::sum)) {
+    say(e, "Schedule A, moving: the moving expenses as entered (Form 3903).");
+    ORVEX_SLOT_TERM(e, scha_moving_expenses, "Moving expenses", 1);
+    settle_sum(e, c.itm_moving);
+  }
+  if (figure_explanation* e = explain(figure::misc_itemized, rule_kind::sum)) {
+    say(e,
+        "Schedule A, other miscellaneous: other miscellaneous deductions and gambling losses, not "
+        "subject "
+        "to the 2% floor.");
+    ORVEX_SLOT_TERM(e, scha_other_misc_amount, "Other miscellaneous deductions", 1);
+    ORVEX_SLOT_TERM(e, scha_gambling_losses, "Gambling losses", 1);
+    settle_sum(e, c.itm_misc);
+  }
 }
 
 void schedule_b_totals(calc_state& c) {
@@ -83,6 +182,30 @@ void schedule_b_totals(calc_state& c) {
                          value_of(schb_dividend5_amount));
   c.div_net = floor0(c.div_total - value_of(schb_capital_gain_distributions) -
                      value_of(schb_nontaxable_distributions));
+  if (recording == nullptr) return;
+  if (figure_explanation* e = explain(figure::schedule_b_interest, rule_kind::sum)) {
+    say(e,
+        "Schedule B, interest: the interest listed on Schedule B, seller-financed mortgage "
+        "interest included. Line 8a is this less the excludable savings bond interest.");
+    ORVEX_SLOT_TERM(e, schb_seller_mortgage_amount, "Seller-financed mortgage interest", 1);
+    ORVEX_SLOT_TERM(e, schb_interest1_amount, "Interest, first payer", 1);
+    ORVEX_SLOT_TERM(e, schb_interest2_amount, "Interest, second payer", 1);
+    ORVEX_SLOT_TERM(e, schb_interest3_amount, "Interest, third payer", 1);
+    ORVEX_SLOT_TERM(e, schb_interest4_amount, "Interest, fourth payer", 1);
+    ORVEX_SLOT_TERM(e, schb_interest5_amount, "Interest, fifth payer", 1);
+    settle_sum(e, c.int_total);
+  }
+  if (figure_explanation* e = explain(figure::schedule_b_dividends, rule_kind::sum)) {
+    say(e,
+        "Schedule B, dividends: the dividends listed on Schedule B. Line 9 is this less capital "
+        "gain and nontaxable distributions.");
+    ORVEX_SLOT_TERM(e, schb_dividend1_amount, "Dividends, first payer", 1);
+    ORVEX_SLOT_TERM(e, schb_dividend2_amount, "Dividends, second payer", 1);
+    ORVEX_SLOT_TERM(e, schb_dividend3_amount, "Dividends, third payer", 1);
+    ORVEX_SLOT_TERM(e, schb_dividend4_amount, "Dividends, fourth payer", 1);
+    ORVEX_SLOT_TERM(e, schb_dividend5_amount, "Dividends, fifth payer", 1);
+    settle_sum(e, c.div_total);
+  }
 }
 
 // Lines 13 and 14 together: a loss counts only up to the yearly limit (lower for married filing
@@ -108,6 +231,90 @@ float taxable_benefits(const calc_state& c, double adjustments, bool& held) {
   const double share = law.ss_taxable_share.value;
   int32_t h = round_product(value_of(f1040_ss_benefits), share, held);
   return static_cast<float>(e * share <= h ? e * share : h);
+}
+
+void explain_income_and_agi(const calc_state& c, const filing_status& fs) {
+  using namespace slots;
+  if (figure_explanation* e = explain(figure::total_income, rule_kind::sum)) {
+    say(e,
+        "Total income: the income of lines 7 to 22, with the taxable part of the social "
+        "security benefits (line 21a) in place of the benefits; not below 0.");
+    ORVEX_SLOT_TERM(e, f1040_wages, "Wages, salaries, tips (line 7)", 1);
+    ORVEX_SLOT_TERM(e, f1040_taxable_interest, "Taxable interest (line 8a)", 1);
+    ORVEX_SLOT_TERM(e, f1040_dividends, "Dividends (line 9)", 1);
+    ORVEX_SLOT_TERM(e, f1040_state_refunds, "State and local tax refunds (line 10)", 1);
+    ORVEX_SLOT_TERM(e, f1040_alimony_received, "Alimony received (line 11)", 1);
+    ORVEX_SLOT_TERM(e, f1040_business_income, "Business income (line 12)", 1);
+    const double lines13_14 = capital_gain_or_loss(fs);
+    if (lines13_14 == value_of(f1040_capital_gain) + value_of(f1040_cap_gain_distributions)) {
+      ORVEX_SLOT_TERM(e, f1040_capital_gain, "Capital gain or loss (line 13)", 1);
+      ORVEX_SLOT_TERM(e, f1040_cap_gain_distributions, "Capital gain distributions (line 14)", 1);
+    } else {
+      add_term(e, "capital_loss_allowed", "Capital loss allowed (lines 13 and 14, limited)",
+               lines13_14, 1);
+    }
+    ORVEX_SLOT_TERM(e, f1040_other_gains, "Other gains or losses (line 15)", 1);
+    ORVEX_SLOT_TERM(e, f1040_ira_taxable, "Taxable IRA distributions (line 16b)", 1);
+    ORVEX_SLOT_TERM(e, f1040_pensions_taxable, "Taxable pensions (line 17b)", 1);
+    ORVEX_SLOT_TERM(e, f1040_rents_royalties, "Rents, royalties, partnerships (line 18)", 1);
+    ORVEX_SLOT_TERM(e, f1040_farm_income, "Farm income (line 19)", 1);
+    ORVEX_SLOT_TERM(e, f1040_unemployment, "Unemployment compensation (line 20)", 1);
+    ORVEX_SLOT_TERM(e, f1040_other_income, "Other income (line 22)", 1);
+    figure_term(e, c, figure::taxable_social_security, 1);
+    settle_sum(e, c.total_income);
+  }
+  if (figure_explanation* e = explain(figure::total_adjustments, rule_kind::sum)) {
+    say(e,
+        "Adjustments to income, lines 23a to 26: the IRA deductions, half the "
+        "self-employment tax of line 28, the self-employed health insurance deduction (" +
+            percent_text(law.sehi_share.value) +
+            " of the premiums, at most the business income), Keogh and SEP, the early "
+            "withdrawal penalty and alimony paid.");
+    ORVEX_SLOT_TERM(e, f1040_ira_deduction, "Your IRA deduction (line 23a)", 1);
+    ORVEX_SLOT_TERM(e, f1040_spouse_ira_deduction, "Spouse IRA deduction (line 23b)", 1);
+    add_term(e, "half_self_employment_tax", "Half the self-employment tax (line 28)", c.half_se_tax,
+             1, c.unknown.adjustments);
+    add_term(e, "self_employed_health_insurance", "Self-employed health insurance deduction",
+             c.sehi_deduction, 1, c.unknown.sehi_excess);
+    ORVEX_SLOT_TERM(e, f1040_keogh_sep, "Keogh plan and SEP deduction (line 24)", 1);
+    ORVEX_SLOT_TERM(e, f1040_early_withdrawal_penalty, "Early withdrawal penalty (line 25)", 1);
+    ORVEX_SLOT_TERM(e, f1040_alimony_paid, "Alimony paid (line 26)", 1);
+    settle_sum(e, c.adjustments);
+  }
+  if (figure_explanation* e = explain(figure::agi, rule_kind::sum)) {
+    say(e, "Adjusted gross income: total income less the adjustments; not below 0.");
+    figure_term(e, c, figure::total_income, 1);
+    figure_term(e, c, figure::total_adjustments, -1);
+    settle_sum(e, c.agi);
+  }
+  if (figure_explanation* e = explain(figure::exempt_interest, rule_kind::entry)) {
+    say(e,
+        "Line 8b: the tax-exempt interest as entered (not below 0); it is not taxed, but it "
+        "counts toward the provisional income of the social security benefits.");
+    ORVEX_SLOT_TERM(e, f1040_exempt_interest, "Tax-exempt interest (line 8b)", 1);
+  }
+  if (figure_explanation* e = explain(figure::taxable_social_security, rule_kind::minimum)) {
+    bool held = false;
+    const double share = law.ss_taxable_share.value;
+    const double excess = static_cast<double>(c.provisional_income) - c.ss_base;
+    const std::string provisional =
+        "the provisional income " + money(c.provisional_income) +
+        " (income less adjustments, with the exclusions, the tax-exempt interest and half the "
+        "benefits)";
+    if (!(excess > 0)) {
+      e->kind = rule_kind::sum;
+      say(e, "Line 21a, taxable part: none, " + provisional + " is not above the base amount " +
+                 money(c.ss_base) + ".");
+    } else {
+      say(e, "Line 21a, taxable part: the smaller of half the benefits and half of " + provisional +
+                 " above the base amount " + money(c.ss_base) + ".");
+      add_term(e, "half_benefits", "Half the social security benefits",
+               round_product(value_of(f1040_ss_benefits), share, held), 1, c.unknown.taxable_ss);
+      add_term(e, "half_provisional_income_above_base",
+               "Half the provisional income above the base", excess * share, 1,
+               c.unknown.taxable_ss);
+    }
+  }
 }
 
 void income_and_agi(calc_state& c, const filing_status& fs) {
@@ -189,6 +396,7 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
   u.total_income = u.taxable_ss;
   u.agi = u.total_income || u.adjustments;
   c.exempt_interest = floor0(value_of(f1040_exempt_interest));
+  if (recording != nullptr) explain_income_and_agi(c, fs);
 }
 
 void deductions(calc_state& c, const filing_status& fs) {
@@ -214,6 +422,8 @@ void deductions(calc_state& c, const filing_status& fs) {
   u.itm_reduction = u.agi || u.itm_medical || u.itm_job;
   u.itm_total = u.itm_reduction;
   c.itm_reduction = 0;
+  float reduction_most = 0,
+        reduction_share = 0;  // the two limits of the reduction, for its explanation
   if (c.agi > threshold) {
     float p =
         static_cast<float>(static_cast<double>(c.itm_medical) + value_of(scha_investment_interest) +
@@ -224,6 +434,7 @@ void deductions(calc_state& c, const filing_status& fs) {
       float b = static_cast<float>((static_cast<double>(c.agi) - threshold) *
                                    law.itemized_reduction_rate.value);
       c.itm_reduction = a <= b ? a : b;
+      reduction_most = a, reduction_share = b;
       if (c.itm_reduction > 0) {
         c.itm_total = static_cast<float>(static_cast<double>(c.itm_total) -
                                          round_noted(c.itm_reduction, u.itm_total));
@@ -240,6 +451,8 @@ void deductions(calc_state& c, const filing_status& fs) {
   const double basic = status_amount(law.standard_deduction.value, fs, order);
   const double extra = status_amount(law.standard_deduction_additional.value, fs, order);
   c.standard_deduction = static_cast<float>(basic + extra * c.age_blind_count);
+  double additional = extra;
+  float dependant_basic = -1;  // the basic amount of one whom someone else can claim
   u.standard_deduction = false;
   if (marked(f1040_claimed_as_dependent)) {
     // Someone else can claim the filer: the basic amount is limited to the earned income,
@@ -254,11 +467,13 @@ void deductions(calc_state& c, const filing_status& fs) {
     const float floor = static_cast<float>(law.dependant_standard_deduction_floor.value);
     float f = e >= floor ? e : floor;
     float g = f <= basic ? f : static_cast<float>(basic);
+    dependant_basic = g;
     // The additional amount has a rule of its own: the single filer's amount for a single filer
     // or head of household, then the married statuses' and a qualifying widow(er)'s.
     const double dependant_extra = status_amount(law.standard_deduction_additional.value, fs,
                                                  {filing::joint, filing::widow, filing::separate});
     c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
+    additional = dependant_extra;
   }
   if (marked(f1040_separate_itemizes)) c.standard_deduction = 0, u.standard_deduction = false;
 
@@ -267,6 +482,92 @@ void deductions(calc_state& c, const filing_status& fs) {
   u.taxable_income = u.agi || u.deduction;
   c.agi_less_deduction =
       floor0(static_cast<double>(c.agi) - round_noted(c.deduction, u.taxable_income));
+  if (recording == nullptr) return;
+
+  if (figure_explanation* e = explain(figure::medical_allowed, rule_kind::sum)) {
+    say(e,
+        "Schedule A, medical: medical and dental expenses, with the self-employed health "
+        "insurance premiums not deducted on the 1040, less " +
+            percent_text(law.medical_floor_rate.value) + " of the adjusted gross income " +
+            money(c.agi) + "; not below 0.");
+    ORVEX_SLOT_TERM(e, scha_medical, "Medical and dental expenses", 1);
+    add_term(e, "self_employed_health_insurance_excess",
+             "Self-employed health insurance not deducted", c.sehi_excess, 1, u.sehi_excess);
+    add_term(e, "medical_floor", "Floor: share of adjusted gross income", m, -1, u.itm_medical);
+    settle_sum(e, c.itm_medical);
+  }
+  if (figure_explanation* e = explain(figure::job_expenses_allowed, rule_kind::sum)) {
+    say(e,
+        "Schedule A, job expenses: unreimbursed employee expenses and other expenses subject to "
+        "the floor, less " +
+            percent_text(law.job_expenses_floor_rate.value) + " of the adjusted gross income " +
+            money(c.agi) + "; not below 0.");
+    ORVEX_SLOT_TERM(e, scha_employee_expenses, "Unreimbursed employee expenses (2106)", 1);
+    ORVEX_SLOT_TERM(e, scha_misc2_amount, "Other expenses subject to the 2% floor", 1);
+    add_term(e, "job_expenses_floor", "Floor: share of adjusted gross income", j, -1, u.itm_job);
+    settle_sum(e, c.itm_job);
+  }
+  if (figure_explanation* e = explain(figure::itemized_total, rule_kind::sum)) {
+    say(e,
+        "Schedule A, total: the itemized deductions added up, less the reduction for "
+        "incomes above " +
+            money(threshold) + ".");
+    for (figure f : {figure::medical_allowed, figure::taxes_paid, figure::interest_paid,
+                     figure::charitable_contributions, figure::casualty_theft_loss,
+                     figure::moving_expenses, figure::job_expenses_allowed, figure::misc_itemized})
+      figure_term(e, c, f, 1);
+    if (c.itm_reduction > 0) figure_term(e, c, figure::itemized_reduction, -1);
+    settle_sum(e, c.itm_total);
+  }
+  if (figure_explanation* e = explain(figure::itemized_reduction, rule_kind::minimum)) {
+    if (!(c.agi > threshold)) {
+      e->kind = rule_kind::sum;
+      say(e, "No reduction: the adjusted gross income " + money(c.agi) +
+                 " is not above the threshold " + money(threshold) + ".");
+    } else {
+      say(e, "Itemized deductions worksheet: the smaller of " +
+                 percent_text(law.itemized_reduction_most.value) +
+                 " of the deductions other than medical expenses, investment interest, casualty "
+                 "and gambling losses, and " +
+                 percent_text(law.itemized_reduction_rate.value) +
+                 " of the adjusted gross income " + money(c.agi) + " above " + money(threshold) +
+                 "; none when those deductions come to 0 or less.");
+      if (reduction_most != 0 || reduction_share != 0) {
+        add_term(e, "reduction_share_of_deductions", "Share of the deductions reduced",
+                 reduction_most, 1, u.itm_reduction);
+        add_term(e, "reduction_share_of_income", "Share of the income above the threshold",
+                 reduction_share, 1, u.itm_reduction);
+      } else {
+        e->kind = rule_kind::sum;
+      }
+    }
+  }
+  if (figure_explanation* e = explain(figure::standard_deduction, rule_kind::sum)) {
+    if (marked(f1040_separate_itemizes)) {
+      say(e, "None: married filing separately with a spouse who itemizes.");
+    } else {
+      say(e, dependant_basic >= 0
+                 ? "Standard deduction of one whom someone else can claim: the earned income, at "
+                   "least " +
+                       money(law.dependant_standard_deduction_floor.value) +
+                       " and at most the basic amount " + money(basic) + ", plus " +
+                       money(additional) + " for each box of line 27 (65 or older, blind)."
+                 : "Standard deduction: the basic amount of the filing status, plus " +
+                       money(additional) + " for each box of line 27 (65 or older, blind).");
+      add_term(e, "basic_standard_deduction", "Basic amount",
+               dependant_basic >= 0 ? dependant_basic : basic, 1, u.standard_deduction);
+      if (c.age_blind_count > 0)
+        add_term(e, "additional_standard_deduction",
+                 c.age_blind_count == 1 ? "Additional amount, 1 box" : "Additional amount, boxes",
+                 additional * c.age_blind_count, 1);
+    }
+    settle_sum(e, c.standard_deduction);
+  }
+  if (figure_explanation* e = explain(figure::deductions, rule_kind::maximum)) {
+    say(e, "Deductions: the larger of the standard deduction and the itemized deductions.");
+    figure_term(e, c, figure::standard_deduction, 1);
+    figure_term(e, c, figure::itemized_total, 1);
+  }
 }
 
 void exemptions(calc_state& c, const filing_status& fs) {
@@ -296,6 +597,35 @@ void exemptions(calc_state& c, const filing_status& fs) {
   c.taxable_income = floor0(static_cast<double>(c.agi_less_deduction) - c.exemption_amount);
   c.unknown.exemption = c.unknown.agi;
   c.unknown.taxable_income = c.unknown.taxable_income || c.unknown.exemption;
+  if (recording == nullptr) return;
+
+  const double before = static_cast<double>(c.exemption_count) * law.exemption_amount.value;
+  const std::string count = dollars_text(c.exemption_count);
+  if (figure_explanation* e = explain(figure::exemption_reduction, rule_kind::phase_out)) {
+    say(e,
+        "Deduction for exemptions worksheet: " + percent_text(law.exemption_phase_out_rate.value) +
+            " of the exemptions for each " + money(step) +
+            " (or part of it) of adjusted gross income " + money(c.agi) + " above " +
+            money(threshold) + ", all of them above " + money(threshold + range) + ".");
+    add_term(e, "exemptions_before_phase_out", "Exemptions before the phase-out", before, 1);
+  }
+  if (figure_explanation* e = explain(figure::exemption_amount, rule_kind::sum)) {
+    say(e, "Exemptions: " + count + " exemptions (boxes 6a and 6b, children and dependants) at " +
+               money(law.exemption_amount.value) + " each, less the phase-out for incomes above " +
+               money(threshold) + ".");
+    add_term(e, "exemptions_before_phase_out", "Exemptions before the phase-out", before, 1);
+    figure_term(e, c, figure::exemption_reduction, -1);
+    settle_sum(e, c.exemption_amount);
+  }
+  if (figure_explanation* e = explain(figure::taxable_income, rule_kind::sum)) {
+    say(e,
+        "Taxable income: adjusted gross income less the deductions and the exemption "
+        "amount; not below 0.");
+    figure_term(e, c, figure::agi, 1);
+    figure_term(e, c, figure::deductions, -1);
+    figure_term(e, c, figure::exemption_amount, -1);
+    settle_sum(e, c.taxable_income);
+  }
 }
 
 void income_tax(calc_state& c, const filing_status& fs) {
@@ -305,6 +635,8 @@ void income_tax(calc_state& c, const filing_status& fs) {
   c.bracket15_top = b.top15;
   c.bracket28_top = b.top28;
   c.cg28_amount = 0;
+  float regular_rates_income = 0;
+  int32_t with_gain_rate = 0;
   // Long-term capital gain is taxed at no more than 28%: the income without the gain is taxed
   // at the regular rates (at least up to the top of the 15% bracket), the gain at 28%.
   double gain = value_of(f1040_capital_gain);
@@ -319,11 +651,167 @@ void income_tax(calc_state& c, const filing_status& fs) {
     c.cg28_amount = static_cast<float>(static_cast<double>(c.taxable_income) - r);
     int32_t capped = truncate32(static_cast<double>(c.cg28_amount) * law.capital_gain_rate.value +
                                 compute_income_tax(r));
+    regular_rates_income = r, with_gain_rate = capped;
     if (capped < c.income_tax) c.income_tax = static_cast<float>(capped);
   }
   if (c.income_tax < 0) c.income_tax = 0;
   c.tax_clamped = c.income_tax >= 2147483648.0f;  // INT32_MAX as single precision holds it
   c.unknown.income_tax = c.tax_clamped || c.unknown.taxable_income;
+  if (recording == nullptr) return;
+
+  const bool worksheet = c.taxable_income > c.bracket28_top && gain > 0 && worksheet_gain > 0;
+  const std::string rates = percent_text(law.rate15.value) + " up to " + money(c.bracket15_top) +
+                            ", " + percent_text(law.rate28.value) + " up to " +
+                            money(c.bracket28_top) + ", " + percent_text(law.rate31.value) +
+                            " above";
+  if (figure_explanation* e = explain(figure::income_tax, rule_kind::table)) {
+    const float x = c.taxable_income;
+    const float y = tax_table_income(x);
+    const int32_t regular = compute_income_tax(x);
+    if (worksheet) {
+      e->kind = rule_kind::minimum;
+      say(e, "Income tax: the smaller of the regular tax on the taxable income " + money(x) +
+                 " and the capital gain tax worksheet's tax: the regular tax on " +
+                 money(regular_rates_income) + " plus " +
+                 percent_text(law.capital_gain_rate.value) + " of the gain " +
+                 money(c.cg28_amount) + " (rate schedule: " + rates + ").");
+      add_term(e, "regular_tax", "Regular tax on the taxable income", regular, 1,
+               c.unknown.income_tax);
+      add_term(e, "tax_with_capital_gain_at_28", "Tax with the gain at 28%", with_gain_rate, 1,
+               c.unknown.income_tax);
+    } else {
+      const rate_schedule_steps parts = rate_schedule_parts(y);
+      if (y != x) {
+        const double whole = std::floor(static_cast<double>(y));
+        const int cents = static_cast<int>(std::lround((static_cast<double>(y) - whole) * 100));
+        std::string midpoint = dollars_text(whole);
+        if (cents != 0) midpoint += "." + std::to_string(cents);
+        say(e, "Income tax, tax table: the taxable income " + money(x) +
+                   " is taxed as the midpoint of its table bracket, " + midpoint +
+                   ", by the rate schedule of the filing status: " + rates + ".");
+      } else {
+        e->kind = rule_kind::schedule;
+        say(e, "Income tax, rate schedule of the filing status (taxable income of " +
+                   money(law.tax_table_top.value) + " or more): " + rates + ".");
+      }
+      add_term(e, "tax_at_15", "Part taxed at 15%", parts.at15, 1, c.unknown.income_tax);
+      if (parts.at28 > 0)
+        add_term(e, "tax_at_28", "Part taxed at 28%", parts.at28, 1, c.unknown.income_tax);
+      if (parts.at31 > 0)
+        add_term(e, "tax_at_31", "Part taxed at 31%", parts.at31, 1, c.unknown.income_tax);
+    }
+  }
+  if (figure_explanation* e = explain(figure::capital_gain_at_28, rule_kind::sum)) {
+    if (worksheet) {
+      say(e,
+          "Capital gain tax worksheet: the taxable income less the part taxed at the regular "
+          "rates (the larger of the income without the net capital gain and the income up to "
+          "the top of the 15% bracket, " +
+              money(c.bracket15_top) + ").");
+      figure_term(e, c, figure::taxable_income, 1);
+      add_term(e, "income_at_regular_rates", "Income taxed at the regular rates",
+               regular_rates_income, -1, c.unknown.cg28_amount);
+    } else {
+      say(e,
+          "None: the worksheet applies only with a gain on line 13 and on the worksheet and "
+          "a taxable income above the top of the 28% bracket, " +
+              money(c.bracket28_top) + ".");
+    }
+    settle_sum(e, c.cg28_amount);
+  }
+}
+
+void explain_taxes_and_balance(const calc_state& c) {
+  using namespace slots;
+  if (figure_explanation* e = explain(figure::tax_before_credits, rule_kind::sum)) {
+    say(e, "Tax before credits: the income tax with the taxes of lines 34 and 35.");
+    figure_term(e, c, figure::income_tax, 1);
+    ORVEX_SLOT_TERM(e, f1040_tax_4970, "Tax from Form 4970 (line 34)", 1);
+    ORVEX_SLOT_TERM(e, f1040_tax_4972, "Tax from Form 4972 (line 35)", 1);
+    settle_sum(e, c.tax_before_credits);
+  }
+  if (figure_explanation* e = explain(figure::nonrefundable_credits, rule_kind::sum)) {
+    say(e, "Nonrefundable credits: the credits of lines 36 to 42.");
+    ORVEX_SLOT_TERM(e, f1040_child_care_credit, "Child and dependent care credit (line 36)", 1);
+    ORVEX_SLOT_TERM(e, f1040_elderly_credit, "Credit for the elderly or disabled (line 37)", 1);
+    ORVEX_SLOT_TERM(e, f1040_foreign_tax_credit, "Foreign tax credit (line 38)", 1);
+    ORVEX_SLOT_TERM(e, f1040_credit_3800, "General business credit (line 39)", 1);
+    ORVEX_SLOT_TERM(e, f1040_credit_8396, "Mortgage interest credit (line 40)", 1);
+    ORVEX_SLOT_TERM(e, f1040_credit_8801, "Prior year minimum tax credit (line 41)", 1);
+    ORVEX_SLOT_TERM(e, f1040_other_credit, "Other credit (line 42)", 1);
+    settle_sum(e, c.credits);
+  }
+  if (figure_explanation* e = explain(figure::total_tax, rule_kind::sum)) {
+    say(e,
+        "Total tax: the tax less the credits (not below 0), with the other taxes of lines 28 "
+        "to 33.");
+    if (c.tax_before_credits >= c.credits) {
+      figure_term(e, c, figure::tax_before_credits, 1);
+      figure_term(e, c, figure::nonrefundable_credits, -1);
+    } else {
+      add_term(e, "tax_after_credits", "Tax after credits (credits above the tax)", 0, 1);
+    }
+    ORVEX_SLOT_TERM(e, f1040_se_tax, "Self-employment tax (line 28)", 1);
+    ORVEX_SLOT_TERM(e, f1040_amt, "Alternative minimum tax (line 29)", 1);
+    ORVEX_SLOT_TERM(e, f1040_recapture_4255, "Recapture tax, Form 4255 (line 30a)", 1);
+    ORVEX_SLOT_TERM(e, f1040_recapture_8611, "Recapture tax, Form 8611 (line 30b)", 1);
+    ORVEX_SLOT_TERM(e, f1040_recapture_8828, "Recapture tax, Form 8828 (line 30c)", 1);
+    ORVEX_SLOT_TERM(e, f1040_tip_ss_tax, "Social security tax on tips (line 31)", 1);
+    ORVEX_SLOT_TERM(e, f1040_ira_tax, "Tax on IRAs and plans (line 32)", 1);
+    ORVEX_SLOT_TERM(e, f1040_advance_eic, "Advance earned income credit (line 33)", 1);
+    settle_sum(e, c.total_tax);
+  }
+  if (figure_explanation* e = explain(figure::total_payments, rule_kind::sum)) {
+    say(e,
+        "Total payments: lines 43, 44, 46, 47 and 48 (the earned income credit, line 45, is "
+        "counted on its own).");
+    ORVEX_SLOT_TERM(e, f1040_withheld, "Federal income tax withheld (line 43)", 1);
+    ORVEX_SLOT_TERM(e, f1040_estimated_payments, "Estimated tax payments (line 44)", 1);
+    ORVEX_SLOT_TERM(e, f1040_extension_payment, "Paid with Form 4868 (line 46)", 1);
+    ORVEX_SLOT_TERM(e, f1040_excess_ss, "Excess social security tax withheld (line 47)", 1);
+    ORVEX_SLOT_TERM(e, f1040_other_payments, "Other payments (line 48)", 1);
+    settle_sum(e, c.payments);
+  }
+  if (figure_explanation* e = explain(figure::earned_income_credit, rule_kind::entry)) {
+    const double from_schedule = static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19;
+    if (c.eic != 0 && amount_round(c.eic) == amount_round(c.eic_line20) &&
+        c.eic_line20 == static_cast<float>(from_schedule)) {
+      say(e,
+          "Line 45, from Schedule EIC line 20: the basic credit (line 11), the health "
+          "insurance credit (line 16) and the extra credit for a young child (line 19).");
+      add_term(e, "schedule_eic_line11", "Basic credit (Schedule EIC line 11)", c.eic_line11, 1,
+               c.unknown.eic);
+      add_term(e, "schedule_eic_line16", "Health insurance credit (Schedule EIC line 16)",
+               c.eic_line16, 1, c.unknown.eic);
+      add_term(e, "schedule_eic_line19", "Extra credit for a young child (Schedule EIC line 19)",
+               c.eic_line19, 1, c.unknown.eic);
+      settle_sum(e, c.eic);
+    } else {
+      say(e,
+          "Line 45, as Schedule EIC (line 20) carries it there; none without a qualifying "
+          "child listed on Schedule EIC.");
+      add_term(e, "f1040_eic", "Earned income credit (line 45)", c.eic, 1, c.unknown.eic);
+    }
+  }
+  if (figure_explanation* e = explain(figure::amount_owed, rule_kind::sum)) {
+    say(e,
+        "Amount owed: the total tax less the payments and the earned income credit; none "
+        "when they cover the tax.");
+    figure_term(e, c, figure::total_tax, 1);
+    figure_term(e, c, figure::total_payments, -1);
+    figure_term(e, c, figure::earned_income_credit, -1);
+    settle_sum(e, c.amount_owed);
+  }
+  if (figure_explanation* e = explain(figure::refund, rule_kind::sum)) {
+    say(e,
+        "Refund due (the overpayment): the payments and the earned income credit less the "
+        "total tax; none when they do not cover it. The page shows it less any amount "
+        "applied to next year's tax.");
+    figure_term(e, c, figure::total_payments, 1);
+    figure_term(e, c, figure::earned_income_credit, 1);
+    figure_term(e, c, figure::total_tax, -1);
+    settle_sum(e, c.overpaid);
+  }
 }
 
 void tax_before_credits(calc_state& c) {
@@ -359,6 +847,7 @@ void taxes_and_balance(calc_state& c) {
   // must not turn an amount owed into a refund.
   double applied = value_of(f1040_refund_applied);
   c.refund = floor0(static_cast<double>(c.overpaid) - (applied > 0 ? applied : 0));
+  if (recording != nullptr) explain_taxes_and_balance(c);
 }
 
 // The Schedule B lines behind a copied 1040 line, and its net amount.
@@ -438,7 +927,8 @@ void carry_other_form(slot_ref line, const char* source) {
 
 }  // namespace
 
-void compute_return() {
+void compute_return(return_explanations* explanations) {
+  recording = explanations;
   calc_state& c = calc;
   other_forms_state& f = other_forms;
   const filing_status fs = read_filing_status();
@@ -460,6 +950,7 @@ void compute_return() {
   taxes_and_balance(c);
   display_texts(c);
   other_forms_texts(f);
+  recording = nullptr;
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user
   // typed stands until the net is above 0 again.

@@ -221,7 +221,7 @@ void compute_eic() {
   slot_set(f1040_eic, bounded_text(c.calc_eic_line20, amount_field_size));
 }
 
-void update_return() {
+void update_return(return_explanations* explanations) {
   compute_eic();
-  compute_return();
+  compute_return(explanations);
 }

@@ -35,7 +35,7 @@ float table_income_50(float x) {
   return static_cast<float>((n - r) + (r < 50 ? 25 : 75));
 }
 
-float rate_schedule_tax(float y) {
+rate_schedule_steps rate_schedule_parts(float y) {
   bracket_tops b = status_bracket_tops(read_filing_status());
   float a = static_cast<float>((static_cast<double>(y) - b.top28) * law.rate31.value);
   if (a <= 0) a = 0;
@@ -46,10 +46,15 @@ float rate_schedule_tax(float y) {
   float bb = static_cast<float>((static_cast<double>(u) - v) * law.rate28.value);
   if (bb <= 0) bb = 0;
   float c = static_cast<float>((static_cast<double>(y) - u) * law.rate15.value);
-  return static_cast<float>(static_cast<double>(a) + bb + c);
+  return {c, bb, a};
 }
 
-int32_t compute_income_tax(float x) {
+float rate_schedule_tax(float y) {
+  const rate_schedule_steps s = rate_schedule_parts(y);
+  return static_cast<float>(static_cast<double>(s.at31) + s.at28 + s.at15);
+}
+
+float tax_table_income(float x) {
   float y = x;
   if (x < 25) y = table_income_small(x);
   const float table_25_top = static_cast<float>(law.tax_table_25_top.value);
@@ -57,5 +62,9 @@ int32_t compute_income_tax(float x) {
   if (x > 24 && x < table_25_top) y = table_income_25(x);
   if (x > table_25_top - 1 && x < table_top) y = table_income_50(x);
   if (x >= table_top) y = x;
-  return amount_round(rate_schedule_tax(y));
+  return y;
+}
+
+int32_t compute_income_tax(float x) {
+  return amount_round(rate_schedule_tax(tax_table_income(x)));
 }

@@ -15,6 +15,7 @@
 
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
+#include "calc/explain.h"
 #include "cli/record_json.h"
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-enum class command { none, report, export_json, import_json, batch };
+enum class command { none, report, explain, export_json, import_json, batch };
 
 struct cli_args {
   command cmd = command::none;
@@ -67,6 +68,7 @@ int failure(std::string_view name, const std::string& why) {
 // Reads the arguments; answers cli_ok, or the status of a usage error already reported.
 int parse_args(int argc, char** argv, cli_args& a) {
   const std::pair<std::string_view, command> commands[] = {{"--report", command::report},
+                                                           {"--explain", command::explain},
                                                            {"--export", command::export_json},
                                                            {"--import", command::import_json},
                                                            {"--batch", command::batch}};
@@ -117,7 +119,7 @@ int parse_args(int argc, char** argv, cli_args& a) {
       if (arg != name) continue;
       if (a.cmd != command::none)
         return usage_error(
-            "only one of --report, --export, --import "
+            "only one of --report, --explain, --export, --import "
             "and --batch at a time");
       a.cmd = cmd;
       known = true;
@@ -126,11 +128,13 @@ int parse_args(int argc, char** argv, cli_args& a) {
   }
   if (a.cmd == command::none) {
     return usage_error(
-        "--json goes with --report, --save-returns and --replace-returns with --batch");
+        "--json goes with --report or --explain, --save-returns and --replace-returns with "
+        "--batch");
   }
-  if (a.json && a.cmd != command::report) return usage_error("--json goes with --report");
-  if (a.eic_given && a.cmd != command::report && a.cmd != command::batch) {
-    return usage_error("--eic goes with --report and --batch");
+  const bool reporting = a.cmd == command::report || a.cmd == command::explain;
+  if (a.json && !reporting) return usage_error("--json goes with --report or --explain");
+  if (a.eic_given && !reporting && a.cmd != command::batch) {
+    return usage_error("--eic goes with --report, --explain and --batch");
   }
   if (a.save_returns && a.cmd != command::batch) {
     return usage_error("--save-returns goes with --batch");
@@ -142,6 +146,9 @@ int parse_args(int argc, char** argv, cli_args& a) {
   switch (a.cmd) {
     case command::report:
       if (n != 1) return usage_error("--report needs one return file: orvex --report FILE.tax");
+      break;
+    case command::explain:
+      if (n != 1) return usage_error("--explain needs one return file: orvex --explain FILE.tax");
       break;
     case command::export_json:
       if (n != 1) return usage_error("--export needs one return file: orvex --export FILE.tax");
@@ -199,6 +206,16 @@ int run_report(const cli_args& a) {
                 unknown);
   }
   return status;
+}
+
+// Every report figure with the rule, the kind of rule and the terms it was worked out from.
+int run_explain(const cli_args& a) {
+  const std::string& name = a.operands[0];
+  if (int r = load_return(name); r != cli_ok) return r;
+  eic_rules = a.eic;
+  return_explanations explanations;
+  update_return(&explanations);
+  return write_out(a.json ? explain_json(explanations, name) : explain_text(explanations));
 }
 
 int run_export(const cli_args& a) {
@@ -311,8 +328,8 @@ int run_batch(const cli_args& a) {
 bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
-  for (std::string_view name :
-       {"--report", "--export", "--import", "--batch", "--json", "--replace-returns"}) {
+  for (std::string_view name : {"--report", "--explain", "--export", "--import", "--batch",
+                                "--json", "--replace-returns"}) {
     if (first == name) return true;
   }
   if (first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=")
@@ -336,6 +353,8 @@ int cli_main(int argc, char** argv) {
   switch (a.cmd) {
     case command::report:
       return run_report(a);
+    case command::explain:
+      return run_explain(a);
     case command::export_json:
       return run_export(a);
     case command::import_json:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/amount.h"
+#include "calc/explain.h"
 #include "calc/report_table.h"
 #include "record/taxrec.h"
 
@@ -59,4 +60,53 @@ std::string report_unknown_keys() {
     keys += e.key;
   }
   return keys;
+}
+
+std::string explain_text(const return_explanations& explanations) {
+  std::string out;
+  for (int i = 0; i < report_entry_count; ++i) {
+    if (i > 0) out += '\n';
+    for (const std::string& line : explanation_lines(explanations, calc, i, report_cols)) {
+      out += line;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+std::string explain_json(const return_explanations& explanations, std::string_view file) {
+  nlohmann::ordered_json j;
+  j["file"] = std::string(file);
+  nlohmann::ordered_json figures = nlohmann::ordered_json::array();
+  for (int i = 0; i < report_entry_count; ++i) {
+    const report_entry& e = report_entries[i];
+    const figure_explanation& x = explanations.of[i];
+    nlohmann::ordered_json f;
+    f["name"] = e.key;
+    f["label"] = figure_label(i);
+    if (shows_asterisks(e))
+      f["value"] = nullptr;
+    else
+      f["value"] = amount_round(calc.*e.value);
+    f["rule"] = x.rule;
+    f["kind"] = rule_kind_name(x.kind);
+    nlohmann::ordered_json terms = nlohmann::ordered_json::array();
+    for (int t = 0; t < x.term_count; ++t) {
+      const explained_term& term = x.terms[t];
+      nlohmann::ordered_json o;
+      o["name"] = term.name;
+      std::string_view label = term.label;
+      o["label"] = std::string(label.substr(0, label.find_last_not_of(". ") + 1));
+      if (term.unknown)
+        o["value"] = nullptr;
+      else
+        o["value"] = static_cast<int64_t>(term.value);
+      o["sign"] = term.sign;
+      terms.push_back(std::move(o));
+    }
+    f["terms"] = std::move(terms);
+    figures.push_back(std::move(f));
+  }
+  j["figures"] = std::move(figures);
+  return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

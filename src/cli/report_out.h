@@ -14,3 +14,13 @@ std::string report_json(std::string_view file);
 // The report keys of the amounts the report shows as asterisks, separated by ", "; empty when
 // every amount is a figure.
 std::string report_unknown_keys();
+
+struct return_explanations;
+// Every report figure's explanation in the report's order, as text of at most 80 columns: the
+// figure and its value, the rule in words and the kind of rule in brackets, one line per term;
+// a blank line between figures. The explanations are those of the last update_return.
+std::string explain_text(const return_explanations& explanations);
+// One JSON object: "file", then "figures", one object per report figure in the report's order
+// with "name", "label", "value" (whole dollars, null behind asterisks), "rule", "kind" and
+// "terms", each {"name", "label", "value", "sign"}. Ends with a newline.
+std::string explain_json(const return_explanations& explanations, std::string_view file);

@@ -16,7 +16,8 @@ one_line() { [ "$(wc -l <err.txt)" = 1 ] || fail "$1: stderr is not one line: $E
 
 # Wrong command lines: status 2 and one line.
 for args in "--report" "--report a.tax b.tax" "--json --export a.tax" "--batch --bogus" \
-            "--batch --save-returns" "--report --export a.tax" "--import a.json"; do
+            "--batch --save-returns" "--report --export a.tax" "--import a.json" \
+            "--explain" "--explain --report a.tax" "--explain a.tax b.tax"; do
   run $args </dev/null
   expect_status 2 "orvex $args"
   one_line "orvex $args"
@@ -55,6 +56,25 @@ run --report --json saved/5.tax
 expect_status 0 "report --json"
 grep -q '"file": "saved/5.tax"' out.txt || fail "report JSON has no file: $OUT"
 grep -q '"income_tax": 3967,' out.txt || fail "report JSON income tax: $OUT"
+
+# The explanation of a batch row's saved return: every figure within 80 columns, the taxable
+# income as the adjusted gross income less the standard deduction and one exemption; as JSON,
+# the same figures in the report's order.
+run --explain saved/5.tax
+expect_status 0 "explain"
+[ "$(awk '{ if (length($0) > 80) n++ } END { print n + 0 }' out.txt)" = 0 ] || fail "an explanation line is wider than 80"
+grep -A5 '^Taxable Income  ' out.txt >taxable.txt
+[ "$(sed -n '1p;4,6p' taxable.txt)" = "$(printf '%s\n' \
+  'Taxable Income                                                            24,110' \
+  '  + Adjusted Gross Income                                                 30,010' \
+  '  - Deductions                                                             3,600' \
+  '  - Exemption Amount                                                       2,300')" ] || fail "explain text: $(cat taxable.txt)"
+run --explain --json saved/5.tax
+expect_status 0 "explain --json"
+grep -q '"file": "saved/5.tax"' out.txt || fail "explain JSON has no file: $OUT"
+[ "$(grep -c '"kind":' out.txt)" = 31 ] || fail "explain JSON does not hold 31 figures: $OUT"
+run --explain no-such.tax
+expect_status 1 "explain of a missing file"
 
 # Amounts beyond the 32-bit range, and figures worked out from them: asterisks in the text,
 # null in the JSON with one line on standard error naming them, status 0.
