@@ -14,6 +14,9 @@ struct calc_state {
   float exemption_count, total_income, half_se_tax, sehi_deduction, sehi_excess, adjustments;
   int32_t half_ss;
   float modified_income, ss_base, provisional_income, taxable_ss, agi, exempt_interest;
+  // The adjusted gross income as worked out before it is held at 0 (agi, which the later lines
+  // read, is never below 0): what a line 31 below 0 would show.
+  float agi_before_floor;
   // adjusted gross income figured without the IRA deductions (the IRA limits use it)
   float agi_without_ira;
   // deductions

@@ -391,6 +391,8 @@ void income_and_agi(calc_state& c, const filing_status& fs) {
                                           taxable_benefits(c, adjustments_without_ira, ira_held));
   c.agi_without_ira = floor0(static_cast<double>(income_without_ira) - adjustments_without_ira);
 
+  c.agi_before_floor =
+      static_cast<float>((static_cast<double>(c.total_income) + c.taxable_ss) - c.adjustments);
   c.total_income = floor0(static_cast<double>(c.total_income) + c.taxable_ss);
   c.agi = floor0(static_cast<double>(c.total_income) - c.adjustments);
   u.total_income = u.taxable_ss;

@@ -29,15 +29,16 @@ double shown(float v) {
   return static_cast<double>(amount_round(v));
 }
 
-// One filer's Schedule SE: 92.35% of the net earnings, nothing below $400; the social security
-// part up to the wage base less the wages, the Medicare part up to its base less the wages.
-double se_tax_of(double earnings, double wages) {
+// One filer's Schedule SE before its rounding to whole dollars: 92.35% of the net earnings,
+// nothing below $400; the social security part up to the wage base less the wages, the Medicare
+// part up to its base less the wages.
+double se_tax_unrounded(double earnings, double wages) {
   if (earnings < law.se_floor.value) return 0;
   const double ss =
       std::min(earnings, std::max(0.0, law.ss_wage_base.value - wages)) * law.ss_rate.value;
   const double medicare = std::min(earnings, std::max(0.0, law.medicare_wage_base.value - wages)) *
                           law.medicare_rate.value;
-  return whole_dollars(ss + medicare);
+  return ss + medicare;
 }
 
 void put(char* text, double v) {
@@ -61,8 +62,11 @@ void compute_schedule_se(other_forms_state& f, const filing_status& fs) {
   f.se_net_you = net - f.se_net_spouse;
   f.se_earnings_you = f.se_net_you * law.se_earnings_share.value;
   f.se_earnings_spouse = f.se_net_spouse * law.se_earnings_share.value;
-  f.se_tax_you = se_tax_of(f.se_earnings_you, value_of(sse_wages_you));
-  f.se_tax_spouse = two_filers ? se_tax_of(f.se_earnings_spouse, value_of(sse_wages_spouse)) : 0;
+  f.se_tax_unrounded_you = se_tax_unrounded(f.se_earnings_you, value_of(sse_wages_you));
+  f.se_tax_unrounded_spouse =
+      two_filers ? se_tax_unrounded(f.se_earnings_spouse, value_of(sse_wages_spouse)) : 0;
+  f.se_tax_you = whole_dollars(f.se_tax_unrounded_you);
+  f.se_tax_spouse = whole_dollars(f.se_tax_unrounded_spouse);
   f.se_tax = f.se_tax_you + f.se_tax_spouse;
 }
 
@@ -98,7 +102,7 @@ void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_s
   f.amt_added_back =
       f.itemizing ? shown(c.itm_taxes) - shown(c.itm_reduction) : shown(c.standard_deduction);
   f.amt_other = value_of(slots::f6251_other_adjustments);
-  double income = f.amt_line35 + f.amt_added_back + f.amt_other;
+  double income = f.amt_line35 + f.amt_added_back + whole_dollars(f.amt_other);
   // The exemption and its threshold by filing status: joint and qualifying widow(er), separate,
   // and the single filer's for the others.
   const std::initializer_list<filing> order = {filing::joint, filing::widow, filing::separate};
@@ -107,12 +111,14 @@ void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_s
   const double quarter = law.amt_exemption_phase_out_rate.value;
   f.amt_separate_addition = 0;
   if (fs.separate) {
-    f.amt_separate_addition =
+    f.amt_separate_addition = whole_dollars(
         std::min(law.amt_separate_add_back_most.value,
-                 std::max(0.0, (income - law.amt_separate_add_back_from.value) * quarter));
+                 std::max(0.0, (income - law.amt_separate_add_back_from.value) * quarter)));
     income += f.amt_separate_addition;
   }
-  f.amt_exemption = std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter);
+  // Every line of the form is whole dollars, rounded.
+  f.amt_exemption =
+      whole_dollars(std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter));
   f.amt_tentative = whole_dollars(std::max(0.0, income - f.amt_exemption) * law.amt_rate.value);
   f.amt_income = std::max(0.0, income);
   f.amt_regular_tax = shown(c.income_tax);

@@ -13,6 +13,8 @@ struct other_forms_state {
   // 92.35% of them, the wages already taxed, and the tax; the total goes to line 28.
   double se_net_you, se_net_spouse, se_earnings_you, se_earnings_spouse, se_tax_you, se_tax_spouse,
       se_tax;
+  // Each filer's tax before its rounding to whole dollars (the batch's marginal payroll rate).
+  double se_tax_unrounded_you, se_tax_unrounded_spouse;
   // Form 2441: the expense limit for the count of persons, the smaller earned income, the
   // expenses that count, the rate in percent, the credit and the credit limited to the tax.
   double care_limit, care_earned, care_expenses, care_credit_before_limit, care_tax, care_credit;

@@ -153,7 +153,8 @@ struct percent {
 
 // What one computation of a row gives, beyond the working values of the computation.
 struct row_taxes {
-  double fica, tfica;  // payroll and self-employment taxes: all of them, and the filers' share
+  double fica, tfica;     // payroll and self-employment taxes: all of them, and the filers' share
+  double fica_unrounded;  // fica with the self-employment tax before its whole-dollar rounding
   int64_t fiitax, child_care_credit, amt_income, amt;
 };
 
@@ -222,6 +223,8 @@ class batch {
   row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
   void fill_return(const std::array<double, column_count>& v) const;
   double business(const std::array<double, column_count>& v, whose w) const;
+  int64_t birth_year(int child) const;
+  bool young_child_listed() const;
   percent marginal(double base, double raised) const;  // per step_
   void write_header();
   void write_row(const row_taxes& t, const row_taxes& raised);

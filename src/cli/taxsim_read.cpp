@@ -256,12 +256,12 @@ bool batch::check_row(long line_no) {
   if (mstat == 8 && v_[c_depx] > 0) {
     return refuse(line_no, field_of(c_depx), "a dependent taxpayer (mstat 8) has no dependants");
   }
+  // Without a spouse, sui, ssemp, sbusinc and sprofinc are read as the filer's own, as TAXSIM 35
+  // reads them; a spouse's age or wages are refused.
   if (mstat != 2) {
-    for (int c = 0; c < column_count; ++c) {
-      if (columns[c].w == whose::spouse && v_[static_cast<size_t>(c)] != 0) {
-        return refuse(line_no, field_of(static_cast<column>(c)),
-                      "only a joint return (mstat 2) has a spouse");
-      }
+    for (column c : {c_sage, c_swages}) {
+      if (v_[c] != 0)
+        return refuse(line_no, field_of(c), "only a joint return (mstat 2) has a spouse");
     }
   }
   double total = 0;

@@ -32,9 +32,34 @@ double wage_payroll_tax(double wages) {
 
 }  // namespace
 
+// Each filer's business income; without a spouse, the spouse's columns are the filer's own.
 double batch::business(const std::array<double, column_count>& v, whose w) const {
-  return w == whose::you ? v[c_psemp] + v[c_pbusinc] + v[c_pprofinc]
-                         : v[c_ssemp] + v[c_sbusinc] + v[c_sprofinc];
+  const double you = v[c_psemp] + v[c_pbusinc] + v[c_pprofinc];
+  const double spouse = v[c_ssemp] + v[c_sbusinc] + v[c_sprofinc];
+  if (v[c_mstat] != static_cast<double>(mstat_code::joint))
+    return w == whose::you ? you + spouse : 0;
+  return w == whose::you ? you : spouse;
+}
+
+// The year of birth Schedule EIC is given for a credit child of the row. Where the row gives no
+// age, the child is taken as born in 1990: a child, but no young child for either credit. Under
+// 1992 law an age of 1 or less is a child under 1 at the end of 1992 (clients write an infant as
+// 1); the schedule's extra credit is for a child born in 1991, which an age of 1 gives.
+int64_t batch::birth_year(int child) const {
+  if (!has_ages_ || field_at_[c_dep18] >= 0 || field_at_[c_dep19] >= 0) return tax_year - 2;
+  const double age = credit_ages_[static_cast<size_t>(child)];
+  if (eic_rules == eic_law::year_1992 && age <= 1) return tax_year;
+  return tax_year - static_cast<int64_t>(std::floor(age));
+}
+
+// Whether a child listed on Schedule EIC may take the young child credit: born in 1992 under
+// 1992 law, in 1991 under the schedule.
+bool batch::young_child_listed() const {
+  const int64_t young = eic_rules == eic_law::year_1992 ? tax_year : tax_year - 1;
+  for (int i = 0; i < std::min(credit_children_, 2); ++i) {
+    if (birth_year(i) == young) return true;
+  }
+  return false;
 }
 
 void batch::fill_return(const std::array<double, column_count>& v) const {
@@ -109,10 +134,7 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   const slot_ref births[2] = {eic_child1_birth_year, eic_child2_birth_year};
   for (int i = 0; i < std::min(children, 2); ++i) {
     slot_set(names[i], i == 0 ? "CHILD 1" : "CHILD 2");
-    if (has_ages_ && field_at_[c_dep18] < 0 && field_at_[c_dep19] < 0) {
-      put_whole(births[i],
-                tax_year - static_cast<int64_t>(std::floor(credit_ages_[static_cast<size_t>(i)])));
-    }
+    put_whole(births[i], birth_year(i));
   }
   // Earned income from self-employment is net of the deduction for half the tax on it.
   const double business_total = business(v, whose::you) + business(v, whose::spouse);
@@ -126,10 +148,19 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
   // The return brought up to date as the report does it; the second pass, which only carries
   // Schedule B's totals and the credit's line to the totals after it, is left out where only
   // the figures for the marginal rates are wanted.
-  if (whole_return) {
-    update_return();
-  } else {
-    compute_eic();
+  const auto bring_up_to_date = [&] {
+    if (whole_return) {
+      update_return();
+    } else {
+      compute_eic();
+    }
+  };
+  bring_up_to_date();
+  // A young child for whom the child care credit is taken gets no young child credit: the box
+  // of Schedule EIC that says so is marked, and the credit worked out again.
+  if (other_forms.care_credit > 0 && young_child_listed()) {
+    slot_set(slots::eic_child_care_box, "X");
+    bring_up_to_date();
   }
   const other_forms_state& f = other_forms;
   const double se_you = f.se_tax_you, se_spouse = f.se_tax_spouse;
@@ -141,6 +172,9 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
   const double wages = wage_payroll_tax(v[c_pwages]) + wage_payroll_tax(v[c_swages]);
   t.fica = wages + se_you + se_spouse;
   t.tfica = wages / 2 + se_you + se_spouse;
+  // ficar from the self-employment tax before its whole-dollar rounding, which would move it by
+  // a point.
+  t.fica_unrounded = wages + f.se_tax_unrounded_you + f.se_tax_unrounded_spouse;
   return t;
 }
 

@@ -99,8 +99,8 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.fica = whole_dollars(t.fica);
   f.tfica = whole_dollars(t.tfica);
   f.frate = marginal(static_cast<double>(t.fiitax), static_cast<double>(raised.fiitax));
-  f.ficar = marginal(t.fica, raised.fica);
-  f.agi = whole(c.agi);
+  f.ficar = marginal(t.fica_unrounded, raised.fica_unrounded);
+  f.agi = whole(c.agi_before_floor);  // line 31 as worked out, below 0 too
   f.ui_in_agi = whole(static_cast<float>(value_of(slots::f1040_unemployment)));
   f.ss_in_agi = whole(c.taxable_ss);
   f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);

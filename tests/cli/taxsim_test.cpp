@@ -154,7 +154,8 @@ TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
       "year,taxsimid,state,mstat,depx,pwages,pui,sui,stcg\n"
       // 8 head of household with two dependants, wages 15,000: exemptions 6,900, taxable
       //   2,850, midpoint 2,862.5 x 15% = 429. Two credit children, earned income = AGI =
-      //   15,000: basic 1,235.22 - 0.1236 x 3,775 = 769, extra 222: credit 991; 429 - 991.
+      //   15,000: basic 1,235.22 - 0.1236 x 3,775 = 769; no ages, so neither is a young
+      //   child and there is no extra credit: 429 - 769.
       "1992,8,0,1,2,15000,0,0,0\n"
       // 9 joint, wages 20,000, unemployment 3,000 + 1,000, a short-term loss of 10,000 of which
       //   3,000 counts: income 21,000, taxable 21,000 - 6,000 - 4,600 = 10,400, midpoint
@@ -162,9 +163,9 @@ TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
       "1992,9,0,2,0,20000,3000,1000,-10000\n";
   batch_result r = run(input);
   EXPECT_EQ(r.status, 0) << r.err;
-  // 8: $100 more is taxed at 15% and takes 16 from the credit (12 + 4): 31%.
+  // 8: $100 more is taxed at 15% (444) and takes 13 from the credit (756): 28%.
   EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
-                                          "8,1992,0,-562,0,2295,31.00,0,15.30,1148\n"
+                                          "8,1992,0,-340,0,2295,28.00,0,15.30,1148\n"
                                           "9,1992,0,1564,0,3060,15.00,0,15.30,1530\n");
 }
 
@@ -407,7 +408,8 @@ TEST(CliBatch, ScheduleSEBelowAndAboveTheWageBaseAndBelow400) {
           //   AGI 89,123, taxable 83,223: 11,743.5 + 31,323 x 31% = 21,453.63, 21,454. fica 7,650
           //   + 1,753; tfica 3,825 + 1,753. $100 more wages: Schedule SE keeps 5,400 for social
           //   security (1,740.86, 1,741: 12 less) and deducts 871, 6 less, so AGI grows by 106:
-          //   taxable 83,329, tax 21,486.49, 21,486: frate 32; ficar 15.30 - 12 = 3.30.
+          //   taxable 83,329, tax 21,486.49, 21,486: frate 32. ficar from the tax before its
+          //   rounding, 1,752.26 and 1,740.86: 15.30 - 12.40 = 2.90.
           "2,1992,1,50000,0,40000,0,2\n"
           // 3 single, psemp 433: 433 x 92.35% = 399.88, under 400: no Schedule SE.
           "3,1992,1,0,0,433,0,2\n"
@@ -421,7 +423,7 @@ TEST(CliBatch, ScheduleSEBelowAndAboveTheWageBaseAndBelow400) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(key_columns(r.out),
             "1,5969,5652,28.00,15.30,5652,37174,31274,0,0,37174,0\n"
-            "2,21454,9403,32.00,3.30,5578,89123,83223,0,0,89123,0\n"
+            "2,21454,9403,32.00,2.90,5578,89123,83223,0,0,89123,0\n"
             "3,0,0,0.00,15.30,0,433,0,0,0,433,0\n"
             "4,14543,10303,28.00,2.90,5992,79159,68559,0,0,79159,0\n");
 }
@@ -501,14 +503,15 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
             // 5: 1,235.22 - 0.1236 x 3,775 = 768.63, 769; $100 more: 15% and 13 less credit.
             "5,-340,2295,28.00,15.30,1148,15000,2850,0,769,15000,0\n");
   // 1992 law: 17.6% (one child) or 18.4% (two) of earnings up to 7,520, at most 1,324 or 1,384;
-  // no young child credit for an age of 1 (born in 1991); from 11,840 less 12.57% or 13.14%.
+  // from 11,840 less 12.57% or 13.14%. An age of 1 is how clients write an infant: a child under
+  // 1 at the end of 1992, with the young child credit, 5% up to 7,520, at most 376: 1,700.
   batch_options law_1992;
   law_1992.eic = eic_law::year_1992;
   batch_result law = run(input, law_1992);
   EXPECT_EQ(law.status, 0) << law.err;
   EXPECT_EQ(key_columns(law.out),
             "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
-            "2,-1324,1377,0.00,15.30,689,9000,0,0,1324,9000,0\n"
+            "2,-1700,1377,0.00,15.30,689,9000,0,0,1700,9000,0\n"
             "3,-1384,1377,0.00,15.30,689,9000,0,0,1384,9000,0\n"
             // 4: 1,324 - 12.57% x 8,160 = 298.29, 298; $100 more: 15% + 12.57% = 27.57, 27.
             "4,1228,3060,27.00,15.30,1530,20000,10150,0,298,20000,0\n"
@@ -594,10 +597,10 @@ TEST(CliBatch, TrailingCommasAndLinesTooLong) {
 // of dividends (12), interest (14) or self-employment income (17: SE 1,427, half 714, taxable
 // 21,086) is the next $50 row but one, 3,161: 15.00; $100 more of real estate taxes (56) or
 // mortgage interest (66) is two rows lower, 3,131: -15.00. ficar: only self-employment income
-// is taxed for social security, 1,427 - 1,413: 14.00. fica 3,060 + 1,412.96 = 4,473, tfica
-// 1,530 + 1,412.96 = 2,943.
-// One child of 5, wages 5,000: the schedule's credit at the row of 5,025 is 16.7%: 839; $100
-// more of wages raises it to 855 (-16.00), $100 more of interest is not earned: 0.00.
+// is taxed for social security, 100 x 92.35% x 15.3% before rounding: 14.13. fica 3,060 + 1,412.96
+// = 4,473, tfica 1,530 + 1,412.96 = 2,943. One child of 5, wages 5,000: the schedule's credit at
+// the row of 5,025 is 16.7%: 839; $100 more of wages raises it to 855 (-16.00), $100 more of
+// interest is not earned: 0.00.
 TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,pwages,psemp,mortgage,proptax,otheritem,mtr\n"
@@ -610,7 +613,7 @@ TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
                                           "1,1992,0,3146,0,4473,15.00,0,15.30,2943\n"
                                           "2,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
                                           "3,1992,0,3146,0,4473,15.00,0,0.00,2943\n"
-                                          "4,1992,0,3146,0,4473,15.00,0,14.00,2943\n"
+                                          "4,1992,0,3146,0,4473,15.00,0,14.13,2943\n"
                                           "5,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
                                           "6,1992,0,3146,0,4473,-15.00,0,0.00,2943\n"
                                           "7,1992,0,-839,0,765,-16.00,0,15.30,383\n"
@@ -683,6 +686,69 @@ TEST(CliBatch, MarginalRatesAtEveryIncomeAreTheBracketsRates) {
     rates += f[0] + ":" + (f.size() > 6 ? f[6] : "?") + "\n";
   }
   EXPECT_EQ(rates, expected);
+}
+
+// Rows real clients send: the spouse's columns on returns without a spouse, read as TAXSIM 35
+// reads them (the unemployment and business income as the filer's own; a spouse's age or wages
+// refused); dependants without ages; an adjusted gross income below 0. Figures worked out by
+// hand; TAXSIM 35 gives the same where noted (it works the tax from the rate schedule, not the
+// table, and writes cents).
+TEST(CliBatch, ClientRowsSpouseColumnsWithoutASpouseNoAgesAndANegativeIncome) {
+  batch_result r = run(
+      "taxsimid,year,mstat,depx,sage,pwages,swages,psemp,sui,ssemp,sbusinc,sprofinc,idtl\n"
+      // 1 single, wages 20,000 and sui 3,000 as the filer's unemployment compensation: income
+      //   23,000, taxable 17,100, row of 17,100 (midpoint 17,125) x 15% = 2,569 (TAXSIM 2,565
+      //   from the schedule); v11 3,000 as TAXSIM.
+      "1,1992,1,0,0,20000,0,0,3000,0,0,0,2\n"
+      // 2 head of household, ssemp 10,000 as the filer's: Schedule SE 9,235 x 15.3% = 1,412.96,
+      //   1,413; half 707 off: AGI 9,293 (TAXSIM 9,293.52); taxable 9,293 - 5,250 - 2,300 =
+      //   1,743, row of 1,725 (midpoint 1,737.5) x 15% = 261.
+      "2,1992,3,0,0,0,0,0,0,10000,0,0,2\n"
+      // 3 separate, wages 30,000, sbusinc 5,000 and sprofinc 5,000 as the filer's business: SE
+      //   1,413 (wages below the base), AGI 39,293; taxable 39,293 - 3,000 - 2,300 = 33,993, row
+      //   of 33,950: 17,900 x 15% + 16,075 x 28% = 7,186 (TAXSIM 7,192.28). fica 4,590 + 1,413.
+      "3,1992,6,0,0,30000,0,0,0,0,5000,5000,2\n"
+      // 4 one dependant without an age, wages 9,000: head of household, the schedule's plateau,
+      //   1,192, and no extra credit for a young child.
+      "4,1992,1,1,0,9000,0,0,0,0,0,0,2\n"
+      // 5 wages 1,000 and a business loss of 20,000: AGI -19,000 (as TAXSIM); nothing taxable.
+      "5,1992,1,0,0,1000,0,-20000,0,0,0,0,2\n"
+      // 6-8 a spouse's age or wages without a spouse: refused, as TAXSIM refuses them.
+      "6,1992,1,0,40,1000,0,0,0,0,0,0,2\n"
+      "7,1992,3,0,0,1000,500,0,0,0,0,0,2\n"
+      "8,1992,6,0,0,1000,500,0,0,0,0,0,2\n"
+      // 9 separate, wages 184,083: the exemption is phased out (85 steps of 1,250), taxable
+      //   181,083: 2,685 + 7,098 + 137,833 x 31% = 52,511. Form 6251 in whole dollars: 181,083 +
+      //   the standard 3,000 = 184,083, plus a quarter of 29,083 (7,270.75, 7,271) = 191,354;
+      //   no exemption left; 24% is 45,925, below the tax.
+      "9,1992,6,0,0,184083,0,0,0,0,0,0,2\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "orvex: in.csv:7: column 5 (sage): only a joint return (mstat 2) has a spouse\n"
+            "orvex: in.csv:8: column 7 (swages): only a joint return (mstat 2) has a spouse\n"
+            "orvex: in.csv:9: column 7 (swages): only a joint return (mstat 2) has a spouse\n");
+  EXPECT_EQ(key_columns(r.out),
+            "1,2569,3060,15.00,15.30,1530,23000,17100,0,0,23000,0\n"
+            "2,261,1413,15.00,15.30,1413,9293,1743,0,0,9293,0\n"
+            "3,7186,6003,28.00,15.30,3708,39293,33993,0,0,39293,0\n"
+            "4,-1192,1377,0.00,15.30,689,9000,0,0,1192,9000,0\n"
+            "5,0,153,0.00,15.30,77,-19000,0,0,0,0,0\n"
+            "9,52511,10658,31.00,0.00,5329,184083,181083,0,0,191354,0\n");
+}
+
+// Under 1992 law a child for whom the child care credit is taken gets no young child credit.
+// One child of 0.5, wages 20,000, child care 1,000: taxable 10,150, tax 1,526; Form 2441 25%
+// (AGI 20,000) of 1,000 = 250; the basic credit 1,324 - 12.57% x 8,160 = 298.29, 298, and no
+// young child credit (it would be 376 - 3.57% x 8,160 = 85): 1,526 - 250 - 298 = 978. $100 more
+// wages: 15, 10 less child care credit (24%), 12 less basic credit: 37%.
+TEST(CliBatch, NoYoungChildCreditBesideTheChildCareCredit) {
+  batch_options law_1992;
+  law_1992.eic = eic_law::year_1992;
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,pwages,childcare\n1,1992,1,1,0.5,20000,1000\n", law_1992);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(whole_dollar_rows(r.out),
+            std::string(plain_header) + "1,1992,0,978,0,3060,37.00,0,15.30,1530\n");
 }
 
 TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
