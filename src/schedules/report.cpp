@@ -1,8 +1,12 @@
 // The tax report: one screen summing up the return, recomputed each time it is shown.
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/amount.h"
 #include "calc/calc.h"
+#include "calc/explain.h"
 #include "calc/report_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
@@ -38,8 +42,88 @@ void report_requested() {
   show_tax_report();
 }
 
+namespace {
+
+struct report_key {
+  uint8_t ch, scan;
+  bool is(uint8_t scan_code) const { return ch == 0 && scan == scan_code; }
+};
+report_key read_report_key() {
+  report_key k{};
+  key_read(&k.ch, &k.scan);
+  return k;
+}
+
+// One entry of the report: its label and amount, in the highlight or not.
+void draw_entry(int16_t window, int index, bool highlighted) {
+  const report_entry& e = report_entries[index];
+  scrstate.attr = highlighted ? scrstate.hilite_attr : scrstate.normal_attr;
+  win_print_at(window, e.label_col, e.row, e.label);
+  win_print_at(window, e.amount_col, e.row, calc.*e.text);
+  scrstate.attr = scrstate.normal_attr;
+}
+
+// The explanation window of one figure: its value, the rule and the terms. Down and Up move a
+// highlight over the terms that are figures themselves, Enter opens the highlighted one's
+// explanation in turn, Esc closes the window.
+void show_explanation(const return_explanations& x, int index) {
+  constexpr int16_t width = 76, height = 21;
+  const std::vector<std::string> lines = explanation_lines(x, calc, index, width);
+  const figure_explanation& e = x.of[index];
+  const int first_term_line = static_cast<int>(lines.size()) - e.term_count;
+  // The terms that are figures, by their line in the window.
+  std::vector<int> figure_lines, figure_of_line;
+  for (int t = 0; t < e.term_count; ++t) {
+    const int f = figure_index(e.terms[t].name);
+    if (f >= 0 && first_term_line + t < height) {
+      figure_lines.push_back(first_term_line + t);
+      figure_of_line.push_back(f);
+    }
+  }
+  const uint8_t normal = scrstate.normal_attr;
+  const int16_t window =
+      win_open(3, 3, width, height, box_single,
+               " Up/Down: a figure  Enter: its explanation  Esc: back ", normal, normal);
+  auto draw_line = [&](int line, bool highlighted) {
+    scrstate.attr = highlighted ? scrstate.hilite_attr : normal;
+    win_print_at(window, 1, static_cast<int16_t>(line + 1),
+                 lines[static_cast<size_t>(line)].c_str());
+    scrstate.attr = normal;
+  };
+  for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) draw_line(i, false);
+  scr_cursor_style(0);
+  win_raise(window);
+
+  int selected = -1;  // in figure_lines
+  for (;;) {
+    const report_key k = read_report_key();
+    const int count = static_cast<int>(figure_lines.size());
+    int next = selected;
+    if (k.is(scan_down) && count > 0) next = selected + 1 < count ? selected + 1 : selected;
+    if (k.is(scan_up) && count > 0) next = selected > 0 ? selected - 1 : 0;
+    if (next != selected) {
+      if (selected >= 0) draw_line(figure_lines[static_cast<size_t>(selected)], false);
+      selected = next;
+      draw_line(figure_lines[static_cast<size_t>(selected)], true);
+      win_raise(window);
+      continue;
+    }
+    if (k.ch == key_enter && selected >= 0) {
+      show_explanation(x, figure_of_line[static_cast<size_t>(selected)]);
+      scr_cursor_style(0);
+      continue;
+    }
+    if (k.ch == key_esc) break;
+  }
+  win_close(window);
+}
+
+}  // namespace
+
 void show_tax_report() {
-  update_return();
+  // The explanations of the figures, recorded as they are worked out (about 26 KB).
+  auto explanations = std::make_unique<return_explanations>();
+  update_return(explanations.get());
 
   const uint8_t normal = scrstate.normal_attr;
   int16_t top = win_open(1, 1, 80, 1, "", "", normal, scrstate.hilite_attr);
@@ -49,10 +133,7 @@ void show_tax_report() {
   win_print_at(top, 24, 1, "A program of the ORVEX desk-tools group");
   win_print_at(bottom, 10, 1, "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
   for (const report_heading& h : report_headings) win_print_at(main, h.col, h.row, h.text);
-  for (const report_entry& e : report_entries) {
-    win_print_at(main, e.label_col, e.row, e.label);
-    win_print_at(main, e.amount_col, e.row, calc.*e.text);
-  }
+  for (int i = 0; i < report_entry_count; ++i) draw_entry(main, i, false);
 
   win_raise(top);
   win_raise(bottom);
@@ -60,7 +141,31 @@ void show_tax_report() {
   win_raise(main);
   scr_cursor_style(1);
 
-  wait_key();
+  // Down and Up move a highlight over the figures (the first Down to the first figure), Enter
+  // explains the highlighted one; any other key, or Enter with nothing highlighted, leaves.
+  int selected = -1;
+  for (;;) {
+    const report_key k = read_report_key();
+    int next = selected;
+    if (k.is(scan_down)) next = selected + 1 < report_entry_count ? selected + 1 : selected;
+    if (k.is(scan_up)) next = selected > 0 ? selected - 1 : report_entry_count - 1;
+    if (k.is(scan_down) || k.is(scan_up)) {
+      if (next != selected) {
+        if (selected >= 0) draw_entry(main, selected, false);
+        selected = next;
+        draw_entry(main, selected, true);
+        scr_cursor_style(0);
+        win_raise(main);
+      }
+      continue;
+    }
+    if (k.ch == key_enter && selected >= 0) {
+      show_explanation(*explanations, selected);
+      scr_cursor_style(0);
+      continue;
+    }
+    break;
+  }
 
   win_close(main);
   win_close(top);

@@ -233,4 +233,110 @@ TEST_F(ReportTest, EmptyReturnStillShowsAllAmounts) {
   }
 }
 
+// Single, wages 26,710: taxable income 26,710 - 3,600 - 2,300 = 20,810.
+void enter_single_return() {
+  slot_set(slots::f1040_status_single, "X");
+  slot_set(slots::f1040_exempt_self, "X");
+  slot_set(slots::f1040_wages, "26710");
+}
+
+// The highlight on a report row: its label and its amount in reverse video.
+bool highlighted(int col, int row) {
+  const int amount_col = col == 2 ? 29 : 68;
+  return cell_attr(col, row) == 0x70 && cell_attr(amount_col + 9, row) == 0x70;
+}
+
+// The screen row of the explanation window that shows text from its first column, or 0.
+int explanation_row(std::string_view text) {
+  for (int row = 3; row <= 23; ++row)
+    if (screen_text(3, row, static_cast<int>(text.size())) == text) return row;
+  return 0;
+}
+
+TEST_F(ReportTest, DownAndUpMoveAHighlightOverTheFigures) {
+  enter_single_return();
+  key(scan_down);
+  EXPECT_FALSE(run_report());
+  EXPECT_TRUE(highlighted(2, 4)) << "the first Down highlights Total Income";
+  EXPECT_FALSE(highlighted(2, 5));
+
+  headless_start(3);
+  enter_single_return();
+  key(scan_down);
+  key(scan_down);
+  key(scan_down);
+  key(scan_up);
+  EXPECT_FALSE(run_report());
+  EXPECT_FALSE(highlighted(2, 4));
+  EXPECT_TRUE(highlighted(2, 5)) << "Total Adjustments";
+  EXPECT_FALSE(highlighted(2, 6));
+
+  // From the last figure of the left block Down goes on to the right block.
+  headless_start(3);
+  enter_single_return();
+  for (int i = 0; i < 18; ++i) key(scan_down);
+  EXPECT_FALSE(run_report());
+  EXPECT_TRUE(highlighted(42, 4)) << "Allowable medical";
+  EXPECT_FALSE(highlighted(2, 22));
+}
+
+TEST_F(ReportTest, AnyOtherKeyStillLeavesWithAFigureHighlighted) {
+  enter_single_return();
+  key(scan_down);
+  keys("x");
+  EXPECT_TRUE(run_report());
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
+// Shows the report of the single return afresh after the keys of `script`: v Down, ^ Up, e Enter,
+// x Esc, anything else as typed. Answers whether the report was left.
+bool report_after(std::string_view script) {
+  headless_start(3);
+  enter_single_return();
+  for (char c : script) {
+    if (c == 'v')
+      key(scan_down);
+    else if (c == '^')
+      key(scan_up);
+    else if (c == 'e')
+      keys("\r");
+    else if (c == 'x')
+      keys("\x1b");
+    else
+      keys(std::string(1, c));
+  }
+  return run_report();
+}
+
+TEST_F(ReportTest, ExplanationsOpenTwoLevelsDeepAndEscGoesBackOneStepAtATime) {
+  const std::string taxable = "vvvvvve";  // the sixth figure, Taxable Income, explained
+  EXPECT_FALSE(report_after(taxable));
+  ASSERT_EQ(explanation_row("Taxable Income"), 3) << screen_dump();
+  EXPECT_TRUE(screen_shows(73, 3, "20,810"));
+  const int agi_row = explanation_row("  + Adjusted Gross Income");
+  ASSERT_GT(agi_row, 3) << screen_dump();
+  EXPECT_TRUE(screen_shows(73, agi_row, "26,710"));
+  EXPECT_TRUE(screen_shows(3, agi_row + 1, "  - Deductions"));
+  EXPECT_TRUE(screen_shows(3, agi_row + 2, "  - Exemption Amount"));
+  EXPECT_NE(cell_attr(5, agi_row), 0x70);
+
+  // Down highlights the first term that is a figure; Enter opens its explanation over this one.
+  EXPECT_FALSE(report_after(taxable + "v"));
+  EXPECT_EQ(cell_attr(5, agi_row), 0x70);
+  EXPECT_FALSE(report_after(taxable + "ve"));
+  EXPECT_EQ(explanation_row("Adjusted Gross Income"), 3) << screen_dump();
+  EXPECT_NE(explanation_row("  + Total Income"), 0) << screen_dump();
+
+  // Esc: back to the taxable income, its term still highlighted; Esc again: the report, with
+  // Taxable Income highlighted; then any key leaves.
+  EXPECT_FALSE(report_after(taxable + "vex"));
+  EXPECT_EQ(explanation_row("Taxable Income"), 3) << screen_dump();
+  EXPECT_EQ(cell_attr(5, agi_row), 0x70);
+  EXPECT_FALSE(report_after(taxable + "vexx"));
+  EXPECT_TRUE(screen_shows(2, 9, "Taxable Income............"));
+  EXPECT_TRUE(highlighted(2, 9));
+  EXPECT_TRUE(report_after(taxable + "vexxx"));
+  EXPECT_EQ(headless_keys_left(), 0);
+}
+
 }  // namespace
