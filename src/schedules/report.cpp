@@ -120,6 +120,22 @@ void show_explanation(const return_explanations& x, int index) {
 
 }  // namespace
 
+void show_figure_explanation(int index) {
+  if (index < 0 || index >= report_entry_count) return;
+  auto explanations = std::make_unique<return_explanations>();
+  update_return(explanations.get());
+  const uint8_t attr = scrstate.attr;
+  show_explanation(*explanations, index);
+  scrstate.attr = attr;
+}
+
+int figure_shown_by(const char* shown) {
+  if (shown == calc.calc_refund) return static_cast<int>(figure::refund);
+  for (int i = 0; i < report_entry_count; ++i)
+    if (shown == calc.*report_entries[i].text) return i;
+  return -1;
+}
+
 void show_tax_report() {
   // The explanations of the figures, recorded as they are worked out (about 26 KB).
   auto explanations = std::make_unique<return_explanations>();

@@ -10,6 +10,13 @@ void show_tax_report();
 // taxable income is above the top of the 28% bracket, the worksheet's gain is empty, and it
 // has not been opened since line 13 last changed.
 void report_requested();
+// The explanation window of report figure `index` (see calc/figures.inc) over whatever the
+// screen shows, the return brought up to date first: Down and Up move over the terms that are
+// figures, Enter opens one in turn, Esc closes it. For F3 on a page's display line.
+void show_figure_explanation(int index);
+// The report figure whose display text a page's display line shows (the refund, the amount
+// owed and the like), or -1. The page's refund is the report's less any part applied to next year.
+int figure_shown_by(const char* shown);
 
 // The handler every schedule and worksheet shares: F1 shows the report and comes back; Ctrl-C
 // asks the exit question and comes back when it is answered no; Esc and

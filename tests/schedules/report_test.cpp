@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "calc/calc.h"
+#include "calc/report_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -337,6 +339,26 @@ TEST_F(ReportTest, ExplanationsOpenTwoLevelsDeepAndEscGoesBackOneStepAtATime) {
   EXPECT_TRUE(highlighted(2, 9));
   EXPECT_TRUE(report_after(taxable + "vexxx"));
   EXPECT_EQ(headless_keys_left(), 0);
+}
+
+TEST_F(ReportTest, DisplayLinesOfThePagesExplainTheirFigures) {
+  EXPECT_EQ(figure_shown_by(calc.calc_amount_owed), static_cast<int>(figure::amount_owed));
+  EXPECT_EQ(figure_shown_by(calc.calc_refund), static_cast<int>(figure::refund));
+  EXPECT_EQ(figure_shown_by(calc.calc_eic_line20), -1);
+  // The amount owed of the single return: its tax of 3,124, nothing paid.
+  enter_single_return();
+  for (int row = 1; row <= 25; ++row) scr_print_at(1, static_cast<int16_t>(row), "page text");
+  const std::string before = screen_dump();
+  keys("\x1b");
+  show_figure_explanation(figure_shown_by(calc.calc_amount_owed));
+  EXPECT_EQ(screen_dump(), before);
+  try {
+    show_figure_explanation(static_cast<int>(figure::amount_owed));
+  } catch (const program_ended&) {
+  }
+  EXPECT_EQ(explanation_row("AMOUNT OWED"), 3) << screen_dump();
+  EXPECT_TRUE(screen_shows(73, 3, " 3,124"));
+  EXPECT_NE(explanation_row("  + TOTAL TAX"), 0) << screen_dump();
 }
 
 }  // namespace
