@@ -100,6 +100,9 @@ struct line_edit_options {
   // Characters 128 to 255 (the letters and signs of code page 437, such as the é of José) are
   // typed characters too, stored as their code page byte; otherwise only 32 to 127 are.
   bool code_page_letters = false;
+  // The box is part of the return: while its text differs from what it held, the platform is
+  // told that a change is pending (a terminal made too small then does not let the program end).
+  bool part_of_return = false;
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width

@@ -99,6 +99,15 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
       key_read(&ch, &scan);
     } while (!is_ending_key(ch, scan));
   } else {
+    // Typed text not yet written back is a pending change, until the editor ends however it ends.
+    struct pending_entry {
+      bool told = false;
+      void tell(bool pending) {
+        if (pending != told) platform_set_entry_pending(pending);
+        told = pending;
+      }
+      ~pending_entry() { tell(false); }
+    } pending;
     bool insert = false;
     // Until a cursor or editing key is pressed, a typed character starts the entry afresh.
     bool fresh = options.replace_on_type;
@@ -187,6 +196,10 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
         }
       }
       s.place_cursor();
+      if (options.part_of_return) {
+        const std::string now = s.left + s.right;
+        pending.tell(std::string_view(now).substr(0, static_cast<size_t>(limit)) != whole);
+      }
       if (is_ending_key(ch, scan)) break;
     }
     // The text as it now stands goes back, however editing ended.

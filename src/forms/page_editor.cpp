@@ -334,14 +334,19 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
   return r;
 }
 
+// Whether the box's text is part of the return record.
+bool in_record(const fielddef& f) {
+  const char* record = reinterpret_cast<const char*>(rec.taxrec);
+  return f.data >= record && f.data < record + taxrec_size;
+}
+
 // Where the line editor's text has gone back into the field. A typed entry that changed the
 // text is noted by the computation (a copied line typed over stands from then on) and, in the
 // record, marks the return as differing from the one last loaded or saved.
 void written_back(const fielddef* page, int count, const fielddef& f, std::string_view before) {
   if (field_text(f) == before) return;
   note_line_typed(f.data);
-  const char* record = reinterpret_cast<const char*>(rec.taxrec);
-  if (f.data < record || f.data >= record + taxrec_size || forms.unsaved_changes) return;
+  if (!in_record(f) || forms.unsaved_changes) return;
   set_unsaved_changes(true);
   // The asterisk shows at once, whatever key left the field.
   const uint8_t a = scrstate.attr;
@@ -371,7 +376,8 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key e
                                         {.display_only = is_display_only(f),
                                          .replace_on_type = is_amount(f),
                                          .home_to_first_character = is_amount(f),
-                                         .code_page_letters = true});
+                                         .code_page_letters = true,
+                                         .part_of_return = in_record(f)});
     written_back(page, count, f, before);
 
     // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,

@@ -23,6 +23,7 @@ struct platform_state {
   std::deque<uint8_t> keys;
   exit_hook_fn exit_hook = nullptr;
   bool unsaved = false;
+  bool entry_pending = false;
 };
 
 platform_state& plat() {
@@ -117,8 +118,11 @@ void program_exit(int status) {
 void platform_set_unsaved(bool unsaved) {
   plat().unsaved = unsaved;
 }
+void platform_set_entry_pending(bool pending) {
+  plat().entry_pending = pending;
+}
 bool platform_unsaved() {
-  return plat().unsaved;
+  return plat().unsaved || plat().entry_pending;
 }
 
 void headless_reset(int rows, int cols, int mode) {

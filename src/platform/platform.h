@@ -45,6 +45,10 @@ long bell_count();
 // differing. While it differs, a terminal too small for the screen does not let the program be
 // ended from its message, which says why.
 void platform_set_unsaved(bool unsaved);
+// Told while text typed into a box of the return differs from what the box held and the box has
+// not been left yet: that text is an unsaved change as well.
+void platform_set_entry_pending(bool pending);
+// The return differs from the one last loaded or saved, or typed text not yet left is pending.
 bool platform_unsaved();
 
 // ---- leaving the program ---------------------------------------------------------------------

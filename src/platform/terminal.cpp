@@ -231,17 +231,56 @@ void draw_cell(int row, int col, uint8_t ch, uint8_t attr, int colours) {
   }
 }
 
+// The words of text in lines of at most width characters (a longer word is cut).
+std::vector<std::string> wrapped(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  const size_t w = static_cast<size_t>(std::max(width, 1));
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    while (word.size() > w) {
+      if (!line.empty()) lines.push_back(line);
+      line.clear();
+      lines.push_back(word.substr(0, w));
+      word.erase(0, w);
+    }
+    if (line.empty()) {
+      line = word;
+    } else if (line.size() + 1 + word.size() <= w) {
+      line += ' ' + word;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The message of a terminal too small for the screen, each line centred, the whole in the
+// middle rows. Unsaved changes are said first, so that the narrowest or lowest terminal shows
+// that before anything else; without them the message ends with how to quit.
 void show_too_small() {
-  char msg[96];
-  std::snprintf(msg, sizeof msg, "Please enlarge the terminal to %dx%d (it is %dx%d).",
+  char size[96];
+  std::snprintf(size, sizeof size, "Please enlarge the terminal to %dx%d (it is %dx%d).",
                 video_cols(), video_rows(), COLS, LINES);
-  const char* quit = platform_unsaved() ? "The return has unsaved changes." : "Press Esc to quit.";
+  const bool unsaved = platform_unsaved();
+  std::vector<std::string> lines;
+  for (const std::string& part : {std::string(unsaved ? "The return has unsaved changes." : size),
+                                  std::string(unsaved ? size : "Press Esc to quit.")}) {
+    for (std::string& line : wrapped(part, COLS)) lines.push_back(std::move(line));
+  }
   werase(stdscr);
   t.shown_valid = false;
-  int row = std::max(0, LINES / 2 - 1);
-  for (const char* line : {static_cast<const char*>(msg), quit}) {
-    int len = static_cast<int>(std::strlen(line));
-    mvwaddnstr(stdscr, row++, std::max(0, (COLS - len) / 2), line, COLS);
+  int row = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  for (const std::string& line : lines) {
+    if (row >= LINES) break;
+    const int len = static_cast<int>(line.size());
+    mvwaddnstr(stdscr, row++, std::max(0, (COLS - len) / 2), line.c_str(), COLS);
   }
   show_cursor(0);
 }

@@ -171,4 +171,51 @@ TEST(UnsavedChanges, LoadingOverChangesAsksFirst) {
   EXPECT_EQ(bell_count(), 1);
 }
 
+// What the platform was told when the keys ran out, in the middle of whatever was going on.
+bool unsaved_when_keys_ran_out = false;
+[[noreturn]] void note_unsaved_and_end(int status) {
+  unsaved_when_keys_ran_out = platform_unsaved();
+  throw program_ended{status};
+}
+void note_unsaved_at_end() {
+  set_exit_hook(note_unsaved_and_end);
+}
+
+// Text typed into a box of the return and not yet left is an unsaved change for the platform
+// (whose too-small message then keeps the program running), and stops being one once the text is
+// as it was; leaving the box keeps it as a change of the return. Text typed outside the return,
+// as a file name to save under, is none.
+TEST(UnsavedChanges, TypedTextNotYetLeftIsAnUnsavedChange) {
+  temp_cwd dir;
+  const struct {
+    const char* name;
+    std::string script;
+    bool unsaved;
+  } cases[] = {
+      {"nothing typed", "", false},
+      {"a name typed", "JOHN", true},
+      {"a name typed and rubbed out", "JOHN<BS><BS><BS><BS>", false},
+      {"a name typed, the cursor moved", "JOHN<Left><Left>", true},
+      {"an amount typed", to_page3 + "500", true},
+      {"an amount typed and rubbed out", to_page3 + "5<BS>", false},
+      {"a name typed and left", "JOHN<Enter>", true},
+      {"a file name half typed", "<F5>SHOM", false},
+      {"saved, then a name typed", "A<F5>SHOME<Enter>J", true},
+      {"saved, nothing typed since", "A<F5>SOTHER<Enter>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    unsaved_when_keys_ran_out = !c.unsaved;
+    EXPECT_EQ(run(c.script, note_unsaved_at_end), keys_exhausted_status);
+    EXPECT_EQ(unsaved_when_keys_ran_out, c.unsaved);
+    // Once the editor has ended (here by the end of the keys), only the return's own mark is left.
+    EXPECT_EQ(platform_unsaved(), unsaved_changes());
+  }
+  // Esc on the half-typed name keeps it and asks the second question; no goes back to it.
+  EXPECT_EQ(run("JOHN<Esc>yn"), keys_exhausted_status);
+  EXPECT_EQ(slot_str(slots::f1040_first_name).substr(0, 4), "JOHN");
+  EXPECT_EQ(run("JOHN<Esc>y"), keys_exhausted_status);
+  EXPECT_TRUE(screen_shows(3, 4, leave_question));
+}
+
 }  // namespace
