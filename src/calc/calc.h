@@ -91,6 +91,10 @@ void carry_wages_to_ira_worksheet();
 // credit of 1992 law from its rates, ceilings and phase-out.
 enum class eic_law : uint8_t { schedule, year_1992 };
 extern eic_law eic_rules;
+// Whether the computation writes the display texts of its figures (the screens and the report
+// show them); the batch, which reads the working values alone, turns them off while it runs.
+// Line 45's text, which the return holds, is written either way.
+extern bool calc_display_texts;
 
 // Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
 void compute_eic();

@@ -950,8 +950,10 @@ void compute_return(return_explanations* explanations) {
   carry_other_form(slots::f1040_child_care_credit, other_forms_carried(f).care_credit);
   carry_other_form(slots::f1040_amt, other_forms_carried(f).amt);
   taxes_and_balance(c);
-  display_texts(c);
-  other_forms_texts(f);
+  if (calc_display_texts) {
+    display_texts(c);
+    other_forms_texts(f);
+  }
   recording = nullptr;
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user

@@ -101,6 +101,7 @@ float law_1992_young_child(float x) {
 }  // namespace
 
 eic_law eic_rules = eic_law::schedule;
+bool calc_display_texts = true;
 
 float eic_table_a(float x) {
   bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
@@ -212,7 +213,7 @@ void compute_eic() {
   // Lines 7, 8, 13, 14 and 17 come from earned income alone; line 20 is 0 on a separate return.
   const bool agi_line[] = {false, false, true,  true, false, false,
                            true,  true,  false, true, true,  !fs.separate};
-  for (int i = 0; i < 12; ++i) {
+  for (int i = calc_display_texts ? 0 : 11; i < 12; ++i) {
     if (*from_agi && agi_line[i])
       std::memcpy(texts[i], "**********", amount_field_size);
     else

@@ -126,6 +126,8 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
   const std::string name = quoted_input(in_name, 4096);
   const eic_law law_before = eic_rules;
   eic_rules = opts.eic;
+  const bool texts_before = calc_display_texts;
+  calc_display_texts = false;
   batch b(name, out, err, opts);
   std::string line;
   long line_no = 0;
@@ -166,6 +168,7 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
   }
   b.flush_rows();
   eic_rules = law_before;
+  calc_display_texts = texts_before;
   if (status >= 0) return status;
   if (in.bad()) {
     err << "orvex: " << name << ": cannot be read\n";

@@ -3,6 +3,7 @@
 // computed as the screens compute it, Schedule SE, the child care credit and the minimum tax
 // included.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -19,9 +20,9 @@ void put_amount(slot_ref s, double v) {
 }
 
 void put_whole(slot_ref s, int64_t n) {
-  std::string text;
-  append_int(text, n);
-  slot_set(s, text);
+  char text[24];
+  const auto res = std::to_chars(text, text + sizeof text, n);
+  slot_set(s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
 }
 
 // Social security and Medicare tax on one filer's wages, employee and employer together.
@@ -145,11 +146,12 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
 row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_return) {
   row_taxes t{};
   fill_return(v);
-  // The return brought up to date as the report does it; the second pass, which only carries
-  // Schedule B's totals and the credit's line to the totals after it, is left out where only
-  // the figures for the marginal rates are wanted.
+  // The figures the columns show are all there after one pass and the earned income credit
+  // (compute_eic). The report's second pass only carries Schedule B's totals, which a row never
+  // has, and the credit on to the payments and the refund, which no column shows: it is run only
+  // for a return that is saved, so that the file holds the return up to date.
   const auto bring_up_to_date = [&] {
-    if (whole_return) {
+    if (whole_return && !opts_.save_dir.empty()) {
       update_return();
     } else {
       compute_eic();

@@ -111,7 +111,7 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.taxable_income = whole(c.taxable_income);
   f.regular_tax = compute_income_tax(c.taxable_income);  // at the regular rates, no 28% limit
   f.child_care_credit = t.child_care_credit;
-  f.eic = whole(c.eic);
+  f.eic = whole(c.eic_line20);  // line 45, which the payments would take on the next pass
   f.amt_income = t.amt_income;
   f.amt = t.amt;
   f.tax_before_credits = whole(c.tax_before_credits);

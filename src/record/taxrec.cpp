@@ -26,9 +26,11 @@ static_assert(slots_are_sound(), "record slots overlap or leave the record");
 const slot_info* const slot_table = slot_table_def;
 const int slot_count = sizeof(slot_table_def) / sizeof(slot_table_def[0]);
 
+// A plain loop: slots are a few bytes long, and the computation reads hundreds of them per
+// return, where a library call costs more than the search.
 std::string_view bounded_text(const char* p, size_t cap) {
-  const void* nul = std::memchr(p, 0, cap);
-  size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - p) : cap;
+  size_t n = 0;
+  while (n < cap && p[n] != '\0') ++n;
   return {p, n};
 }
 
