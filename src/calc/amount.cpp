@@ -64,6 +64,16 @@ double amount_value(std::string_view text) {
     ++i;
   }
   const size_t start = i;
+  // Whole dollars, as the return mostly holds them: up to 15 digits not followed by a point or
+  // an exponent make a whole number that a double holds exactly.
+  int64_t whole = 0;
+  while (i < n && is_digit(text[i]) && i - start < 15) whole = whole * 10 + (text[i++] - '0');
+  if (i > start &&
+      (i == n || (!is_digit(text[i]) && text[i] != '.' && text[i] != 'e' && text[i] != 'E'))) {
+    if (whole == 0) return 0.0;
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
+  i = start;
   // Decimal exponent of the first significant digit, to keep the value in range before it is
   // converted: the number is below 10^(lead + 1).
   long lead = 0;

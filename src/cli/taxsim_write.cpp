@@ -39,28 +39,29 @@ constexpr output_def outputs[] = {
 #undef ORVEX_TAXSIM_OUTPUT
 };
 
-void append_value(std::string& s, std::string_view text) {
-  s += text;
-}
 // The columns of no meaning for a federal 1992 return.
 constexpr int64_t no_amount = 0;
 constexpr percent no_rate{0};
 
+// The longest text of a number column: a 64-bit whole number with ".00", or a rate.
+constexpr size_t column_chars_max = 48;
+
+// Each column's text written at p (room for column_chars_max), answering its end.
+char* put_value(char* p, int v) {
+  return std::to_chars(p, p + column_chars_max, v).ptr;
+}
 // An amount: whole dollars, written with two decimals as TAXSIM writes every amount, so that a
 // reader takes the column for decimals (and a sum of it does not overflow 32-bit integers).
-void append_value(std::string& s, int64_t v) {
-  append_int(s, v);
-  s += ".00";
-}
-void append_value(std::string& s, int v) {
-  append_int(s, v);
+char* put_value(char* p, int64_t v) {
+  p = std::to_chars(p, p + column_chars_max, v).ptr;
+  std::memcpy(p, ".00", 3);
+  return p + 3;
 }
 // A rate: two decimals, correctly rounded from the double as printf's %.2f does.
-void append_value(std::string& s, percent p) {
-  char buf[48];
-  auto res = std::to_chars(buf, buf + sizeof buf, p.value == 0 ? 0.0 : p.value,
-                           std::chars_format::fixed, 2);
-  s.append(buf, static_cast<size_t>(res.ptr - buf));
+char* put_value(char* p, percent r) {
+  return std::to_chars(p, p + column_chars_max, r.value == 0 ? 0.0 : r.value,
+                       std::chars_format::fixed, 2)
+      .ptr;
 }
 
 // The rows written go out in blocks of about this many bytes.
@@ -116,18 +117,30 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.amt = t.amt;
   f.tax_before_credits = whole(c.tax_before_credits);
 
+  // The number columns go into one buffer and onto the block at once; the id, as given, straight
+  // onto the block.
   std::string& s = out_block_;
+  constexpr size_t column_count_max = std::size(outputs);
+  char numbers[column_count_max * (column_chars_max + 1)];
+  char* p = numbers;
   bool first = true;
   const auto put = [&](int detail, const auto& value) {
     if (detail > detail_) return;
-    if (!first) s += ',';
+    if (!first) *p++ = ',';
     first = false;
-    append_value(s, value);
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string_view>) {
+      s.append(numbers, static_cast<size_t>(p - numbers));
+      s += value;
+      p = numbers;
+    } else {
+      p = put_value(p, value);
+    }
   };
 #define ORVEX_TAXSIM_OUTPUT(name, detail, value) put(detail, value);
 #include "cli/taxsim_outputs.inc"
 #undef ORVEX_TAXSIM_OUTPUT
-  s += '\n';
+  *p++ = '\n';
+  s.append(numbers, static_cast<size_t>(p - numbers));
   if (s.size() >= output_block_bytes) flush_rows();
 }
 
