@@ -14,124 +14,6 @@
 
 namespace {
 
-// Every slot whose text is an amount, in record order.
-constexpr slot_ref amount_slots[] = {
-    slots::f1040_wages,
-    slots::f1040_taxable_interest,
-    slots::f1040_exempt_interest,
-    slots::f1040_dividends,
-    slots::f1040_state_refunds,
-    slots::f1040_alimony_received,
-    slots::f1040_business_income,
-    slots::f1040_capital_gain,
-    slots::f1040_cap_gain_distributions,
-    slots::f1040_other_gains,
-    slots::f1040_ira_distributions,
-    slots::f1040_ira_taxable,
-    slots::f1040_pensions,
-    slots::f1040_pensions_taxable,
-    slots::f1040_rents_royalties,
-    slots::f1040_farm_income,
-    slots::f1040_unemployment,
-    slots::f1040_ss_benefits,
-    slots::f1040_other_income,
-    slots::f1040_ira_deduction,
-    slots::f1040_spouse_ira_deduction,
-    slots::f1040_keogh_sep,
-    slots::f1040_early_withdrawal_penalty,
-    slots::f1040_alimony_paid,
-    slots::f1040_se_tax,
-    slots::f1040_amt,
-    slots::f1040_recapture_4255,
-    slots::f1040_recapture_8611,
-    slots::f1040_recapture_8828,
-    slots::f1040_tip_ss_tax,
-    slots::f1040_ira_tax,
-    slots::f1040_advance_eic,
-    slots::f1040_tax_4970,
-    slots::f1040_tax_4972,
-    slots::f1040_child_care_credit,
-    slots::f1040_elderly_credit,
-    slots::f1040_foreign_tax_credit,
-    slots::f1040_credit_3800,
-    slots::f1040_credit_8396,
-    slots::f1040_credit_8801,
-    slots::f1040_other_credit,
-    slots::f1040_withheld,
-    slots::f1040_estimated_payments,
-    slots::f1040_eic,
-    slots::f1040_extension_payment,
-    slots::f1040_excess_ss,
-    slots::f1040_other_payments,
-    slots::sse_spouse_net_earnings,
-    slots::sse_wages_you,
-    slots::sse_wages_spouse,
-    slots::f2441_expenses,
-    slots::f2441_earned_income_you,
-    slots::f2441_earned_income_spouse,
-    slots::f6251_other_adjustments,
-    slots::wks_dep_disability_income,
-    slots::wks_dep_parsonage,
-    slots::wks_dep_meals_lodging,
-    slots::wks_dep_military_allowances,
-    slots::wks_ss_sec135_exclusion,
-    slots::wks_ss_sec911_exclusion,
-    slots::wks_ss_sec931_exclusion,
-    slots::wks_ss_sec933_exclusion,
-    slots::wks_sehi_premiums,
-    slots::wks_ira_earned_income,
-    slots::wks_ira_spouse_earned_income,
-    slots::wks_cg_net_long_term_gain,
-    slots::scha_medical,
-    slots::scha_state_local_tax,
-    slots::scha_real_estate_tax,
-    slots::scha_other_tax_amount,
-    slots::scha_mortgage_interest,
-    slots::scha_other_mortgage_interest,
-    slots::scha_points,
-    slots::scha_investment_interest,
-    slots::scha_gifts_cash,
-    slots::scha_gifts_other,
-    slots::scha_gifts_carryover,
-    slots::scha_casualty_loss,
-    slots::scha_moving_expenses,
-    slots::scha_employee_expenses,
-    slots::scha_misc2_amount,
-    slots::scha_gambling_losses,
-    slots::scha_other_misc_amount,
-    slots::schb_seller_mortgage_amount,
-    slots::schb_interest1_amount,
-    slots::schb_interest2_amount,
-    slots::schb_interest3_amount,
-    slots::schb_interest4_amount,
-    slots::schb_interest5_amount,
-    slots::schb_excludable_bond_interest,
-    slots::schb_dividend1_amount,
-    slots::schb_dividend2_amount,
-    slots::schb_dividend3_amount,
-    slots::schb_dividend4_amount,
-    slots::schb_dividend5_amount,
-    slots::schb_capital_gain_distributions,
-    slots::schb_nontaxable_distributions,
-    slots::eic_nontaxable_amount,
-    slots::eic_insurance_paid,
-    slots::eic_wages,
-    slots::eic_se_earned_income,
-};
-static_assert(std::size(amount_slots) == 101);
-static_assert(std::all_of(std::begin(amount_slots), std::end(amount_slots),
-                          [](slot_ref s) { return s.size == amount_field_size; }),
-              "amount slots hold 10 characters and the NUL");
-
-// Slots the computation reads as numbers besides the amounts: the part of the refund applied to
-// next year, the counts of children and dependants, other compensation on the IRA worksheet
-// and the count of qualifying persons on Form 2441. They are refused when they are not numbers
-// and otherwise kept as typed.
-constexpr slot_ref number_slots[] = {
-    slots::f1040_children_home,  slots::f1040_children_away,        slots::f1040_other_dependents,
-    slots::f1040_refund_applied, slots::wks_ira_other_compensation, slots::f2441_qualifying_persons,
-};
-
 // The entries of Schedule SE and Forms 2441 and 6251: the result on their screen (and the 1040
 // line it goes to) is worked out again as soon as one is left.
 constexpr slot_ref other_form_entries[] = {
@@ -145,45 +27,21 @@ constexpr slot_ref other_form_entries[] = {
     slots::f6251_other_adjustments,
 };
 
-// Every check box of the record: marked with an X, or blank.
-constexpr slot_ref box_slots[] = {
-    slots::f1040_pec_you_yes,
-    slots::f1040_pec_you_no,
-    slots::f1040_pec_spouse_yes,
-    slots::f1040_pec_spouse_no,
-    slots::f1040_status_single,
-    slots::f1040_status_joint,
-    slots::f1040_status_separate,
-    slots::f1040_status_head,
-    slots::f1040_status_widow,
-    slots::f1040_exempt_self,
-    slots::f1040_exempt_spouse,
-    slots::f1040_dep1_under1,
-    slots::f1040_dep2_under1,
-    slots::f1040_dep3_under1,
-    slots::f1040_dep4_under1,
-    slots::f1040_dep5_under1,
-    slots::f1040_dep6_under1,
-    slots::f1040_pre85_agreement,
-    slots::f1040_age65_you,
-    slots::f1040_blind_you,
-    slots::f1040_age65_spouse,
-    slots::f1040_blind_spouse,
-    slots::f1040_claimed_as_dependent,
-    slots::f1040_separate_itemizes,
-    slots::f1040_withheld_1099,
-    slots::wks_ss_lived_with_spouse_yes,
-    slots::wks_ss_lived_with_spouse_no,
-    slots::schb_foreign_account_yes,
-    slots::schb_foreign_account_no,
-    slots::schb_foreign_trust_yes,
-    slots::schb_foreign_trust_no,
-    slots::eic_child1_student,
-    slots::eic_child1_disabled,
-    slots::eic_child2_student,
-    slots::eic_child2_disabled,
-    slots::eic_child_care_box,
-};
+// The slot of the record whose text starts at `slot`, or nullptr (a text outside the record, or
+// a pointer inside a slot).
+const slot_info* slot_at(const char* slot) {
+  const auto* byte = reinterpret_cast<const uint8_t*>(slot);
+  if (byte < rec.taxrec || byte >= rec.taxrec + taxrec_size) return nullptr;
+  const auto offset = static_cast<uint16_t>(byte - rec.taxrec);
+  const slot_info* end = slot_table + slot_count;
+  const slot_info* s = std::lower_bound(
+      slot_table, end, offset, [](const slot_info& a, uint16_t o) { return a.ref.offset < o; });
+  return s != end && s->ref.offset == offset ? s : nullptr;
+}
+bool is_slot_of_kind(const char* slot, slot_kind kind) {
+  const slot_info* s = slot_at(slot);
+  return s != nullptr && s->kind == kind;
+}
 
 constexpr float eic_income_limit = static_cast<float>(law.eic_income_limit.value);
 
@@ -213,9 +71,8 @@ bool skip_marked(const char (&mark)[3]) {
 bool is_unsound_box(const char* slot) {
   std::string_view text;
   bool box = false;
-  for (slot_ref s : box_slots) {
-    if (is(slot, s)) box = true, text = slot_text(s);
-  }
+  if (const slot_info* s = slot_at(slot); s != nullptr && s->kind == slot_kind::box)
+    box = true, text = slot_text(s->ref);
   for (const char* mark :
        {forms.skip_dep_worksheet, forms.skip_ss_worksheet, forms.skip_sehi_worksheet}) {
     if (slot == mark) box = true, text = bounded_text(mark, sizeof forms.skip_dep_worksheet);
@@ -234,9 +91,7 @@ check_result normalised_or_refused(slot_ref s, check_result code) {
 }  // namespace
 
 int16_t is_amount_field(const char* slot) {
-  for (slot_ref s : amount_slots)
-    if (is(slot, s)) return 1;
-  return 0;
+  return is_slot_of_kind(slot, slot_kind::amount) ? 1 : 0;
 }
 
 const yes_no_pair yes_no_pairs[yes_no_pair_count] = {
@@ -343,15 +198,20 @@ check_result check_field(char* slot) {
     return amount ? check_rewritten : check_none;
   }
 
-  for (slot_ref s : number_slots)
-    if (is(slot, s)) return bad_char(s) ? check_not_a_number : check_none;
-
-  for (slot_ref s : amount_slots) {
-    if (!is(slot, s)) continue;
-    if (bad_char(s)) return check_not_a_number;
-    if (slot_text(s).empty()) return check_none;
-    amount_normalise(slot_ptr(s));
-    return check_rewritten;
+  const slot_info* entry = slot_at(slot);
+  if (entry == nullptr) return check_none;
+  const slot_ref s = entry->ref;
+  switch (entry->kind) {
+    case slot_kind::number:
+      return bad_char(s) ? check_not_a_number : check_none;
+    case slot_kind::amount:
+      if (bad_char(s)) return check_not_a_number;
+      if (slot_text(s).empty()) return check_none;
+      amount_normalise(slot_ptr(s));
+      return check_rewritten;
+    case slot_kind::text:
+    case slot_kind::box:
+      break;
   }
   return check_none;
 }

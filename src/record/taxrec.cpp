@@ -6,7 +6,7 @@
 record_state rec{};
 
 constexpr slot_info slot_table_def[] = {
-#define ORVEX_SLOT(name, off, sz) {#name, {off, sz}},
+#define ORVEX_SLOT(name, off, sz, kind) {#name, {off, sz}, slot_kind::kind},
 #include "record/taxrec_slots.inc"
 #undef ORVEX_SLOT
 };
@@ -22,6 +22,16 @@ consteval bool slots_are_sound() {
   return end <= taxrec_size;
 }
 static_assert(slots_are_sound(), "record slots overlap or leave the record");
+
+// Amount slots hold 10 characters and the NUL; a box holds one character.
+consteval bool kinds_fit_sizes() {
+  for (const slot_info& s : slot_table_def) {
+    if (s.kind == slot_kind::amount && s.ref.size != 11) return false;
+    if (s.kind == slot_kind::box && s.ref.size < 2) return false;
+  }
+  return true;
+}
+static_assert(kinds_fit_sizes(), "an amount slot does not hold 10 characters and the NUL");
 
 const slot_info* const slot_table = slot_table_def;
 const int slot_count = sizeof(slot_table_def) / sizeof(slot_table_def[0]);

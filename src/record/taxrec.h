@@ -15,14 +15,18 @@ struct slot_ref {
 
 // The slot table, by name: slots::f1040_wages is {598, 11}.
 namespace slots {
-#define ORVEX_SLOT(name, off, sz) inline constexpr slot_ref name{off, sz};
+#define ORVEX_SLOT(name, off, sz, kind) inline constexpr slot_ref name{off, sz};
 #include "record/taxrec_slots.inc"
 #undef ORVEX_SLOT
 }  // namespace slots
 
+// What a slot holds, and so how its field is checked (see taxrec_slots.inc).
+enum class slot_kind : uint8_t { text, amount, box, number };
+
 struct slot_info {
   const char* name;
   slot_ref ref;
+  slot_kind kind;
 };
 // Every slot in record order (for checks and tests).
 extern const slot_info* const slot_table;
