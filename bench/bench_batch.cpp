@@ -1,5 +1,5 @@
 // Batch returns per second on one core: TAXSIM 35 rows of every filing status, with and without
-// dependants, itemizing and not, read from memory, computed, and written to a sink that keeps
+// dependants, itemizing and not, with the marginal rates, read from memory, computed, and written to a sink that keeps
 // nothing.
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ class null_buf : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-std::string make_rows(int n) {
+std::string make_rows(int n, int idtl) {
   std::string s =
       "taxsimid,year,mstat,page,sage,depx,age1,age2,pwages,swages,intrec,dividends,psemp,ltcg,"
       "pensions,gssi,pui,proptax,otheritem,mortgage,idtl\n";
@@ -34,7 +34,7 @@ std::string make_rows(int n) {
         << ',' << i % 900 << ',' << i % 1300 << ',' << (i % 5 == 0 ? 8000 : 0) << ','
         << (i % 11 == 0 ? 25000 : 0) << ',' << (i % 13 == 0 ? 12000 : 0) << ','
         << (i % 17 == 0 ? 9000 : 0) << ',' << (i % 19 == 0 ? 3000 : 0) << ',' << (i % 2 ? 2500 : 0)
-        << ',' << (i % 2 ? 4000 : 0) << ',' << (i % 2 ? 9000 : 0) << ",2\n";
+        << ',' << (i % 2 ? 4000 : 0) << ',' << (i % 2 ? 9000 : 0) << ',' << idtl << '\n';
     s += row.str();
   }
   return s;
@@ -42,7 +42,7 @@ std::string make_rows(int n) {
 
 void BM_batch_rows(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  const std::string input = make_rows(rows);
+  const std::string input = make_rows(rows, static_cast<int>(state.range(1)));
   null_buf sink;
   std::ostream out(&sink);
   std::ostringstream err;
@@ -54,7 +54,13 @@ void BM_batch_rows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
   state.SetLabel("returns");
 }
-BENCHMARK(BM_batch_rows)->Arg(10000)->Unit(benchmark::kMillisecond);
+// 10,000 rows with the short output (idtl 0) and the detailed one (idtl 2); the marginal rates
+// (on wages) are worked out for every row.
+BENCHMARK(BM_batch_rows)
+    ->Args({10000, 0})
+    ->Args({10000, 2})
+    ->ArgNames({"rows", "idtl"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
