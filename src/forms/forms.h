@@ -36,6 +36,11 @@ enum page_result : int16_t {
                                    // the pair's first box (forms.pending_box), on whatever form
 };
 
+// What a field descriptor is: an entry the user types into, a display-only line (the cursor
+// stops there, the text cannot change), a row of the status bar (drawn, never current), or a
+// heading (a label without a box).
+enum class field_kind : uint8_t { entry, display, status, heading };
+
 // One field descriptor: a label at (column, row) and after it a value box of `width` cells
 // showing the text at `data`. `size` is the number of bytes the text owns (its slot), so that
 // nothing reads or writes past it. A page table ends with a descriptor whose column is 0.
@@ -52,6 +57,8 @@ struct fielddef {
   int16_t size;
   // What F2 on this field asks for: the form behind the line, or page_none.
   page_result f2;
+  // How the field behaves: see field_kind.
+  field_kind kind = field_kind::entry;
 };
 
 constexpr int form1040_page_count = 7;
@@ -133,9 +140,9 @@ enum check_result : int16_t {
   check_eic_eligible = 20,      // the return may qualify for the earned income credit
   check_eic_separate = 21,      // married filing separately cannot take the credit
   check_not_a_box_mark = 22,    // a check box holds something other than X or blank
-  check_dep_worksheet = 101,
-  check_sehi_worksheet = 102,
-  check_ss_worksheet = 103,
+  check_dep_worksheet = 30,     // the dependant's standard deduction worksheet (line 27b)
+  check_sehi_worksheet = 31,    // the self-employed health insurance worksheet (line 12)
+  check_ss_worksheet = 32,      // the social security benefits worksheet (line 21a)
 };
 
 // How Esc is taken on a page.

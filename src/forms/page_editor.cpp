@@ -326,7 +326,7 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
     case check_ss_worksheet:
       // The check has rewritten the amount: show it even when the worksheet is not opened.
       draw_value(f);
-      if (!up) r.leave = static_cast<page_result>(check);
+      if (!up) r.leave = check == check_sehi_worksheet ? page_sehi_worksheet : page_ss_worksheet;
       break;
     default:
       break;

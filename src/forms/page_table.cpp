@@ -29,11 +29,13 @@ text_ref label_only() {
 
 fielddef fd(int16_t column, int16_t row, const char* label, text_ref text, int16_t width,
             colour_set c) {
-  return {column,     row,        label,      text.data,  width,
-          c.label_fg, c.label_bg, c.value_fg, c.value_bg, text.size};
+  return {column,     row,        label,      text.data, width,     c.label_fg,
+          c.label_bg, c.value_fg, c.value_bg, text.size, page_none, c.kind};
 }
 fielddef heading(int16_t column, int16_t row, const char* label, colour_set c) {
-  return fd(column, row, label, label_only(), 0, c);
+  fielddef f = fd(column, row, label, label_only(), 0, c);
+  f.kind = field_kind::heading;
+  return f;
 }
 
 std::vector<fielddef> page_table(std::initializer_list<fielddef> entries) {

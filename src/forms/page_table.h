@@ -26,15 +26,16 @@ text_ref mark_text(char (&mark)[N]) {
 // The scratch text headings point at; they never show or edit it.
 text_ref label_only();
 
-// The four colour words of a descriptor (used in video mode 3 only).
+// The four colour words of a descriptor (used in video mode 3 only) and the kind of field drawn
+// in them.
 struct colour_set {
   int16_t label_fg, label_bg, value_fg, value_bg;
+  field_kind kind = field_kind::entry;
 };
-// label_bg 3 marks a display-only line: the cursor stops there, the text cannot change.
+// Display-only lines have cyan labels.
 constexpr int16_t display_only_bg = 3;
-// label_fg 3 marks the status row: drawn, never current.
 constexpr int16_t status_fg = 3;
-constexpr colour_set status_colours{status_fg, 0, 2, 0};
+constexpr colour_set status_colours{status_fg, 0, 2, 0, field_kind::status};
 
 fielddef fd(int16_t column, int16_t row, const char* label, text_ref text, int16_t width,
             colour_set c);
@@ -54,13 +55,13 @@ inline bool is_heading(const fielddef& f) {
   return f.width == 0;
 }
 inline bool is_status(const fielddef& f) {
-  return f.label_fg == status_fg;
+  return f.kind == field_kind::status;
 }
 inline bool is_selectable(const fielddef& f) {
   return f.width > 0 && !is_status(f);
 }
 inline bool is_display_only(const fielddef& f) {
-  return f.label_bg == display_only_bg;
+  return f.kind == field_kind::display;
 }
 inline bool is_amount(const fielddef& f) {
   return is_amount_field(f.data) != 0;

@@ -6,7 +6,7 @@ namespace {
 
 // Green labels, black on light grey values; display entries have a cyan label background.
 constexpr colour_set entry{2, 0, 0, 7};
-constexpr colour_set display{2, display_only_bg, 0, 7};
+constexpr colour_set display{2, display_only_bg, 0, 7, field_kind::display};
 
 std::vector<fielddef> page1 = page_table({
     heading(1, 2, "                      1992 ESTIMATED TAX CALCULATOR           ", entry),

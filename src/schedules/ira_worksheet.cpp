@@ -6,8 +6,9 @@
 
 namespace {
 
-constexpr colour_set entry{0, 7, 0, 7};                  // black on grey
-constexpr colour_set display{0, display_only_bg, 0, 7};  // the maxima: black on cyan labels
+constexpr colour_set entry{0, 7, 0, 7};  // black on grey
+constexpr colour_set display{0, display_only_bg, 0, 7,
+                             field_kind::display};  // the maxima: black on cyan labels
 
 std::vector<fielddef> ira_screen1 = page_table({
     heading(2, 1, "You can set up and make contributions to an IRA if you received taxable", entry),

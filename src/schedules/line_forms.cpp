@@ -56,8 +56,9 @@ const std::string care_line7 =
                dollars(law.child_care_rate_threshold),
            64);
 
-constexpr colour_set entry{0, 7, 0, 7};                  // black on grey
-constexpr colour_set display{0, display_only_bg, 0, 7};  // worked-out figures: cyan labels
+constexpr colour_set entry{0, 7, 0, 7};  // black on grey
+constexpr colour_set display{0, display_only_bg, 0, 7,
+                             field_kind::display};  // worked-out figures: cyan labels
 
 fielddef figure(int16_t col, int16_t row, const char* label, display_text& text) {
   return fd(col, row, label, calc_text(text), 10, display);

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr colour_set entry{0, 14, 0, 7};  // black on yellow labels, black on grey values
-constexpr colour_set display{0, display_only_bg, 0, 7};  // computed lines: black on cyan
+constexpr colour_set display{0, display_only_bg, 0, 7,
+                             field_kind::display};  // computed lines: black on cyan
 
 constexpr const char* rule_76_hyphens =
     "----------------------------------------------------------------------------";
