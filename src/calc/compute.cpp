@@ -917,14 +917,17 @@ void display_texts(calc_state& c) {
 // Set while a loaded return's lines 28, 29 and 36 are compared with what their forms give.
 bool adopting_other_forms = false;
 
-// Lines 28, 29 and 36 take their form's figure while they follow it; on loading, a line that
-// equals the figure counts as copied, any other as typed.
-void carry_other_form(slot_ref line, const char* source) {
-  const std::string_view text = bounded_text(source, amount_field_size);
+// Lines 28, 29 and 36 take their form's figure (its amount text when above 0, else nothing)
+// while they follow it; on loading, a line that equals the figure counts as copied, any other
+// as typed. The text is made only where it is used.
+void carry_other_form(slot_ref line, double figure) {
+  if (!adopting_other_forms && !follows_source(line)) return;
+  char text[amount_field_size] = {};
+  if (figure > 0) amount_store(text, static_cast<float>(figure));
   if (adopting_other_forms)
-    adopt_line(line, text);
-  else if (follows_source(line))
-    carry_into(line, text);
+    adopt_line(line, bounded_text(text, amount_field_size));
+  else
+    carry_into(line, bounded_text(text, amount_field_size));
 }
 
 }  // namespace
@@ -938,7 +941,7 @@ void compute_return(return_explanations* explanations) {
   schedule_b_totals(c);
   // Schedule SE reaches line 28 before the adjustments take half of it.
   compute_schedule_se(f, fs);
-  carry_other_form(slots::f1040_se_tax, other_forms_carried(f).se_tax);
+  carry_other_form(slots::f1040_se_tax, f.se_tax);
   income_and_agi(c, fs);
   deductions(c, fs);
   exemptions(c, fs);
@@ -947,13 +950,10 @@ void compute_return(return_explanations* explanations) {
   // Forms 2441 and 6251 reach lines 36 and 29 before the credits and other taxes are added up.
   compute_form_2441(f, c, fs);
   compute_form_6251(f, c, fs);
-  carry_other_form(slots::f1040_child_care_credit, other_forms_carried(f).care_credit);
-  carry_other_form(slots::f1040_amt, other_forms_carried(f).amt);
+  carry_other_form(slots::f1040_child_care_credit, f.care_credit);
+  carry_other_form(slots::f1040_amt, f.amt);
   taxes_and_balance(c);
-  if (calc_display_texts) {
-    display_texts(c);
-    other_forms_texts(f);
-  }
+  if (calc_display_texts) display_texts(c);
   recording = nullptr;
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 
 #include "calc/amount.h"
@@ -43,11 +42,6 @@ double se_tax_unrounded(double earnings, double wages) {
 
 void put(char* text, double v) {
   amount_put(text, static_cast<float>(v));
-}
-
-void source_text(char* text, double v) {
-  std::memset(text, 0, amount_field_size);
-  if (v > 0) amount_store(text, static_cast<float>(v));
 }
 
 }  // namespace
@@ -149,12 +143,4 @@ void other_forms_texts(other_forms_state& f) {
   put(f.amt_tentative_text, f.amt_tentative);
   put(f.amt_regular_tax_text, f.amt_regular_tax);
   put(f.amt_text, f.amt);
-}
-
-other_forms_sources other_forms_carried(const other_forms_state& f) {
-  other_forms_sources s{};
-  source_text(s.se_tax, f.se_tax);
-  source_text(s.care_credit, f.care_credit);
-  source_text(s.amt, f.amt);
-  return s;
 }

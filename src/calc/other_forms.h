@@ -44,11 +44,6 @@ void compute_schedule_se(other_forms_state& f, const filing_status& fs);
 // credits and other taxes are added up.
 void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs);
 void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_status& fs);
-// The display texts of the three forms.
+// The display texts of the three forms, written from their figures (the forms' screens ask
+// for them; the computation itself does not write them).
 void other_forms_texts(other_forms_state& f);
-
-// What each form carries to its line: the amount text of the figure when above 0, else nothing.
-struct other_forms_sources {
-  char se_tax[amount_field_size], care_credit[amount_field_size], amt[amount_field_size];
-};
-other_forms_sources other_forms_carried(const other_forms_state& f);

@@ -8,6 +8,7 @@
 #include "calc/amount.h"
 #include "calc/calc.h"
 #include "calc/law.h"
+#include "calc/other_forms.h"
 #include "forms/forms.h"
 #include "record/taxrec.h"
 #include "screen/scr.h"
@@ -195,6 +196,7 @@ check_result check_field(char* slot) {
     const bool amount = is_amount_field(slot) != 0 && !slot_text(s).empty();
     if (amount) amount_normalise(slot_ptr(s));
     compute_return();
+    other_forms_texts(other_forms);
     return amount ? check_rewritten : check_none;
   }
 

@@ -167,3 +167,11 @@ const form_def* line_form_for(page_result code) {
     if (l.code == code) return l.form;
   return nullptr;
 }
+
+void run_line_form(page_result code) {
+  const form_def* form = line_form_for(code);
+  if (form == nullptr) return;
+  compute_return();
+  other_forms_texts(other_forms);
+  run_schedule(*form, 0);
+}

@@ -53,6 +53,8 @@ constexpr int line_form_count = 3;
 extern const line_form line_forms[line_form_count];
 // The form F2 on a line opens for `code`, or nullptr when the code names none of them.
 const form_def* line_form_for(page_result code);
+// Runs the form for `code` on the return brought up to date, its figures written for its screen.
+void run_line_form(page_result code);
 
 // The one-screen worksheets that field checks ask for.
 extern const form_def dep_worksheet;

@@ -217,9 +217,8 @@ form_step form1040_handler(const form_def& form, page_result code, int16_t& page
     case page_schedule_se:  // the forms behind lines 28, 29 and 36, from current totals
     case page_form_6251:
     case page_form_2441:
-      compute_return();
       forms.resume_field = forms.current_field;
-      run_schedule(*line_form_for(code), 0);
+      run_line_form(code);
       break;
     case page_dep_worksheet:  // after line 27b
       return worksheet_after_field(form, page, run_dep_worksheet);
