@@ -48,8 +48,9 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
     // Every figure a page shows is current when it is drawn: the refund and amount owed, the
     // schedule totals and the worksheet figures agree with the report.
     update_return();
-    const page_result code = carried != page_none ? std::exchange(carried, page_none)
-                                                  : edit_page(form.pages[page], mode, form.esc);
+    const page_result code = carried != page_none
+                                 ? std::exchange(carried, page_none)
+                                 : edit_page(form.pages[page], mode, form.esc, form.help);
     mode = entry_first_field;  // a page turned to starts at its first entry field
     switch (code) {
       case page_past_end:

@@ -49,6 +49,8 @@ struct form_def {
   // What Esc does on the form's pages: leave it (the schedules and worksheets), or ask a
   // question and come back (the 1040).
   esc_key esc = esc_key::leaves;
+  // The help of every field on the form's pages (F3), kept beside its page tables.
+  const help_table* help = nullptr;
 };
 
 // Where a box stands on a form: the page and field whose text it is.

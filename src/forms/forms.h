@@ -2,6 +2,8 @@
 // page editor and the field checks.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "record/taxrec.h"
 
@@ -67,7 +69,7 @@ extern fielddef* const form1040_pages[form1040_page_count];
 
 // The 57-character status text of row 25.
 inline constexpr const char* status_text =
-    "   <F1>Report     <F2>Form     <F5>Menu      <ESC>Exit   ";
+    " <F1>Report   <F2>Form   <F3>Help   <F5>Menu   <ESC>Exit ";
 
 // State of the form engine, in one struct so tests can reset it.
 struct forms_state {
@@ -110,6 +112,9 @@ struct line_edit_options {
   // The box is part of the return: while its text differs from what it held, the platform is
   // told that a change is pending (a terminal made too small then does not let the program end).
   bool part_of_return = false;
+  // F3 calls it (the help on the field) and editing goes on as it was, cursor, insert mode and
+  // half-typed text included; without it F3 does nothing.
+  std::function<void()> help;
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
@@ -151,8 +156,12 @@ enum class esc_key : uint8_t {
   asks_to_go_back,  // Esc asks a question and comes back to the field (the 1040's exit
                     // question): the field is checked when it is left
 };
-// Page editor: draws the page and edits it from where entry_mode says.
-page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc = esc_key::leaves);
+struct field_help;
+using help_table = std::vector<field_help>;
+// Page editor: draws the page and edits it from where entry_mode says; F3 on a field shows its
+// entry in `help` (forms/help.h).
+page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc = esc_key::leaves,
+                      const help_table* help = nullptr);
 // Field check on leaving the field whose text is at slot.
 check_result check_field(char* slot);
 int16_t is_amount_field(const char* slot);

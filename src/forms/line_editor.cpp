@@ -92,11 +92,21 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
   s.place_cursor();
 
   uint8_t ch = 0, scan = 0;
+  // F3: the help window over the box; afterwards the cursor goes back where it was.
+  const auto help_asked = [&](int16_t cursor_style) {
+    if (ch != 0 || scan != scan_f3 || !options.help) return false;
+    options.help();
+    scrstate.attr = colour;
+    scr_cursor_style(cursor_style);
+    s.place_cursor();
+    return true;
+  };
   if (options.display_only) {
     do {
       ch = 0;
       scan = 0;
       key_read(&ch, &scan);
+      help_asked(1);
     } while (!is_ending_key(ch, scan));
   } else {
     // Typed text not yet written back is a pending change, until the editor ends however it ends.
@@ -118,6 +128,8 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
       ch = 0;
       scan = 0;
       key_read(&ch, &scan);
+      // Help changes nothing of the editing: not even whether typing replaces the amount.
+      if (help_asked(insert ? 2 : 1)) continue;
       const bool extended = ch == 0;
       if (fresh && !extended && typed(ch)) {
         s.left.clear();

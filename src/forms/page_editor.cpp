@@ -10,6 +10,7 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "calc/law.h"
+#include "forms/help.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
@@ -355,7 +356,8 @@ void written_back(const fielddef* page, int count, const fielddef& f, std::strin
   scrstate.attr = a;
 }
 
-page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key esc) {
+page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key esc,
+                        const help_table* help) {
   int16_t first =
       first_selectable(page, count,
                        entry_mode == entry_resume            ? forms.resume_field
@@ -372,12 +374,14 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key e
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
     const std::string before(field_text(f));
-    const int16_t key = edit_field_text(f.data, f.width, 0, colour, f.size,
-                                        {.display_only = is_display_only(f),
-                                         .replace_on_type = is_amount(f),
-                                         .home_to_first_character = is_amount(f),
-                                         .code_page_letters = true,
-                                         .part_of_return = in_record(f)});
+    const field_help* field_help = find_help(help, f.data);
+    line_edit_options options{.display_only = is_display_only(f),
+                              .replace_on_type = is_amount(f),
+                              .home_to_first_character = is_amount(f),
+                              .code_page_letters = true,
+                              .part_of_return = in_record(f)};
+    if (field_help != nullptr) options.help = [field_help, &f] { show_field_help(*field_help, f); };
+    const int16_t key = edit_field_text(f.data, f.width, 0, colour, f.size, options);
     written_back(page, count, f, before);
 
     // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,
@@ -435,7 +439,7 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key e
 
 }  // namespace
 
-page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc) {
+page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc, const help_table* help) {
   const uint8_t saved_attr = scrstate.attr;
   scr_clear();
   int count = 0;
@@ -451,5 +455,5 @@ page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc) {
     uint8_t a;
     ~attr_keeper() { scrstate.attr = a; }
   } keep{saved_attr};
-  return edit_fields(page, count, entry_mode, esc);
+  return edit_fields(page, count, entry_mode, esc, help);
 }

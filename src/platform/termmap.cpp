@@ -44,9 +44,10 @@ constexpr key_entry key_table[] = {
     {KEY_F(8), true, false, key_effect::deliver, 0, 66},
     {KEY_F(9), true, false, key_effect::deliver, 0, 67},
     {KEY_F(10), true, false, key_effect::deliver, 0, 68},
-    // Desktop terminals often keep function keys for themselves: Alt+1, Alt+2, Alt+5.
+    // Desktop terminals often keep function keys for themselves: Alt+1, Alt+2, Alt+3, Alt+5.
     {'1', false, true, key_effect::deliver, 0, 59},
     {'2', false, true, key_effect::deliver, 0, 60},
+    {'3', false, true, key_effect::deliver, 0, 61},
     {'5', false, true, key_effect::deliver, 0, 63},
     // Cursor block, and the keypad's corners where the terminal reports them as such.
     {KEY_HOME, true, false, key_effect::deliver, 0, 71},

@@ -71,8 +71,13 @@ fielddef* const pages[] = {ira_screen1.data(), ira_screen2.data()};
 }  // namespace
 
 // After the report the screen starts again at its first entry field.
-const form_def ira_worksheet{
-    pages, 2, page_keys::turn_pages, schedule_handler, false, entry_first_field};
+const form_def ira_worksheet{.pages = pages,
+                             .page_count = 2,
+                             .keys = page_keys::turn_pages,
+                             .handle = schedule_handler,
+                             .eic_on_leaving = false,
+                             .after_report = entry_first_field,
+                             .help = &ira_worksheet_help};
 
 void run_ira_worksheet(int16_t start_page) {
   run_schedule(ira_worksheet, start_page);

@@ -69,8 +69,13 @@ fielddef* const pages[] = {scha_page1.data(), scha_page2.data(), scha_page3.data
 }  // namespace
 
 // After the report editing resumes at the same field.
-const form_def schedule_a{
-    pages, 3, page_keys::turn_pages, schedule_handler, false, entry_schedule_resume};
+const form_def schedule_a{.pages = pages,
+                          .page_count = 3,
+                          .keys = page_keys::turn_pages,
+                          .handle = schedule_handler,
+                          .eic_on_leaving = false,
+                          .after_report = entry_schedule_resume,
+                          .help = &schedule_a_help};
 
 void run_schedule_a(int16_t start_page) {
   run_schedule(schedule_a, start_page);

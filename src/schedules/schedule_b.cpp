@@ -71,8 +71,13 @@ fielddef* const pages[] = {schb_page1.data(), schb_page2.data(), schb_page3.data
 }  // namespace
 
 // After the report editing resumes at the same field.
-const form_def schedule_b{
-    pages, 3, page_keys::turn_pages, schedule_handler, false, entry_schedule_resume};
+const form_def schedule_b{.pages = pages,
+                          .page_count = 3,
+                          .keys = page_keys::turn_pages,
+                          .handle = schedule_handler,
+                          .eic_on_leaving = false,
+                          .after_report = entry_schedule_resume,
+                          .help = &schedule_b_help};
 
 void run_schedule_b(int16_t start_page) {
   run_schedule(schedule_b, start_page);

@@ -219,8 +219,13 @@ fielddef* const pages[] = {eic_page1.data(), eic_page2.data(), eic_page3.data(),
 
 // Leaving works out the credit for line 45; after the report the page starts again at its first
 // entry field.
-const form_def schedule_eic{
-    pages, 6, page_keys::turn_pages, schedule_handler, true, entry_first_field};
+const form_def schedule_eic{.pages = pages,
+                            .page_count = 6,
+                            .keys = page_keys::turn_pages,
+                            .handle = schedule_handler,
+                            .eic_on_leaving = true,
+                            .after_report = entry_first_field,
+                            .help = &schedule_eic_help};
 
 void name_the_credit_year() {
   // The texts are written for the schedule's year; each year in them moves with the credit's.

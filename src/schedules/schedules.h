@@ -4,6 +4,7 @@
 
 #include "forms/form_loop.h"
 #include "forms/forms.h"
+#include "forms/help.h"
 
 void show_tax_report();
 // F1 on any form: the report, and first the 28% capital gain worksheet when line 13 is a gain,
@@ -55,6 +56,10 @@ extern const line_form line_forms[line_form_count];
 const form_def* line_form_for(page_result code);
 // Runs the form for `code` on the return brought up to date, its figures written for its screen.
 void run_line_form(page_result code);
+
+// The help of each schedule's and worksheet's fields (F3), in schedules_help.cpp.
+extern const help_table schedule_a_help, schedule_b_help, schedule_eic_help, ira_worksheet_help,
+    dep_worksheet_help, ss_worksheet_help, sehi_worksheet_help, cg_worksheet_help;
 
 // The one-screen worksheets that field checks ask for.
 extern const form_def dep_worksheet;

@@ -96,14 +96,34 @@ fielddef* const cg_pages[] = {cg_page.data()};
 }  // namespace
 
 // After the report a worksheet comes back at the same field.
-const form_def dep_worksheet{dep_pages,        1,     page_keys::leave,
-                             schedule_handler, false, entry_schedule_resume};
-const form_def ss_worksheet{ss_pages,         1,     page_keys::leave,
-                            schedule_handler, false, entry_schedule_resume};
-const form_def sehi_worksheet{sehi_pages,       1,     page_keys::leave,
-                              schedule_handler, false, entry_schedule_resume};
-const form_def cg_worksheet{cg_pages,         1,     page_keys::leave,
-                            schedule_handler, false, entry_schedule_resume};
+const form_def dep_worksheet{.pages = dep_pages,
+                             .page_count = 1,
+                             .keys = page_keys::leave,
+                             .handle = schedule_handler,
+                             .eic_on_leaving = false,
+                             .after_report = entry_schedule_resume,
+                             .help = &dep_worksheet_help};
+const form_def ss_worksheet{.pages = ss_pages,
+                            .page_count = 1,
+                            .keys = page_keys::leave,
+                            .handle = schedule_handler,
+                            .eic_on_leaving = false,
+                            .after_report = entry_schedule_resume,
+                            .help = &ss_worksheet_help};
+const form_def sehi_worksheet{.pages = sehi_pages,
+                              .page_count = 1,
+                              .keys = page_keys::leave,
+                              .handle = schedule_handler,
+                              .eic_on_leaving = false,
+                              .after_report = entry_schedule_resume,
+                              .help = &sehi_worksheet_help};
+const form_def cg_worksheet{.pages = cg_pages,
+                            .page_count = 1,
+                            .keys = page_keys::leave,
+                            .handle = schedule_handler,
+                            .eic_on_leaving = false,
+                            .after_report = entry_schedule_resume,
+                            .help = &cg_worksheet_help};
 
 void run_dep_worksheet() {
   run_schedule(dep_worksheet, 0);

@@ -63,6 +63,7 @@ enum : uint8_t {
   key_esc = 27,
   scan_f1 = 59,
   scan_f2 = 60,
+  scan_f3 = 61,
   scan_f5 = 63,
   scan_home = 71,
   scan_up = 72,

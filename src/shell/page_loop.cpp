@@ -9,6 +9,7 @@
 #include "files/files.h"
 #include "forms/form_loop.h"
 #include "forms/forms.h"
+#include "forms/help.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
 #include "schedules/schedules.h"
@@ -253,9 +254,15 @@ const form_def form1040{.pages = form1040_pages,
                         .eic_on_leaving = false,
                         .after_report = entry_resume,
                         .resume_mode = entry_resume,
-                        .esc = esc_key::asks_to_go_back};
+                        .esc = esc_key::asks_to_go_back,
+                        .help = &form1040_help};
 
 }  // namespace
+
+std::vector<const form_def*> every_form() {
+  return {&form1040,      &schedule_a,   &schedule_b,     &schedule_eic, &ira_worksheet,
+          &dep_worksheet, &ss_worksheet, &sehi_worksheet, &cg_worksheet};
+}
 
 void run_page_loop() {
   set_exit_question(ask_to_leave);

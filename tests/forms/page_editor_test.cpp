@@ -53,7 +53,7 @@ TEST(PageEditor, ShowsOnlyAsMuchOfATextAsItsBoxHolds) {
   std::memset(slot_ptr(slots::f1040_pre85_agreement), 'Z', slots::f1040_pre85_agreement.size);
   run_page(form1040_pages[1], 0);
   EXPECT_TRUE(screen_shows(74, 24, " Z     "));
-  EXPECT_TRUE(screen_shows(1, 25, "    "));
+  EXPECT_TRUE(screen_shows(1, 25, "  <"));
 }
 
 struct start_case {

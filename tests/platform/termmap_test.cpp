@@ -54,6 +54,7 @@ TEST(KeyTable, EachTerminalKeyGivesItsPcBytes) {
       {"Del", KEY_DC, true, false, {0, 83}},
       {"Alt+1", '1', false, true, {0, 59}},
       {"Alt+2", '2', false, true, {0, 60}},
+      {"Alt+3", '3', false, true, {0, 61}},
       {"Alt+5", '5', false, true, {0, 63}},
       {"letter", 'a', false, false, {'a'}},
       {"digit 1 without Alt", '1', false, false, {'1'}},
@@ -76,7 +77,7 @@ TEST(KeyTable, RepaintKeysAndUnknownKeysReachNothing) {
   const key_case ignored[] = {
       {"Ctrl-Space (byte 0 would start an extended key)", 0, false, false, {}},
       {"Alt+letter", 'x', false, true, {}},
-      {"Alt+3", '3', false, true, {}},
+      {"Alt+4", '4', false, true, {}},
       {"F12", KEY_F(12), true, false, {}},
       {"mouse", KEY_MOUSE, true, false, {}},
       {"keycode with a printable value", 'a', true, false, {}},

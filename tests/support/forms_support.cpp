@@ -19,7 +19,7 @@ constexpr named_key named_keys[] = {
     {"Left", 0, scan_left}, {"Right", 0, scan_right}, {"Home", 0, scan_home},
     {"End", 0, scan_end},   {"PgUp", 0, scan_pgup},   {"PgDn", 0, scan_pgdn},
     {"Ins", 0, scan_ins},   {"Del", 0, scan_del},     {"F1", 0, scan_f1},
-    {"F2", 0, scan_f2},     {"F5", 0, scan_f5},
+    {"F2", 0, scan_f2},     {"F3", 0, scan_f3},       {"F5", 0, scan_f5},
 };
 }  // namespace
 

@@ -1,0 +1,80 @@
+// The help window of F3: built from a field's help entry, placed above or below the field's row,
+// closed by Esc or F3 with the page beneath as it was.
+#include "forms/help.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "forms/page_table.h"
+#include "platform/platform.h"
+#include "screen/scr.h"
+#include "screen/win.h"
+
+namespace {
+
+constexpr const char* closing_hint = "<ESC> or <F3> closes this window";
+
+void append_lines(std::vector<std::string>& out, std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    out.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace
+
+const field_help* find_help(const help_table* table, const char* text) {
+  if (table == nullptr) return nullptr;
+  for (const field_help& h : *table)
+    if (h.text == text) return &h;
+  return nullptr;
+}
+
+std::vector<std::string> display_line_explanation(const fielddef&) {
+  return {};
+}
+
+std::vector<std::string> help_lines(const field_help& help, const fielddef& field) {
+  std::vector<std::string> lines{help.title, ""};
+  append_lines(lines, help.belongs);
+  lines.emplace_back("");
+  append_lines(lines, help.uses);
+  if (is_display_only(field)) {
+    const std::vector<std::string> why = display_line_explanation(field);
+    if (!why.empty()) {
+      lines.emplace_back("");
+      lines.insert(lines.end(), why.begin(), why.end());
+    }
+  }
+  lines.emplace_back("");
+  lines.emplace_back(closing_hint);
+  return lines;
+}
+
+void show_field_help(const field_help& help, const fielddef& field) {
+  std::vector<std::string> lines = help_lines(help, field);
+  if (lines.size() > static_cast<size_t>(help_max_lines)) lines.resize(help_max_lines);
+  const int height = static_cast<int>(lines.size());
+  // Below the field's row when the window fits there, else above it, else from the top.
+  const int rows = video_rows();
+  int top = field.row + 2;
+  if (top + height > rows) top = field.row - height - 1;
+  if (top < 2) top = 2;
+  const uint8_t saved_attr = scrstate.attr;
+  const int16_t h =
+      win_open(4, static_cast<int16_t>(top), help_line_width + 2, static_cast<int16_t>(height),
+               box_single, "", scrstate.normal_attr, scrstate.hilite_attr);
+  for (size_t i = 0; i < lines.size(); ++i)
+    win_print_at(h, 2, static_cast<int16_t>(i + 1), lines[i].c_str());
+  scr_cursor_style(0);
+  win_raise(h);
+  for (;;) {
+    uint8_t ch = 0, scan = 0;
+    key_read(&ch, &scan);
+    if (ch == key_esc || (ch == 0 && scan == scan_f3)) break;
+  }
+  win_close(h);
+  scrstate.attr = saved_attr;
+}

@@ -1,0 +1,40 @@
+// Help on the current line (F3): one entry for each field of every form, kept as data beside the
+// page tables, and the window that shows it over the page.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+
+// The help of one field: what the line is, what belongs there for 1992 (where a person finds the
+// amount), and how ORVEX uses it (the figures it feeds, or where a figure ORVEX fills comes from).
+struct field_help {
+  const char* text;     // the text the field edits or shows: a record slot, a figure's display
+                        // text or a worksheet mark; the entry is found by it
+  const char* title;    // the line's number and label
+  const char* belongs;  // what belongs there: lines, each ending in '\n'
+  const char* uses;     // how ORVEX uses it: lines, each ending in '\n'
+};
+using help_table = std::vector<field_help>;
+
+// The 1040's help, in page order.
+extern const help_table form1040_help;
+
+// The entry of the field whose text is `text` in the table, or nullptr (also for no table).
+const field_help* find_help(const help_table* table, const char* text);
+
+// The lines that explain the figure a display line shows (line 45, the refund, the amount owed),
+// shown under its help. The figures' explanations are hooked in here; until then there are none.
+std::vector<std::string> display_line_explanation(const fielddef& field);
+
+// The most characters a help line may hold, and the most lines the window shows.
+constexpr int help_line_width = 72;
+constexpr int help_max_lines = 21;
+
+// The lines of the help window of a field: its title, what belongs there, how ORVEX uses it, for
+// a display line the explanation of its figure, and how to close the window.
+std::vector<std::string> help_lines(const field_help& help, const fielddef& field);
+
+// Opens the help window for the field (clear of the field's row where the screen has room),
+// waits for Esc or F3 and closes it, leaving the screen as it was.
+void show_field_help(const field_help& help, const fielddef& field);
