@@ -396,12 +396,14 @@ const help_table form1040_help = {
      "Your standard deduction is then 0: only itemized deductions count.\n"},
     {slot_ptr(slots::f1040_se_tax), "28 Self-employment tax",
      "Social security and Medicare tax on self-employment earnings of $400 or\n"
-     "more, from Schedule SE.\n",
-     "Added to the tax. Half of it is an adjustment to income.\n"},
+     "more. Press F2 for Schedule SE.\n",
+     "ORVEX fills it from Schedule SE and follows it until you type over it.\n"
+     "Added to the tax; half of it is an adjustment to income.\n"},
     {slot_ptr(slots::f1040_amt), "29 Alternative minimum tax",
-     "The minimum tax from Form 6251, owed when the 24% tax on the minimum tax\n"
-     "income is more than the regular tax.\n",
-     "Added to the tax after credits.\n"},
+     "The minimum tax of Form 6251, owed when 24% of the minimum tax income is\n"
+     "more than the regular tax. Press F2 for Form 6251.\n",
+     "ORVEX fills it from Form 6251 and follows it until you type over it.\n"
+     "Added to the tax.\n"},
     {slot_ptr(slots::f1040_recapture_4255), "30a Recapture tax from Form 4255",
      "Investment credit recapture from Form 4255 when property was disposed of\n"
      "early.\n",
@@ -428,10 +430,11 @@ const help_table form1040_help = {
      "Tax on a lump-sum distribution from a retirement plan, from Form 4972.\n",
      "Added to the tax.\n"},
     {slot_ptr(slots::f1040_child_care_credit), "36 Child and dependent care credit",
-     "The credit from Form 2441 for care of a child under 13 or a disabled\n"
+     "The credit of Form 2441 for care of a child under 13 or a disabled\n"
      "dependant while you worked: 20% to 30% of up to 2,400 of expenses (4,800\n"
-     "for two or more).\n",
-     "A credit: subtracted from the tax (never below 0).\n"},
+     "for two or more). Press F2 for Form 2441.\n",
+     "ORVEX fills it from Form 2441 and follows it until you type over it. A\n"
+     "credit: subtracted from the tax (never below 0).\n"},
     {slot_ptr(slots::f1040_elderly_credit), "37 Credit for the elderly or the disabled",
      "The credit from Schedule R for persons 65 or older, or retired on\n"
      "permanent disability.\n",

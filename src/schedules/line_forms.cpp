@@ -149,12 +149,27 @@ fielddef* const form2441_pages[] = {form2441_page.data()};
 }  // namespace
 
 // After the report each comes back at the same field.
-const form_def schedule_se{se_pages,         1,     page_keys::leave,
-                           schedule_handler, false, entry_schedule_resume};
-const form_def form_6251{form6251_pages,   1,     page_keys::leave,
-                         schedule_handler, false, entry_schedule_resume};
-const form_def form_2441{form2441_pages,   1,     page_keys::leave,
-                         schedule_handler, false, entry_schedule_resume};
+const form_def schedule_se{.pages = se_pages,
+                           .page_count = 1,
+                           .keys = page_keys::leave,
+                           .handle = schedule_handler,
+                           .eic_on_leaving = false,
+                           .after_report = entry_schedule_resume,
+                           .help = &schedule_se_help};
+const form_def form_6251{.pages = form6251_pages,
+                         .page_count = 1,
+                         .keys = page_keys::leave,
+                         .handle = schedule_handler,
+                         .eic_on_leaving = false,
+                         .after_report = entry_schedule_resume,
+                         .help = &form_6251_help};
+const form_def form_2441{.pages = form2441_pages,
+                         .page_count = 1,
+                         .keys = page_keys::leave,
+                         .handle = schedule_handler,
+                         .eic_on_leaving = false,
+                         .after_report = entry_schedule_resume,
+                         .help = &form_2441_help};
 
 const line_form line_forms[line_form_count] = {
     {page_schedule_se, &schedule_se},

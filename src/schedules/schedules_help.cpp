@@ -1,6 +1,7 @@
 // Help on every field of the schedules and worksheets (F3), one table for each form beside its
 // page tables: what the line is, what belongs there for 1992 and how ORVEX uses it.
 #include "calc/calc.h"
+#include "calc/other_forms.h"
 #include "forms/help.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -458,4 +459,123 @@ const help_table cg_worksheet_help = {
      "D line 16 or 17).\n",
      "That gain is taxed at no more than 28% when taxable income reaches the\n"
      "31% bracket; the tax report shows the result.\n"},
+};
+
+const help_table schedule_se_help = {
+    {slot_ptr(slots::sse_spouse_net_earnings), "Schedule SE: spouse's part of lines 12 and 19",
+     "On a joint return, the part of the business and farm income of lines 12\n"
+     "and 19 that is your spouse's (from the spouse's own Schedule C or F).\n",
+     "Each spouse is taxed on his or her own part; what is not entered here is\n"
+     "yours.\n"},
+    {other_forms.se_net_you_text, "Schedule SE line 1: your net earnings",
+     "Nothing to type: ORVEX works it out.\n", "Your part of lines 12 and 19 of the 1040.\n"},
+    {other_forms.se_net_spouse_text, "Schedule SE line 1: spouse's net earnings",
+     "Nothing to type: ORVEX works it out.\n",
+     "Your spouse's part of lines 12 and 19, as entered above.\n"},
+    {other_forms.se_earnings_you_text, "Schedule SE line 2: your earnings subject to the tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "92.35% of line 1; under $400 there is no self-employment tax.\n"},
+    {other_forms.se_earnings_spouse_text,
+     "Schedule SE line 2: spouse's earnings subject to the tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "92.35% of the spouse's line 1; under $400 no tax.\n"},
+    {slot_ptr(slots::sse_wages_you), "Schedule SE line 3: your wages taxed for social security",
+     "Your own social security wages (box 12 of your Forms W-2) and Medicare\n"
+     "wages if they differ.\n",
+     "They use up the 55,500 (social security) and 130,200 (Medicare) limits\n"
+     "before your self-employment earnings.\n"},
+    {slot_ptr(slots::sse_wages_spouse),
+     "Schedule SE line 3: spouse's wages taxed for social security",
+     "Your spouse's own social security wages (box 12 of the spouse's Forms\n"
+     "W-2).\n",
+     "They use up the spouse's limits before the spouse's self-employment\n"
+     "earnings.\n"},
+    {other_forms.se_tax_you_text, "Schedule SE line 4: your self-employment tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "12.4% of line 2 up to 55,500 less your wages, plus 2.9% up to 130,200\n"
+     "less your wages.\n"},
+    {other_forms.se_tax_spouse_text, "Schedule SE line 4: spouse's self-employment tax",
+     "Nothing to type: ORVEX works it out.\n", "The same for your spouse's earnings and wages.\n"},
+    {other_forms.se_tax_text, "Schedule SE line 5: self-employment tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "Both taxes of line 4 added up; carried to 1040 line 28 while that line\n"
+     "follows it.\n"},
+    {other_forms.se_half_text, "Schedule SE line 6: half of the tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "Half of line 5: deducted with the adjustments, so it lowers the adjusted\n"
+     "gross income.\n"},
+};
+
+const help_table form_6251_help = {
+    {other_forms.amt_line35_text, "Form 6251 line 1: income after deductions",
+     "Nothing to type: ORVEX works it out.\n",
+     "The adjusted gross income less the deductions (the standard or itemized\n"
+     "deduction), even below 0.\n"},
+    {other_forms.amt_added_back_text, "Form 6251 line 2: deductions added back",
+     "Nothing to type: ORVEX works it out.\n",
+     "The standard deduction, or for an itemizer the taxes of Schedule A less\n"
+     "their share of the 3% reduction.\n"},
+    {slot_ptr(slots::f6251_other_adjustments),
+     "Form 6251 line 3: other adjustments and preferences",
+     "Other minimum tax adjustments and tax preference items: accelerated\n"
+     "depreciation, incentive stock options exercised, private activity bond\n"
+     "interest, and the like.\n",
+     "Added to the minimum tax income.\n"},
+    {other_forms.amt_separate_addition_text, "Form 6251 line 4: married filing separately",
+     "Nothing to type: ORVEX works it out.\n",
+     "Filing separately, a quarter of the income above 155,000, at most\n"
+     "20,000, is added.\n"},
+    {other_forms.amt_income_text, "Form 6251 line 5: alternative minimum taxable income",
+     "Nothing to type: ORVEX works it out.\n", "Lines 1 to 4 added up.\n"},
+    {other_forms.amt_exemption_text, "Form 6251 line 6: exemption",
+     "Nothing to type: ORVEX works it out.\n",
+     "40,000 joint or widow(er), 30,000 single or head of household, 20,000\n"
+     "separate, less a quarter of line 5 above 150,000, 112,500 or 75,000.\n"},
+    {other_forms.amt_tentative_text, "Form 6251 line 7: tentative minimum tax",
+     "Nothing to type: ORVEX works it out.\n", "24% of line 5 less the exemption.\n"},
+    {other_forms.amt_regular_tax_text, "Form 6251 line 8: regular tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "The income tax on taxable income, before credits.\n"},
+    {other_forms.amt_text, "Form 6251 line 9: alternative minimum tax",
+     "Nothing to type: ORVEX works it out.\n",
+     "Line 7 less line 8 when it is more; carried to 1040 line 29 while that\n"
+     "line follows it.\n"},
+};
+
+const help_table form_2441_help = {
+    {slot_ptr(slots::f2441_qualifying_persons), "Form 2441 line 1: qualifying persons",
+     "How many children under 13, and dependants or a spouse unable to care\n"
+     "for themselves, you paid care for so that you could work.\n",
+     "One person allows up to 2,400 of expenses, two or more up to 4,800.\n"},
+    {slot_ptr(slots::f2441_expenses), "Form 2441 line 2: care expenses paid",
+     "What you paid in 1992 to a day care center, a sitter or another care\n"
+     "provider for them (not to your own dependant).\n",
+     "The expenses that count are limited by line 5 and by the earned income.\n"},
+    {slot_ptr(slots::f2441_earned_income_you), "Form 2441 line 3: your earned income",
+     "Your wages and net earnings from self-employment (less half the self-\n"
+     "employment tax).\n",
+     "The expenses that count are at most this amount (on a joint return, the\n"
+     "smaller spouse's).\n"},
+    {slot_ptr(slots::f2441_earned_income_spouse), "Form 2441 line 4: spouse's earned income",
+     "On a joint return, your spouse's wages and net self-employment earnings.\n",
+     "On a joint return the expenses that count are at most the smaller of\n"
+     "lines 3 and 4.\n"},
+    {other_forms.care_limit_text, "Form 2441 line 5: expense limit",
+     "Nothing to type: ORVEX works it out.\n",
+     "2,400 for one qualifying person, 4,800 for two or more.\n"},
+    {other_forms.care_expenses_text, "Form 2441 line 6: expenses that count",
+     "Nothing to type: ORVEX works it out.\n",
+     "The least of lines 2 and 5 and the earned income.\n"},
+    {other_forms.care_rate_text, "Form 2441 line 7: credit rate",
+     "Nothing to type: ORVEX works it out.\n",
+     "30% at an adjusted gross income up to 10,000, one point less for each\n"
+     "2,000 or part above, 20% above 28,000.\n"},
+    {other_forms.care_credit_before_limit_text, "Form 2441 line 8: credit before the limit",
+     "Nothing to type: ORVEX works it out.\n", "Line 6 times line 7.\n"},
+    {other_forms.care_tax_text, "Form 2441 line 9: tax before credits",
+     "Nothing to type: ORVEX works it out.\n", "The tax the credit may not exceed.\n"},
+    {other_forms.care_credit_text, "Form 2441 line 10: child and dependent care credit",
+     "Nothing to type: ORVEX works it out.\n",
+     "The smaller of lines 8 and 9 (none married filing separately); carried\n"
+     "to 1040 line 36 while that line follows it.\n"},
 };

@@ -260,8 +260,9 @@ const form_def form1040{.pages = form1040_pages,
 }  // namespace
 
 std::vector<const form_def*> every_form() {
-  return {&form1040,      &schedule_a,   &schedule_b,     &schedule_eic, &ira_worksheet,
-          &dep_worksheet, &ss_worksheet, &sehi_worksheet, &cg_worksheet};
+  return {&form1040,      &schedule_a,    &schedule_b,   &schedule_eic,
+          &ira_worksheet, &dep_worksheet, &ss_worksheet, &sehi_worksheet,
+          &cg_worksheet,  &schedule_se,   &form_6251,    &form_2441};
 }
 
 void run_page_loop() {
