@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* closing_hint = "<ESC> or <F3> closes this window";
+constexpr const char* explain_hint = "<ENTER> shows how ORVEX worked this figure out";
 
 void append_lines(std::vector<std::string>& out, std::string_view text) {
   while (!text.empty()) {
@@ -32,8 +33,17 @@ const field_help* find_help(const help_table* table, const char* text) {
   return nullptr;
 }
 
-std::vector<std::string> display_line_explanation(const fielddef&) {
-  return {};
+namespace {
+display_line_explainer explainer;
+
+bool has_explanation(const fielddef& field) {
+  return is_display_only(field) && explainer.explains != nullptr && explainer.show != nullptr &&
+         explainer.explains(field.data);
+}
+}  // namespace
+
+void set_display_line_explainer(display_line_explainer e) {
+  explainer = e;
 }
 
 std::vector<std::string> help_lines(const field_help& help, const fielddef& field) {
@@ -41,12 +51,9 @@ std::vector<std::string> help_lines(const field_help& help, const fielddef& fiel
   append_lines(lines, help.belongs);
   lines.emplace_back("");
   append_lines(lines, help.uses);
-  if (is_display_only(field)) {
-    const std::vector<std::string> why = display_line_explanation(field);
-    if (!why.empty()) {
-      lines.emplace_back("");
-      lines.insert(lines.end(), why.begin(), why.end());
-    }
+  if (has_explanation(field)) {
+    lines.emplace_back("");
+    lines.emplace_back(explain_hint);
   }
   lines.emplace_back("");
   lines.emplace_back(closing_hint);
@@ -70,11 +77,18 @@ void show_field_help(const field_help& help, const fielddef& field) {
     win_print_at(h, 2, static_cast<int16_t>(i + 1), lines[i].c_str());
   scr_cursor_style(0);
   win_raise(h);
+  const bool explained = has_explanation(field);
+  bool explain = false;
   for (;;) {
     uint8_t ch = 0, scan = 0;
     key_read(&ch, &scan);
     if (ch == key_esc || (ch == 0 && scan == scan_f3)) break;
+    if (ch == key_enter && explained) {
+      explain = true;
+      break;
+    }
   }
   win_close(h);
+  if (explain) explainer.show(field.data);
   scrstate.attr = saved_attr;
 }

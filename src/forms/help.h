@@ -23,18 +23,25 @@ extern const help_table form1040_help;
 // The entry of the field whose text is `text` in the table, or nullptr (also for no table).
 const field_help* find_help(const help_table* table, const char* text);
 
-// The lines that explain the figure a display line shows (line 45, the refund, the amount owed),
-// shown under its help. The figures' explanations are hooked in here; until then there are none.
-std::vector<std::string> display_line_explanation(const fielddef& field);
+// How the figure a display line shows was worked out: `explains` answers whether there is an
+// explanation for the display text `shown`, and `show` opens it over the screen until the user
+// closes it. The program shell sets them (the explanations belong to the report's figures); the
+// help window of such a line offers Enter for it.
+struct display_line_explainer {
+  bool (*explains)(const char* shown) = nullptr;
+  void (*show)(const char* shown) = nullptr;
+};
+void set_display_line_explainer(display_line_explainer explainer);
 
 // The most characters a help line may hold, and the most lines the window shows.
 constexpr int help_line_width = 72;
 constexpr int help_max_lines = 21;
 
 // The lines of the help window of a field: its title, what belongs there, how ORVEX uses it, for
-// a display line the explanation of its figure, and how to close the window.
+// a display line with an explanation how to open it, and how to close the window.
 std::vector<std::string> help_lines(const field_help& help, const fielddef& field);
 
 // Opens the help window for the field (clear of the field's row where the screen has room),
-// waits for Esc or F3 and closes it, leaving the screen as it was.
+// waits for Esc or F3 and closes it, leaving the screen as it was; on a display line with an
+// explanation, Enter closes it and opens the explanation instead.
 void show_field_help(const field_help& help, const fielddef& field);

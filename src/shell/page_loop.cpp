@@ -267,6 +267,9 @@ std::vector<const form_def*> every_form() {
 
 void run_page_loop() {
   set_exit_question(ask_to_leave);
+  set_display_line_explainer(
+      {.explains = [](const char* shown) { return figure_shown_by(shown) >= 0; },
+       .show = [](const char* shown) { show_figure_explanation(figure_shown_by(shown)); }});
   run_form(form1040, forms.current_page);
   // The 1040's handler never leaves the form: the program ends from the exit screen.
   program_exit(0);

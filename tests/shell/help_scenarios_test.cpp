@@ -133,6 +133,22 @@ TEST(Help, ADisplayLineHasItsHelpToo) {
   // The refund line, below line 48.
   run(repeat("<PgDn>", 6) + repeat("<Enter>", 8) + "<F3>");
   EXPECT_TRUE(help_shows("Refund due you")) << screen_dump();
+  // The refund is a report figure: Enter in its help opens how it was worked out, and Esc there
+  // gives back the page as it was. Line 45 is an entry ORVEX fills, no report figure: no Enter.
+  const std::string to_refund = repeat("<PgDn>", 6) + repeat("<Enter>", 8);
+  const auto withheld = [] { slot_set(f1040_withheld, "       500"); };
+  EXPECT_NE(screen_dump().find("<ENTER> shows how ORVEX worked this figure out"),
+            std::string::npos);
+  run(to_refund, withheld);
+  const std::string page = screen_bytes();
+  run(to_refund + "<F3><Enter>", withheld);
+  EXPECT_NE(screen_dump().find("Esc: back"), std::string::npos) << screen_dump();
+  EXPECT_NE(screen_dump().find("500"), std::string::npos) << screen_dump();
+  run(to_refund + "<F3><Enter><Esc>", withheld);
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_EQ(screen_bytes(), page);
+  run(repeat("<PgDn>", 6) + "<Enter><Enter><Enter><F3>");
+  EXPECT_EQ(screen_dump().find("<ENTER> shows how"), std::string::npos);
   // Alt+3 arrives as F3.
   run(repeat("<PgDn>", 6) + "<Enter><Enter><Enter><#61>");
   EXPECT_TRUE(help_shows("45 Earned income credit")) << screen_dump();
