@@ -4,13 +4,16 @@
 # `make bench` runs the benchmarks; `make install PREFIX=dir` installs the program and its manual
 # page. Each installs the missing Debian packages it needs first.
 
-# What building the program needs: the compiler and build tools and its libraries.
-RUN_PACKAGES := g++ cmake make libncurses-dev nlohmann-json3-dev
+# What building the program needs: the compiler and build tools and its libraries (cairo and
+# pango draw the PDF of a return, in the DejaVu fonts).
+RUN_PACKAGES := g++ cmake make pkg-config libncurses-dev nlohmann-json3-dev libcairo2-dev \
+                libpango1.0-dev libfontconfig-dev fonts-dejavu-core
 # What the tests and benchmarks need as well: their libraries, what the real-terminal tests run
 # (tmux, ps), man for the manual-page check, python3 for reading the batch's output as a client
-# does, and what the build matrix builds with (clang, dpkg-buildflags).
+# does, what the build matrix builds with (clang, dpkg-buildflags), and poppler-utils and qpdf to
+# read PDFs back.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev tmux procps man-db parallel python3 \
-                 clang dpkg-dev
+                 clang dpkg-dev poppler-utils qpdf
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,11 +22,12 @@
 #include "cli/taxsim.h"
 #include "platform/disk.h"
 #include "platform/quote.h"
+#include "print/return_pdf.h"
 #include "record/taxrec.h"
 
 namespace {
 
-enum class command { none, report, explain, export_json, import_json, batch };
+enum class command { none, report, explain, export_json, import_json, batch, pdf };
 
 struct cli_args {
   command cmd = command::none;
@@ -35,6 +37,8 @@ struct cli_args {
   std::string save_dir;
   bool eic_given = false;
   eic_law eic = eic_law::schedule;
+  bool paper_given = false;
+  paper_size paper = paper_size::letter;
   std::vector<std::string> operands;
 };
 
@@ -46,6 +50,14 @@ constexpr std::string_view replace_option = "--replace-returns";
 constexpr size_t json_size_limit = 1 << 20;
 
 constexpr std::string_view eic_option = "--eic";
+constexpr std::string_view paper_option = "--paper";
+
+// Reads the value of --paper: letter (US Letter, the default) or a4.
+bool read_paper(std::string_view value, paper_size& paper) {
+  if (value == "letter") return paper = paper_size::letter, true;
+  if (value == "a4") return paper = paper_size::a4, true;
+  return false;
+}
 
 // Reads the value of --eic: 1992 (the credit of 1992 law) or schedule (the schedule's tables).
 bool read_eic_law(std::string_view value, eic_law& law) {
@@ -67,11 +79,10 @@ int failure(std::string_view name, const std::string& why) {
 
 // Reads the arguments; answers cli_ok, or the status of a usage error already reported.
 int parse_args(int argc, char** argv, cli_args& a) {
-  const std::pair<std::string_view, command> commands[] = {{"--report", command::report},
-                                                           {"--explain", command::explain},
-                                                           {"--export", command::export_json},
-                                                           {"--import", command::import_json},
-                                                           {"--batch", command::batch}};
+  const std::pair<std::string_view, command> commands[] = {
+      {"--report", command::report},      {"--explain", command::explain},
+      {"--export", command::export_json}, {"--import", command::import_json},
+      {"--batch", command::batch},        {"--pdf", command::pdf}};
   bool options_end = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -114,13 +125,24 @@ int parse_args(int argc, char** argv, cli_args& a) {
       a.eic_given = true;
       continue;
     }
+    if (arg == paper_option || arg.substr(0, paper_option.size() + 1) == "--paper=") {
+      std::string_view value;
+      if (arg.size() > paper_option.size()) {
+        value = arg.substr(paper_option.size() + 1);
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      }
+      if (!read_paper(value, a.paper)) return usage_error("--paper takes letter or a4");
+      a.paper_given = true;
+      continue;
+    }
     bool known = false;
     for (auto [name, cmd] : commands) {
       if (arg != name) continue;
       if (a.cmd != command::none)
         return usage_error(
-            "only one of --report, --explain, --export, --import "
-            "and --batch at a time");
+            "only one of --report, --explain, --export, --import, "
+            "--batch and --pdf at a time");
       a.cmd = cmd;
       known = true;
     }
@@ -133,6 +155,7 @@ int parse_args(int argc, char** argv, cli_args& a) {
   }
   const bool reporting = a.cmd == command::report || a.cmd == command::explain;
   if (a.json && !reporting) return usage_error("--json goes with --report or --explain");
+  if (a.paper_given && a.cmd != command::pdf) return usage_error("--paper goes with --pdf");
   if (a.eic_given && !reporting && a.cmd != command::batch) {
     return usage_error("--eic goes with --report, --explain and --batch");
   }
@@ -158,6 +181,12 @@ int parse_args(int argc, char** argv, cli_args& a) {
         return usage_error(
             "--import needs a JSON file and a return file: orvex --import "
             "FILE.json NAME.tax");
+      }
+      break;
+    case command::pdf:
+      if (n != 2) {
+        return usage_error(
+            "--pdf needs a return file and the PDF to write: orvex --pdf NAME.tax OUT.pdf");
       }
       break;
     default:
@@ -293,6 +322,44 @@ int run_import(const cli_args& a) {
   }
 }
 
+// The return as a PDF, written to the named file through the atomic save, or to standard
+// output for "-". A name ending in .tax is refused: it is a return's name, and writing there
+// would replace a return with its picture.
+int write_pdf(const cli_args& a) {
+  const std::string& name = a.operands[0];
+  const std::string& target = a.operands[1];
+  if (target != "-" && ends_with_tax(target)) {
+    return failure(target, "is a return file's name (.tax); the PDF is not written over it");
+  }
+  if (int r = load_return(name); r != cli_ok) return r;
+  update_return();
+  pdf_options options;
+  options.paper = a.paper;
+  options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
+  if (target == "-") {
+    const std::string pdf = return_pdf(options);
+    if (pdf.empty()) return failure(name, "the PDF could not be drawn");
+    return write_out(pdf);
+  }
+  errno = 0;
+  switch (save_return_pdf(target.c_str(), options)) {
+    case disk_ok:
+      return cli_ok;
+    case disk_no_space:
+      return failure(target, "cannot be written: the file system is full");
+    default:
+      return failure(target, std::string("cannot be written") +
+                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+  }
+}
+
+// The PDF, then the fonts it loaded are let go: the program has no more PDFs to draw.
+int run_pdf(const cli_args& a) {
+  const int status = write_pdf(a);
+  pdf_release_fonts();
+  return status;
+}
+
 int run_batch(const cli_args& a) {
   batch_options opts;
   opts.eic = a.eic;
@@ -329,10 +396,11 @@ bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
   for (std::string_view name : {"--report", "--explain", "--export", "--import", "--batch",
-                                "--json", "--replace-returns"}) {
+                                "--json", "--replace-returns", "--pdf", "--paper"}) {
     if (first == name) return true;
   }
-  if (first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=")
+  if (first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=" ||
+      first.substr(0, paper_option.size() + 1) == "--paper=")
     return true;
   // --eic first: a tool when any tool or its modifier follows; alone (with its value and the
   // screen options) it sets the credit of the full-screen program.
@@ -359,6 +427,8 @@ int cli_main(int argc, char** argv) {
       return run_export(a);
     case command::import_json:
       return run_import(a);
+    case command::pdf:
+      return run_pdf(a);
     default:
       return run_batch(a);
   }

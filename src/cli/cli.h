@@ -1,6 +1,6 @@
 // ORVEX on the command line: the tax report as text or JSON, a return exported to JSON and
-// imported from it, and a batch of returns in the TAXSIM 35 CSV format. None of them needs a
-// terminal; each computes the return exactly as the screens do.
+// imported from it, the return as a PDF, and a batch of returns in the TAXSIM 35 CSV format. None
+// of them needs a terminal; each computes the return exactly as the screens do.
 #pragma once
 
 // Exit statuses of the command-line tools.
@@ -11,7 +11,7 @@ enum cli_status : int {
 };
 
 // 1 when the first argument asks for one of the tools (--report, --export, --import, --batch,
-// or their modifiers --json and --save-returns).
+// --pdf, or their modifiers --json, --save-returns, --replace-returns, --eic and --paper).
 bool cli_command_asked(int argc, char** argv);
 // Runs the tool the arguments ask for; answers the exit status.
 int cli_main(int argc, char** argv);

@@ -95,6 +95,10 @@ int16_t is_amount_field(const char* slot) {
   return is_slot_of_kind(slot, slot_kind::amount) ? 1 : 0;
 }
 
+bool is_box_field(const char* slot) {
+  return is_slot_of_kind(slot, slot_kind::box);
+}
+
 const yes_no_pair yes_no_pairs[yes_no_pair_count] = {
     {slots::f1040_pec_you_yes, slots::f1040_pec_you_no, "Presidential Election Campaign: you"},
     {slots::f1040_pec_spouse_yes, slots::f1040_pec_spouse_no,

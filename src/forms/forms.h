@@ -165,6 +165,8 @@ page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc = esc_key:
 // Field check on leaving the field whose text is at slot.
 check_result check_field(char* slot);
 int16_t is_amount_field(const char* slot);
+// Whether the text at slot is one of the record's check boxes (marked with an X, or blank).
+bool is_box_field(const char* slot);
 
 // The yes/no pairs whose boxes may not both be marked, with the question they answer.
 struct yes_no_pair {

@@ -1,0 +1,85 @@
+# orvex --pdf: the return as a PDF file or on standard output, the same bytes every time, the
+# paper size, and each refusal with its message, its status and no PDF left behind.
+# Arguments: the orvex program, the build directory, the source directory.
+NAME=pdf
+source "$(dirname "$0")/cli_lib.bash"
+
+for tool in pdftotext pdfinfo; do
+  command -v "$tool" >/dev/null || { echo "$NAME: $tool is missing (poppler-utils)" >&2; exit 1; }
+done
+
+# A single return: wages 30,010, taxable 24,110, tax 3,967.
+printf '{"f1040_status_single": "X", "f1040_exempt_self": "X", "f1040_first_name": "Pat", "f1040_last_name": "Example", "f1040_wages": "     30010"}' >pat.json
+"$ORVEX" --import pat.json pat.tax || fail "import of pat.json"
+
+"$ORVEX" --pdf pat.tax pat.pdf 2>err.txt
+[ $? = 0 ] || fail "--pdf: $(cat err.txt)"
+pdftotext -layout pat.pdf pat.txt
+grep -q '^ *7 *Wages, salaries, tips, etc *30,010 00$' pat.txt || fail "line 7 is not on its line: $(grep Wages pat.txt)"
+grep -q 'Taxable Income *24,110 00' pat.txt || fail "the report's taxable income: $(grep 'Taxable Income' pat.txt)"
+[ "$(pdfinfo pat.pdf | grep '^Page size:')" = "Page size:       612 x 792 pts (letter)" ] || fail "not US Letter"
+[ "$(pdfinfo pat.pdf | grep '^CreationDate:')" = "CreationDate:    Thu Apr 15 00:00:00 1993 UTC" ] || fail "the fixed date: $(pdfinfo pat.pdf | grep Date)"
+
+# Standard output gives the same bytes; so does another run. SOURCE_DATE_EPOCH dates the PDF.
+"$ORVEX" --pdf pat.tax - >stdout.pdf || fail "--pdf to standard output"
+cmp -s pat.pdf stdout.pdf || fail "standard output and the file differ"
+"$ORVEX" --pdf pat.tax again.pdf && cmp -s pat.pdf again.pdf || fail "two runs differ"
+SOURCE_DATE_EPOCH=1700000000 "$ORVEX" --pdf pat.tax dated.pdf
+[ "$(pdfinfo dated.pdf | grep '^CreationDate:')" = "CreationDate:    Tue Nov 14 22:13:20 2023 UTC" ] || fail "SOURCE_DATE_EPOCH: $(pdfinfo dated.pdf | grep Date)"
+"$ORVEX" --paper a4 --pdf pat.tax a4.pdf && "$ORVEX" --pdf --paper=a4 pat.tax a4b.pdf && cmp -s a4.pdf a4b.pdf || fail "--paper a4"
+[ "$(pdfinfo a4.pdf | grep '^Page size:')" = "Page size:       595.276 x 841.89 pts (A4)" ] || fail "not A4: $(pdfinfo a4.pdf | grep size)"
+
+# Refusals: what is set up, the command, the status and the one line on standard error. The
+# PDF that stood under the target before is kept as it was, and no temporary file is left.
+head -c 100 pat.tax >short.tax
+mkdir adir
+printf 'old' >kept.pdf
+refusal() {  # ARGS... ; then checks STATUS and MESSAGE set by the caller
+  "$ORVEX" "$@" >out.txt 2>err.txt
+  local status=$?
+  [ "$status" = "$WANT_STATUS" ] || fail "orvex $*: status $status, expected $WANT_STATUS"
+  [ "$(cat err.txt)" = "$WANT_MESSAGE" ] || fail "orvex $*: message $(cat err.txt)"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "orvex $*: not one line"
+  [ "$(cat kept.pdf)" = old ] || fail "orvex $*: kept.pdf changed"
+}
+while IFS='|' read -r status message args; do
+  WANT_STATUS=$status WANT_MESSAGE=$message
+  # shellcheck disable=SC2086
+  refusal $args
+done <<'EOF'
+1|orvex: missing.tax: No such file or directory|--pdf missing.tax kept.pdf
+1|orvex: short.tax: not a return file (a return file holds exactly 2915 bytes)|--pdf short.tax kept.pdf
+1|orvex: adir: not a file that can be read|--pdf adir kept.pdf
+1|orvex: nodir/out.pdf: cannot be written: No such file or directory|--pdf pat.tax nodir/out.pdf
+1|orvex: adir: cannot be written: Is a directory|--pdf pat.tax adir
+1|orvex: pat.tax: is a return file's name (.tax); the PDF is not written over it|--pdf pat.tax pat.tax
+1|orvex: copy.TAX: is a return file's name (.tax); the PDF is not written over it|--pdf pat.tax copy.TAX
+2|orvex: --pdf needs a return file and the PDF to write: orvex --pdf NAME.tax OUT.pdf (see orvex --help)|--pdf pat.tax
+2|orvex: --paper takes letter or a4 (see orvex --help)|--pdf --paper b5 pat.tax kept.pdf
+2|orvex: --paper goes with --pdf (see orvex --help)|--report --paper a4 pat.tax
+EOF
+[ "$(stat -c %s pat.tax)" = 2915 ] || fail "the return was changed"
+[ -e copy.TAX ] && fail "copy.TAX was written"
+
+# Standard output that cannot take the PDF.
+"$ORVEX" --pdf pat.tax - >/dev/full 2>err.txt
+[ $? = 1 ] || fail "a PDF to a full standard output did not fail"
+[ "$(cat err.txt)" = "orvex: standard output: No space left on device" ] || fail "full standard output: $(cat err.txt)"
+
+# A file system that fills up while the PDF is written: refused, and nothing is left in it.
+# Needs a mount namespace of its own for a small tmpfs; where there is none this part is skipped.
+mkdir small
+if unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs small' 2>/dev/null; then
+  unshare -m sh -c 'mount -t tmpfs -o size=16k tmpfs small && printf old >small/kept.pdf &&
+    "$1" --pdf pat.tax small/kept.pdf 2>err.txt; echo $? >status.txt; ls -A small >left.txt;
+    cat small/kept.pdf >kept_after.txt' sh "$ORVEX"
+  [ "$(cat status.txt)" = 1 ] || fail "a full file system: status $(cat status.txt)"
+  [ "$(cat err.txt)" = "orvex: small/kept.pdf: cannot be written: the file system is full" ] || fail "full file system: $(cat err.txt)"
+  [ "$(cat left.txt)" = kept.pdf ] || fail "left in the full file system: $(cat left.txt)"
+  [ "$(cat kept_after.txt)" = old ] || fail "the PDF on the full file system was changed"
+else
+  echo "$NAME: no mount namespace here; the full file system case is skipped"
+fi
+
+ls | grep -q -i tmp && fail "a temporary file was left: $(ls)"
+finish
