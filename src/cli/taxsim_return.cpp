@@ -112,22 +112,27 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   put_amount(f1040_capital_gain, gain);
   if (v[c_ltcg] > 0) put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
   // Schedule SE: the spouse's part of line 12 and each filer's wages; the computation carries
-  // the tax to line 28.
-  put_amount(sse_spouse_net_earnings, business(v, whose::spouse));
-  put_amount(sse_wages_you, v[c_pwages]);
-  put_amount(sse_wages_spouse, v[c_swages]);
+  // the tax to line 28. A filer without business income needs no wages there.
   other_forms_state se{};
-  compute_schedule_se(se, read_filing_status());
+  const double business_you = business(v, whose::you), business_spouse = business(v, whose::spouse);
+  if (business_you != 0 || business_spouse != 0) {
+    put_amount(sse_spouse_net_earnings, business_spouse);
+    if (business_you != 0) put_amount(sse_wages_you, v[c_pwages]);
+    if (business_spouse != 0) put_amount(sse_wages_spouse, v[c_swages]);
+    compute_schedule_se(se, read_filing_status());
+  }
   const double se_tax = se.se_tax;
 
-  // Form 2441: the children under 13, the expenses, and each filer's earned income: wages and
-  // self-employment earnings less half the tax on them.
-  if (under13_ > 0) put_whole(f2441_qualifying_persons, under13_);
-  put_amount(f2441_expenses, v[c_childcare]);
-  put_amount(f2441_earned_income_you,
-             v[c_pwages] + business(v, whose::you) - std::floor(se.se_tax_you / 2 + 0.5));
-  put_amount(f2441_earned_income_spouse,
-             v[c_swages] + business(v, whose::spouse) - std::floor(se.se_tax_spouse / 2 + 0.5));
+  // Form 2441, where there are children under 13 and expenses: their count, the expenses, and
+  // each filer's earned income: wages and self-employment earnings less half the tax on them.
+  if (under13_ > 0 && v[c_childcare] > 0) {
+    put_whole(f2441_qualifying_persons, under13_);
+    put_amount(f2441_expenses, v[c_childcare]);
+    put_amount(f2441_earned_income_you,
+               v[c_pwages] + business_you - std::floor(se.se_tax_you / 2 + 0.5));
+    put_amount(f2441_earned_income_spouse,
+               v[c_swages] + business_spouse - std::floor(se.se_tax_spouse / 2 + 0.5));
+  }
 
   // Schedule EIC lists the two youngest credit children.
   const int children = credit_children_;
