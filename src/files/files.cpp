@@ -1,6 +1,7 @@
 #include "files/files.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,8 @@
 #include "screen/win.h"
 
 const menu_item file_menu[] = {
-    {"Load a file", file_load, 0},
-    {"Save a file", file_save, 0},
-    {"Quit", nullptr, 1},
-    {"", nullptr, 0},
+    {"Load a file", file_load, 0},   {"Save a file", file_save, 0}, {"New", file_new, 0},
+    {"Print to PDF", file_print, 0}, {"Quit", nullptr, 1},          {"", nullptr, 0},
 };
 
 namespace {
@@ -104,11 +103,11 @@ int16_t report_write(file_write_result result, const char* name) {
   }
 }
 
-// Loading over unsaved changes: asked in a dialog after the bell; only Y or y loads.
-bool load_anyway() {
+// Going on over unsaved changes: asked in a dialog after the bell; only Y or y goes on.
+bool changes_given_up(const char* question) {
   bell();
   const int16_t q = dialog_open(3);
-  win_print_at(q, 2, 2, "CHANGES NOT SAVED - LOAD ANYWAY? (Y/N)");
+  win_print_at(q, 2, 2, question);
   uint8_t ch = 0, scan = 0;
   key_read(&ch, &scan);
   win_close(q);
@@ -192,7 +191,7 @@ int16_t file_load() {
   std::string name(entry);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return 0;
-  if (unsaved_changes() && !load_anyway()) return 0;
+  if (unsaved_changes() && !changes_given_up("CHANGES NOT SAVED - LOAD ANYWAY? (Y/N)")) return 0;
   switch (file_read(name.c_str())) {
     case file_read_ok:
       std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
@@ -249,4 +248,96 @@ int16_t file_save() {
     return report_write(r, file);
   }
   return report_write(file_write(file), file);
+}
+
+namespace {
+
+pdf_writer current_pdf_writer = nullptr;
+
+// The PDF beside the return's file: NAME.tax gives NAME.pdf.
+std::string pdf_name_beside(std::string name) {
+  if (name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".tax") == 0)
+    name.resize(name.size() - 4);
+  return name + ".pdf";
+}
+
+// The current directory for a dialog line of `width` characters: a longer one keeps its end.
+std::string shown_directory(size_t width) {
+  std::vector<char> buf(4096);
+  std::string dir = getcwd(buf.data(), buf.size()) != nullptr ? buf.data() : ".";
+  if (dir.size() > width) dir = "..." + dir.substr(dir.size() - (width - 3));
+  return dir;
+}
+
+}  // namespace
+
+void set_pdf_writer(pdf_writer writer) {
+  current_pdf_writer = writer;
+}
+
+int16_t file_new() {
+  if (unsaved_changes() && !changes_given_up("CHANGES NOT SAVED - NEW ANYWAY? (Y/N)")) return 0;
+  // An empty return under no name, as at program start; the worksheets' suppression marks
+  // belong to the session and stay.
+  record_reset();
+  calc_reset();
+  copied_lines_reset();
+  std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
+  set_unsaved_changes(false);
+  return 1;
+}
+
+int16_t file_print() {
+  std::string current(bounded_text(rec.cur_file_name, sizeof rec.cur_file_name));
+  while (!current.empty() && current.back() == ' ') current.pop_back();
+  std::string target;
+  if (!current.empty()) {
+    target = pdf_name_beside(current);
+  } else {
+    // A return with no file yet: the PDF's name is asked for as a save asks for the return's.
+    char name[9] = {};
+    const int16_t h = dialog_open(3);
+    scr_print_at(2, 2, "Name of PDF to write:");
+    const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr);
+    win_close(h);
+    if (key == key_esc || key == key_ctrl_c) return 0;  // cancelled: nothing is written
+    if (!save_name_is_safe(name)) {
+      dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
+      return 0;
+    }
+    target = std::string(name) + ".pdf";
+  }
+
+  int16_t question = -1;
+  if (file_exists(target.c_str())) {
+    bell();
+    question = dialog_open(3);
+    win_print_at(question, 2, 2, "File Exists. Overwrite?<Y/N>");
+    uint8_t ch = 0, scan = 0;
+    key_read(&ch, &scan);
+    if (ch != 'y' && ch != 'Y') {
+      win_close(question);
+      return 0;
+    }
+  }
+  const disk_result result =
+      current_pdf_writer != nullptr ? current_pdf_writer(target.c_str()) : disk_failed;
+  if (question >= 0) win_close(question);
+  switch (result) {
+    case disk_ok: {
+      const int16_t h = dialog_open(5);
+      win_print_at(h, 2, 2, ("Return printed to " + target).c_str());
+      win_print_at(h, 2, 3, ("in " + shown_directory(39)).c_str());
+      win_print_at(h, 2, 4, any_key_line);
+      wait_key();
+      win_close(h);
+      return 1;
+    }
+    case disk_no_space:
+      dialog_notice("Insufficient Disk Space.  Can't Write PDF.", any_key_line);
+      return 0;
+    default:
+      dialog_notice("Can't Write PDF File.", bad_name_key_line);
+      return 0;
+  }
 }

@@ -1,16 +1,28 @@
 // Return files: the file menu (F5), loading a return from the list of ".tax" files in the
-// current directory and saving the return under a name.
+// current directory, saving the return under a name, starting a new return and printing the
+// return to a PDF beside its file.
 #pragma once
 #include <cstdint>
 
+#include "platform/disk.h"
 #include "screen/menu.h"
 
-// "Load a file", "Save a file", "Quit".
+// "Load a file", "Save a file", "New", "Print to PDF", "Quit".
 extern const menu_item file_menu[];
 
-// Menu actions: 1 when a return was loaded (saved) and the menu may close, else 0.
+// Menu actions: 1 when a return was loaded (saved, started afresh, printed) and the menu may
+// close, else 0.
 int16_t file_load();
 int16_t file_save();
+int16_t file_new();
+int16_t file_print();
+
+// What "Print to PDF" writes the return's PDF with: a function that brings the return up to date
+// and writes its PDF as the whole content of the named file, through the atomic save. The PDF is
+// drawn in a layer above this one, so the program shell hands the writer in; without one the
+// menu says the PDF cannot be written.
+using pdf_writer = disk_result (*)(const char* target);
+void set_pdf_writer(pdf_writer writer);
 // Lets the user pick one of the files matching pattern; out_name (13 bytes) gets the entry as
 // listed, padded with blanks to 12 characters, or stays empty after Esc. Answers 1 when there
 // is nothing to choose, else 0. Names longer than 12 characters are not listed.

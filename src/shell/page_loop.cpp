@@ -2,6 +2,7 @@
 // else (open the report, a schedule, a worksheet, a notice or the file menu, ask the exit
 // question), coming back to the field the user was on after every detour.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "forms/help.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
+#include "print/return_pdf.h"
 #include "schedules/schedules.h"
 #include "screen/menu.h"
 #include "screen/notice.h"
@@ -257,6 +259,17 @@ const form_def form1040{.pages = form1040_pages,
                         .esc = esc_key::asks_to_go_back,
                         .help = &form1040_help};
 
+// "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
+// by the print layer, and the fonts let go again until the next PDF.
+disk_result print_return(const char* target) {
+  update_return();
+  pdf_options options;
+  options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
+  const disk_result result = save_return_pdf(target, options);
+  pdf_release_fonts();
+  return result;
+}
+
 }  // namespace
 
 std::vector<const form_def*> every_form() {
@@ -270,6 +283,7 @@ void run_page_loop() {
   set_display_line_explainer(
       {.explains = [](const char* shown) { return figure_shown_by(shown) >= 0; },
        .show = [](const char* shown) { show_figure_explanation(figure_shown_by(shown)); }});
+  set_pdf_writer(print_return);
   run_form(form1040, forms.current_page);
   // The 1040's handler never leaves the form: the program ends from the exit screen.
   program_exit(0);

@@ -64,7 +64,7 @@ constexpr const char* usage_text =
     "                         goes back\n"
     "  F2 or Alt+2            the schedule or worksheet behind the current line\n"
     "  F3 or Alt+3            help on the current line; Esc or F3 closes it\n"
-    "  F5 or Alt+5            file menu: load or save a return\n"
+    "  F5 or Alt+5            file menu: load, save, New, Print to PDF\n"
     "  Esc                    leave a schedule or worksheet; on the 1040, leave\n"
     "                         orvex (it asks first)\n"
     "  Ctrl-L                 repaint the terminal\n"

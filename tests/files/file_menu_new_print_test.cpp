@@ -1,0 +1,242 @@
+// The file menu's "New" and "Print to PDF", driven by scripted keys in a fresh temporary
+// directory, with the dialogs read back from the headless screen. The PDF writer is handed in
+// as the program shell hands in its own; here one that records what it was asked and answers
+// as a disk would, and the real one of the print layer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
+#include "files/files.h"
+#include "forms/forms.h"
+#include "platform/disk.h"
+#include "platform/platform.h"
+#include "print/return_pdf.h"
+#include "record/taxrec.h"
+#include "screen/menu.h"
+#include "screen/scr.h"
+#include "support/files_support.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr int16_t ended = -999;
+
+// What the recording writer was asked, and what it answers.
+std::vector<std::string> asked_targets;
+disk_result writer_answer = disk_ok;
+
+disk_result recording_writer(const char* target) {
+  asked_targets.emplace_back(target);
+  if (writer_answer != disk_ok) return writer_answer;
+  const std::string bytes = "%PDF-1.5 test";
+  return disk_save_atomic(target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+class FileMenuNewAndPrint : public ::testing::Test {
+ protected:
+  temp_cwd dir;
+  void SetUp() override {
+    headless_start(3);
+    disk_reset();
+    asked_targets.clear();
+    writer_answer = disk_ok;
+    set_pdf_writer(recording_writer);
+  }
+  void TearDown() override {
+    set_pdf_writer(nullptr);
+    disk_reset();
+  }
+  int16_t menu() {
+    try {
+      return menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+    } catch (const program_ended&) {
+      return ended;
+    }
+  }
+  // Text on a row of the dialogs (interior from column 20, row 8).
+  std::string dialog_line(int row, int len) { return screen_text(21, 7 + row, len); }
+};
+
+void fill_return() {
+  slot_set(slots::f1040_first_name, "Pat");
+  slot_set(slots::f1040_wages, "     30010");
+  std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", "PAT.tax     ");
+}
+
+bool record_is_empty() {
+  for (uint8_t b : rec.taxrec)
+    if (b != 0) return false;
+  return true;
+}
+
+TEST_F(FileMenuNewAndPrint, TheMenuListsNewAndPrintToPdfBeforeQuit) {
+  keys("\x1b");
+  EXPECT_EQ(menu(), 0);
+  headless_start(3);
+  keys("");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file "));
+  EXPECT_TRUE(screen_shows(2, 3, "Save a file "));
+  EXPECT_TRUE(screen_shows(2, 4, "New         "));
+  EXPECT_TRUE(screen_shows(2, 5, "Print to PDF"));
+  EXPECT_TRUE(screen_shows(2, 6, "Quit        "));
+}
+
+// New without unsaved changes: an empty return under no name at once, and the menu closes.
+TEST_F(FileMenuNewAndPrint, NewEmptiesTheReturnAndItsName) {
+  fill_return();
+  calc.taxable_income = 24110;
+  keys("N");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_TRUE(record_is_empty());
+  EXPECT_EQ(std::string(rec.cur_file_name), "");
+  EXPECT_EQ(calc.taxable_income, 0);
+  EXPECT_FALSE(unsaved_changes());
+  EXPECT_EQ(bell_count(), 0);
+}
+
+// With unsaved changes New asks first, after the bell; only Y or y gives the changes up.
+TEST_F(FileMenuNewAndPrint, NewOverUnsavedChangesAsksFirst) {
+  for (const char* answer : {"n", "\r", "\x1b", "y", "Y"}) {
+    headless_start(3);
+    set_pdf_writer(recording_writer);
+    fill_return();
+    set_unsaved_changes(true);
+    keys(std::string("N") + answer);
+    const int16_t result = menu();
+    const bool given_up = answer[0] == 'y' || answer[0] == 'Y';
+    EXPECT_EQ(bell_count(), 1) << answer;
+    if (given_up) {
+      EXPECT_EQ(result, 1) << answer;
+      EXPECT_TRUE(record_is_empty()) << answer;
+      EXPECT_FALSE(unsaved_changes()) << answer;
+    } else {
+      EXPECT_EQ(result, ended) << answer;  // the menu is still open
+      EXPECT_EQ(slot_text(slots::f1040_wages), "     30010") << answer;
+      EXPECT_TRUE(unsaved_changes()) << answer;
+    }
+  }
+  headless_start(3);
+  fill_return();
+  set_unsaved_changes(true);
+  keys("N");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 37), "CHANGES NOT SAVED - NEW ANYWAY? (Y/N)");
+}
+
+// A return with a file name prints beside it as NAME.pdf, and the dialog says where.
+TEST_F(FileMenuNewAndPrint, PrintWritesNamePdfBesideTheReturnAndSaysWhere) {
+  fill_return();
+  keys("P");
+  EXPECT_EQ(menu(), ended);  // the dialog waits for a key
+  EXPECT_EQ(asked_targets, std::vector<std::string>{"PAT.pdf"});
+  EXPECT_EQ(dialog_line(2, 25), "Return printed to PAT.pdf");
+  std::string where = dir.path();
+  if (where.size() > 39) where = "..." + where.substr(where.size() - 36);
+  EXPECT_EQ(dialog_line(3, 3 + static_cast<int>(where.size())), "in " + where);
+  EXPECT_EQ(dir_names(), std::vector<std::string>{"PAT.pdf"});
+  headless_start(3);
+  set_pdf_writer(recording_writer);
+  fill_return();
+  std::remove("PAT.pdf");
+  keys("P ");
+  EXPECT_EQ(menu(), 1);  // a key closes the dialog and the menu
+}
+
+// Without a file name the PDF's name is asked for; Esc writes nothing; a bad name is refused.
+TEST_F(FileMenuNewAndPrint, PrintAsksForANameWhenTheReturnHasNone) {
+  keys("PSMITH\r ");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(asked_targets, std::vector<std::string>{"SMITH.pdf"});
+  headless_start(3);
+  set_pdf_writer(recording_writer);
+  keys("PSMI");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 21), "Name of PDF to write:");
+  for (const char* cancel : {"\x1b", "\x03"}) {
+    headless_start(3);
+    set_pdf_writer(recording_writer);
+    asked_targets.clear();
+    keys(std::string("PSMI") + cancel);
+    EXPECT_EQ(menu(), ended);
+    EXPECT_TRUE(asked_targets.empty());
+  }
+  headless_start(3);
+  set_pdf_writer(recording_writer);
+  keys("P..\r");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.");
+  EXPECT_TRUE(asked_targets.empty());
+}
+
+// A file already under the name is replaced only after Y to "File Exists. Overwrite?<Y/N>".
+TEST_F(FileMenuNewAndPrint, PrintAsksBeforeReplacingAFile) {
+  put_file("PAT.pdf", {'o', 'l', 'd'});
+  fill_return();
+  keys("Pn");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_TRUE(asked_targets.empty());
+  EXPECT_EQ(get_file("PAT.pdf"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  headless_start(3);
+  set_pdf_writer(recording_writer);
+  fill_return();
+  keys("P");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(dialog_line(2, 28), "File Exists. Overwrite?<Y/N>");
+  headless_start(3);
+  set_pdf_writer(recording_writer);
+  fill_return();
+  keys("Py ");
+  EXPECT_EQ(menu(), 1);
+  EXPECT_EQ(asked_targets, std::vector<std::string>{"PAT.pdf"});
+  EXPECT_NE(get_file("PAT.pdf"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// A PDF that cannot be written: the notice, the bell, and the menu stays open.
+TEST_F(FileMenuNewAndPrint, PrintFailuresAreNoticesAndTheMenuStays) {
+  const std::pair<disk_result, std::string> cases[] = {
+      {disk_no_space, "Insufficient Disk Space.  Can't Write PDF."},
+      {disk_failed, "Can't Write PDF File."},
+  };
+  for (const auto& [result, message] : cases) {
+    headless_start(3);
+    set_pdf_writer(recording_writer);
+    writer_answer = result;
+    fill_return();
+    keys("P");
+    EXPECT_EQ(menu(), ended);
+    EXPECT_EQ(dialog_line(2, static_cast<int>(message.size())), message);
+    EXPECT_EQ(bell_count(), 1);
+    headless_start(3);
+    set_pdf_writer(recording_writer);
+    fill_return();
+    // Back in the menu after the notice (which drops a key already typed); Esc closes it.
+    keys("P x\x1b");
+    EXPECT_EQ(menu(), 0);
+    EXPECT_TRUE(dir_names().empty());
+  }
+}
+
+// With the print layer's own writer the file is a PDF of this return.
+TEST_F(FileMenuNewAndPrint, PrintWithThePrintLayerWritesTheReturnsPdf) {
+  set_pdf_writer([](const char* target) {
+    update_return();
+    pdf_options options;
+    options.creation_date = pdf_fixed_date;
+    const disk_result r = save_return_pdf(target, options);
+    pdf_release_fonts();
+    return r;
+  });
+  fill_return();
+  slot_set(slots::f1040_status_single, "X");
+  keys("P ");
+  EXPECT_EQ(menu(), 1);
+  const std::vector<uint8_t> pdf = get_file("PAT.pdf");
+  ASSERT_GT(pdf.size(), 1000u);
+  EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+}
+
+}  // namespace
