@@ -31,8 +31,9 @@ double shown(float v) {
 // One filer's Schedule SE before its rounding to whole dollars: 92.35% of the net earnings,
 // nothing below $400; the social security part up to the wage base less the wages, the Medicare
 // part up to its base less the wages.
-double se_tax_unrounded(double earnings, double wages) {
+double se_tax_unrounded(double earnings, slot_ref wages_slot) {
   if (earnings < law.se_floor.value) return 0;
+  const double wages = value_of(wages_slot);
   const double ss =
       std::min(earnings, std::max(0.0, law.ss_wage_base.value - wages)) * law.ss_rate.value;
   const double medicare = std::min(earnings, std::max(0.0, law.medicare_wage_base.value - wages)) *
@@ -56,9 +57,9 @@ void compute_schedule_se(other_forms_state& f, const filing_status& fs) {
   f.se_net_you = net - f.se_net_spouse;
   f.se_earnings_you = f.se_net_you * law.se_earnings_share.value;
   f.se_earnings_spouse = f.se_net_spouse * law.se_earnings_share.value;
-  f.se_tax_unrounded_you = se_tax_unrounded(f.se_earnings_you, value_of(sse_wages_you));
+  f.se_tax_unrounded_you = se_tax_unrounded(f.se_earnings_you, sse_wages_you);
   f.se_tax_unrounded_spouse =
-      two_filers ? se_tax_unrounded(f.se_earnings_spouse, value_of(sse_wages_spouse)) : 0;
+      two_filers ? se_tax_unrounded(f.se_earnings_spouse, sse_wages_spouse) : 0;
   f.se_tax_you = whole_dollars(f.se_tax_unrounded_you);
   f.se_tax_spouse = whole_dollars(f.se_tax_unrounded_spouse);
   f.se_tax = f.se_tax_you + f.se_tax_spouse;
@@ -67,15 +68,20 @@ void compute_schedule_se(other_forms_state& f, const filing_status& fs) {
 void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs) {
   using namespace slots;
   const double persons = value_of(f2441_qualifying_persons);
-  const double expenses = value_of(f2441_expenses);
   f.care_limit = persons >= 2   ? law.child_care_limit_more.value
                  : persons >= 1 ? law.child_care_limit_one.value
                                 : 0;
-  // The smaller earned income of the two on a joint return, else yours.
-  const double you = value_of(f2441_earned_income_you);
-  f.care_earned = fs.joint ? std::min(you, value_of(f2441_earned_income_spouse)) : you;
-  if (f.care_earned < 0) f.care_earned = 0;
-  f.care_expenses = std::max(0.0, std::min({expenses, f.care_limit, f.care_earned}));
+  // The smaller earned income of the two on a joint return, else yours; without a qualifying
+  // person nothing counts.
+  f.care_earned = 0;
+  f.care_expenses = 0;
+  if (f.care_limit > 0) {
+    const double you = value_of(f2441_earned_income_you);
+    f.care_earned = fs.joint ? std::min(you, value_of(f2441_earned_income_spouse)) : you;
+    if (f.care_earned < 0) f.care_earned = 0;
+    f.care_expenses =
+        std::max(0.0, std::min({value_of(f2441_expenses), f.care_limit, f.care_earned}));
+  }
   const double agi = shown(c.agi);
   const double threshold = law.child_care_rate_threshold.value;
   auto rate = static_cast<int>(law.child_care_top_rate.value);
