@@ -72,6 +72,17 @@ start_on_first_page() {
   wait_for_text "1992 ESTIMATED TAX CALCULATOR"
 }
 
+# Sends keys (tmux key names) to orvex.
+send() { tmx send-keys -t orvex "$@"; }
+
+# From the first page of the 1040: marks Single and turns to the income page, line 7.
+mark_single_and_turn_to_income() {
+  for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
+  send x
+  send NPage NPage
+  wait_for_text "7   Wages, salaries, tips"
+}
+
 # Waits up to 15 seconds for TEXT to be on the screen (a loaded machine or the sanitizer build
 # can be slow to start).
 wait_for_text() {

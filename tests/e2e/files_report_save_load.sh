@@ -5,7 +5,6 @@
 NAME=files_report_save_load
 source "$(dirname "$0")/e2e_lib.bash"
 
-send() { tmx send-keys -t orvex "$@"; }
 on_screen() { screen_text | grep -qF -- "$1"; }
 
 
@@ -21,10 +20,7 @@ leave_program() {
 
 # ---- first run: Single, wages of 50,000, the report, then save -----------------------------
 start_on_first_page
-for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
-send x
-send NPage NPage
-wait_for_text "7   Wages, salaries, tips"
+mark_single_and_turn_to_income
 send 5 0 0 0 0 Enter
 wait_for_text "     50000"
 send F1

@@ -5,13 +5,8 @@
 NAME=report_explain
 source "$(dirname "$0")/e2e_lib.bash"
 
-send() { tmx send-keys -t orvex "$@"; }
-
 start_on_first_page
-for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
-send x
-send NPage NPage
-wait_for_text "7   Wages, salaries, tips"
+mark_single_and_turn_to_income
 send 5 0 0 0 0 Enter
 wait_for_text "     50000"
 send F1

@@ -5,7 +5,6 @@
 NAME=schedules_f2
 source "$(dirname "$0")/e2e_lib.bash"
 
-send() { tmx send-keys -t orvex "$@"; }
 cursor_at() { tmx display -p -t orvex '#{cursor_x} #{cursor_y}'; }
 # Fails unless the cursor is at column COL, row ROW (from 1).
 expect_cursor() {
@@ -18,10 +17,7 @@ expect_cursor() {
 }
 
 start_on_first_page
-for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
-send x
-send NPage NPage
-wait_for_text "7   Wages, salaries, tips"
+mark_single_and_turn_to_income
 send 9 0 0 0 Enter
 wait_at 68 3 "      9000"
 

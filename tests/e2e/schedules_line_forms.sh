@@ -6,13 +6,8 @@
 NAME=schedules_line_forms
 source "$(dirname "$0")/e2e_lib.bash"
 
-send() { tmx send-keys -t orvex "$@"; }
-
 start_on_first_page
-for _ in $(seq 12); do send Enter; done # page 1: on to the Single box
-send x
-send NPage NPage
-wait_for_text "7   Wages, salaries, tips"
+mark_single_and_turn_to_income
 for _ in $(seq 6); do send Enter; done # line 12
 send 4 0 0 0 0 Enter
 wait_for_text "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS"
