@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calc.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 namespace {

@@ -166,12 +166,13 @@ void amount_put(char* field, float value) {
   put_whole(field, n);
 }
 
-void amount_store(char* field, float value) {
+double amount_store(char* field, float value) {
   int64_t n;
   if (!amount_round_wide(value, &n)) n = 0;
   if (n > amount_text_max) n = amount_text_max;
   if (n < amount_text_min) n = amount_text_min;
   put_whole(field, n);
+  return static_cast<double>(n);
 }
 
 int amount_has_bad_char(std::string_view text) {

@@ -27,8 +27,9 @@ void amount_rjust(char* field);
 // 10 characters is shown as "**********".
 void amount_put(char* field, float value);
 // As amount_put, for a field of the return record: an amount whose text would not fit is
-// written as the nearest amount that fits (9999999999 or -999999999).
-void amount_store(char* field, float value);
+// written as the nearest amount that fits (9999999999 or -999999999). Answers the amount the
+// text holds, as amount_value reads it.
+double amount_store(char* field, float value);
 // 1 unless the text is blank or one amount: blanks, a minus sign right before the digits, digits
 // with at most one decimal point, blanks. A blank between digits, a sign after them, a comma or
 // a lone sign makes it no number.

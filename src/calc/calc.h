@@ -1,9 +1,12 @@
-// The computation of the whole return: working values (single precision) and display texts
-// (amount text outside the record), all in one struct so tests can reset them.
+// The computation of the whole return, a function of the return: its working values (single
+// precision) and display texts (amount text outside the record) in one struct, the amounts it
+// reads, what it is asked for, and the lines it carries back into the return.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "calc/amount.h"
+#include "record/taxrec.h"
 
 using display_text = char[amount_field_size];
 
@@ -44,7 +47,8 @@ struct calc_state {
     bool adjustments, taxable_ss, total_income, agi, sehi_excess, itm_medical, itm_job,
         itm_reduction, itm_total, standard_deduction, deduction, exemption, taxable_income,
         income_tax, cg28_amount, eic, balance;
-    bool eic_agi;  // Schedule EIC's lines worked out from the adjusted gross income
+    bool eic_agi;     // Schedule EIC's lines worked out from the adjusted gross income
+    bool eic_line20;  // line 20 among them (on a separate return it is 0)
   } unknown;
 
   // display texts
@@ -61,18 +65,73 @@ struct calc_state {
       calc_eic_line14, calc_eic_line15, calc_eic_line16, calc_eic_line17, calc_eic_line18,
       calc_eic_line19, calc_eic_line20;
 };
-extern calc_state calc;
-
+struct other_forms_state;
+struct filing_status;
 struct return_explanations;
-// Recomputes every total of the return from the record; with `explanations`, also records how
-// each report figure was worked out.
-void compute_return(return_explanations* explanations = nullptr);
-// Regular income tax on taxable income x, whole dollars.
-int32_t compute_income_tax(float x);
+
+// Which earned income credit the computation works out: the schedule's tables (the default), or
+// the credit of 1992 law from its rates, ceilings and phase-out.
+enum class eic_law : uint8_t { schedule, year_1992 };
+
+// The value of each amount and number slot of a return as its text reads (amount_value), by slot
+// index; every other slot reads 0. The computation reads amounts from here, not from their texts.
+struct return_amounts {
+  double of[slot_id_count];
+  double operator[](slot_ref s) const { return of[s.index]; }
+};
+// Reads every amount and number slot of r.
+void read_amounts(const tax_return& r, return_amounts& a);
+
+// What a computation of a return is asked for.
+struct compute_options {
+  eic_law eic = eic_law::schedule;
+  // Also Schedule EIC's Part IV and the credit it carries to line 45.
+  bool schedule_eic = false;
+  // Lines 28, 29 and 36 are read as they stand instead of as their forms would carry them (a
+  // return being loaded, whose copied lines are not known yet).
+  bool lines_as_loaded = false;
+  // Where to record how each report figure was worked out, or nullptr.
+  return_explanations* explanations = nullptr;
+};
+
+// What a computation carries into the return, in the order it is to be written: copied lines
+// (calc/copied_lines.h) and line 45.
+struct return_carries {
+  struct carry {
+    slot_ref line;
+    char text[amount_field_size + 1];
+    bool copied;  // a copied line (its mark notes the copy), or line 45
+  };
+  carry list[8];
+  int count = 0;
+  void add(slot_ref line, std::string_view text, bool copied = true);
+};
+// Writes the carries into r, noting each copied line's copy in its mark.
+void apply_carries(tax_return& r, const return_carries& k);
+
+// The computation of the whole return: every figure is worked out again from the return r
+// (whose amounts a holds) into c and f, and nothing is written into r; what the return is to
+// carry into its lines is given back in `carries`. Schedule EIC's lines are worked out only when
+// asked for: otherwise c keeps those it holds.
+void compute_figures(const tax_return& r, const return_amounts& a, const compute_options& o,
+                     calc_state& c, other_forms_state& f, return_carries& carries);
+// The display texts of the figures of c (the screens and the report show them; the batch never
+// asks for them).
+void write_display_texts(calc_state& c);
+// Schedule EIC's Part IV from the return and the adjusted gross income c holds; carries the
+// wages of line 7 to its line 4 while that line follows them, and the credit to line 45.
+void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
+                          const filing_status& fs, calc_state& c, return_carries& carries);
+// After a return is loaded into r: a copied line that equals its source counts as copied, any
+// other as typed. Leaves in c and f the figures of the return as loaded.
+void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f);
+
+// Regular income tax on taxable income x, whole dollars, by the rate schedule of the status.
+int32_t compute_income_tax(float x, const filing_status& fs);
 float table_income_small(float x);
 float table_income_25(float x);
 float table_income_50(float x);
-float rate_schedule_tax(float y);
+float rate_schedule_tax(float y, const filing_status& fs);
 // The income the tax is worked out on: below the tax table's top the midpoint of the table's
 // bracket holding x, else x itself.
 float tax_table_income(float x);
@@ -80,30 +139,16 @@ float tax_table_income(float x);
 struct rate_schedule_steps {
   float at15, at28, at31;
 };
-rate_schedule_steps rate_schedule_parts(float y);
-// Maximum deductible IRA contributions for the IRA worksheet.
-void compute_ira_limits();
+rate_schedule_steps rate_schedule_parts(float y, const filing_status& fs);
+// Maximum deductible IRA contributions for the IRA worksheet, from the return and the adjusted
+// gross income without the IRA deductions that c holds.
+void compute_ira_limits(const tax_return& r, calc_state& c);
 // The IRA worksheet's earned income is a copy of the wages of line 7, once the worksheet's
-// first question is answered and while the user has not typed over it (compute_return calls
-// this).
-void carry_wages_to_ira_worksheet();
-// Which earned income credit compute_eic works out: the schedule's tables (the default), or the
-// credit of 1992 law from its rates, ceilings and phase-out.
-enum class eic_law : uint8_t { schedule, year_1992 };
-extern eic_law eic_rules;
-// Whether the computation writes the display texts of its figures (the screens and the report
-// show them); the batch, which reads the working values alone, turns them off while it runs.
-// Line 45's text, which the return holds, is written either way.
-extern bool calc_display_texts;
+// first question is answered and while the user has not typed over it: the carry, if any.
+void carry_wages_to_ira_worksheet(const tax_return& r, return_carries& carries);
 
-// Earned income credit: runs compute_return, then fills Schedule EIC Part IV and line 45.
-void compute_eic();
-// Brings the return up to date, as the report shows it: compute_eic, then compute_return once
-// more, so that Schedule B totals copied into lines 8a and 9 reach every total.
-void update_return(return_explanations* explanations = nullptr);
-float eic_table_a(float x);
-float eic_table_b(float x);
-float eic_table_c(float x);
-
-// Zeroes every working value and display text (program start; tests).
-void calc_reset();
+// Schedule EIC's tables: the basic credit, the health insurance credit and the extra credit for
+// a young child on income x, for the children the return r lists.
+float eic_table_a(const tax_return& r, float x);
+float eic_table_b(const tax_return& r, float x);
+float eic_table_c(const tax_return& r, float x);

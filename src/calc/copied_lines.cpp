@@ -7,33 +7,44 @@
 
 namespace {
 
-// One copied line: whether the user typed over it, and the text last copied into it.
+// The copied lines, each with its mark in tax_return::copied (by place in this table), and
+// whether, emptied by the user, the line follows its source again (the lines a form behind F2
+// fills).
 struct copied_line {
   slot_ref line;
-  bool typed;
-  char carried[amount_field_size + 1];  // a slot without its NUL holds 11 characters
-  // Emptied by the user, the line follows its source again (the lines a form behind F2 fills).
-  bool empty_follows = false;
+  bool empty_follows;
+};
+constexpr copied_line copied[copied_mark_count] = {
+    {slots::f1040_taxable_interest, false},
+    {slots::f1040_dividends, false},
+    {slots::eic_wages, false},
+    {slots::f1040_se_tax, true},
+    {slots::f1040_amt, true},
+    {slots::f1040_child_care_credit, true},
+    {slots::wks_ira_earned_income, false},
 };
 
-copied_line copied[] = {
-    {slots::f1040_taxable_interest, false, {}},
-    {slots::f1040_dividends, false, {}},
-    {slots::eic_wages, false, {}},
-    {slots::f1040_se_tax, false, {}, true},
-    {slots::f1040_amt, false, {}, true},
-    {slots::f1040_child_care_credit, false, {}, true},
-    {slots::wks_ira_earned_income, false, {}},
-};
-
-copied_line* find(const char* text) {
-  for (copied_line& c : copied)
-    if (slot_ptr(c.line) == text) return &c;
-  return nullptr;
+// The place of a copied line in the table, or -1.
+int find(slot_ref line) {
+  for (int i = 0; i < copied_mark_count; ++i)
+    if (copied[i].line.offset == line.offset) return i;
+  return -1;
+}
+int find(const tax_return& r, const char* text) {
+  for (int i = 0; i < copied_mark_count; ++i)
+    if (slot_ptr(r, copied[i].line) == text) return i;
+  return -1;
 }
 
 bool blank(std::string_view t) {
   return t.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Remembers the text a line holds as the copy it follows.
+void remember(copied_mark& m, std::string_view text) {
+  m.typed = false;
+  std::memset(m.carried, 0, sizeof m.carried);
+  std::memcpy(m.carried, text.data(), std::min(text.size(), sizeof m.carried - 1));
 }
 
 }  // namespace
@@ -44,50 +55,39 @@ bool same_amount(std::string_view a, std::string_view b) {
          amount_value(a) == amount_value(b);
 }
 
-void note_line_typed(const char* text) {
-  copied_line* c = find(text);
-  if (c == nullptr) return;
-  c->typed = true;
-  if (c->empty_follows && blank(bounded_text(text, c->line.size))) {
-    c->typed = false;
-    std::memset(c->carried, 0, sizeof c->carried);
+void note_line_typed(tax_return& r, const char* text) {
+  const int i = find(r, text);
+  if (i < 0) return;
+  copied_mark& m = r.copied[i];
+  m.typed = true;
+  if (copied[i].empty_follows && blank(bounded_text(text, copied[i].line.size))) {
+    m.typed = false;
+    std::memset(m.carried, 0, sizeof m.carried);
   }
 }
 
-bool follows_source(slot_ref line) {
-  const copied_line* c = find(slot_ptr(line));
-  return c != nullptr && !c->typed &&
-         same_amount(slot_text(line), bounded_text(c->carried, sizeof c->carried));
+bool follows_source(const tax_return& r, slot_ref line) {
+  const int i = find(line);
+  if (i < 0) return false;
+  const copied_mark& m = r.copied[i];
+  return !m.typed && same_amount(slot_text(r, line), bounded_text(m.carried, sizeof m.carried));
 }
 
-namespace {
-
-// Remembers the text a line holds as the copy it follows.
-void remember(copied_line& c, std::string_view text) {
-  c.typed = false;
-  std::memset(c.carried, 0, sizeof c.carried);
-  std::memcpy(c.carried, text.data(), std::min(text.size(), sizeof c.carried - 1));
+void carry_into(tax_return& r, slot_ref line, std::string_view text) {
+  slot_set(r, line, text);
+  const int i = find(line);
+  if (i >= 0) remember(r.copied[i], slot_text(r, line));
 }
 
-}  // namespace
-
-void carry_into(slot_ref line, std::string_view text) {
-  slot_set(line, text);
-  if (copied_line* c = find(slot_ptr(line))) remember(*c, slot_text(line));
-}
-
-void adopt_line(slot_ref line, std::string_view source) {
-  copied_line* c = find(slot_ptr(line));
-  if (c == nullptr) return;
-  if (same_amount(slot_text(line), source))
-    remember(*c, slot_text(line));
+void adopt_line(tax_return& r, slot_ref line, std::string_view source) {
+  const int i = find(line);
+  if (i < 0) return;
+  if (same_amount(slot_text(r, line), source))
+    remember(r.copied[i], slot_text(r, line));
   else
-    c->typed = true;
+    r.copied[i].typed = true;
 }
 
-void copied_lines_reset() {
-  for (copied_line& c : copied) {
-    c.typed = false;
-    std::memset(c.carried, 0, sizeof c.carried);
-  }
+void copied_lines_reset(tax_return& r) {
+  for (copied_mark& m : r.copied) m = copied_mark{};
 }

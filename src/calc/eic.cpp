@@ -14,30 +14,26 @@
 
 namespace {
 
-double value_of(slot_ref s) {
-  return amount_value(slot_text(s));
-}
-
 // Children are counted by the first line of their names: a name of one character is no name.
-bool child1_named() {
-  return slot_text(slots::eic_child1_name1).size() > 1;
+bool child1_named(const tax_return& r) {
+  return slot_text(r, slots::eic_child1_name1).size() > 1;
 }
-bool child2_named() {
-  return slot_text(slots::eic_child2_name1).size() > 1;
+bool child2_named(const tax_return& r) {
+  return slot_text(r, slots::eic_child2_name1).size() > 1;
 }
 
 // The extra credit is for a child born in 1991: a listed child whose year of birth is 1991 (or
 // 91), or who has none typed, may be one.
-bool born_in_1991_or_unknown(slot_ref birth_year) {
-  std::string_view y = slot_text(birth_year);
+bool born_in_1991_or_unknown(const tax_return& r, slot_ref birth_year) {
+  std::string_view y = slot_text(r, birth_year);
   const size_t first = y.find_first_not_of(' ');
   if (first == std::string_view::npos) return true;
   y = y.substr(first, y.find_last_not_of(' ') - first + 1);
   return y == "1991" || y == "91";
 }
-bool young_child_listed() {
-  return (child1_named() && born_in_1991_or_unknown(slots::eic_child1_birth_year)) ||
-         (child2_named() && born_in_1991_or_unknown(slots::eic_child2_birth_year));
+bool young_child_listed(const tax_return& r) {
+  return (child1_named(r) && born_in_1991_or_unknown(r, slots::eic_child1_birth_year)) ||
+         (child2_named(r) && born_in_1991_or_unknown(r, slots::eic_child2_birth_year));
 }
 
 // From above this income there is no credit.
@@ -76,36 +72,34 @@ float law_1992_credit(float x, const eic_law_part& p) {
   return credit > 0 ? static_cast<float>(amount_round(static_cast<float>(credit))) : 0;
 }
 
-float law_1992_basic(float x) {
-  bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
-  bool two = child1_named() && child2_named();
+float law_1992_basic(const tax_return& r, float x) {
+  bool one = child1_named(r) && slot_text(r, slots::eic_child2_name1).empty();
+  bool two = child1_named(r) && child2_named(r);
   if (!(one || two)) return 0;
   return law_1992_credit(x, one ? law.eic_1992_one : law.eic_1992_two);
 }
 
-float law_1992_health(float x) {
-  if (!(child1_named() || child2_named())) return 0;
+float law_1992_health(const tax_return& r, float x) {
+  if (!(child1_named(r) || child2_named(r))) return 0;
   return law_1992_credit(x, law.eic_1992_insurance);
 }
 
 // The young child credit: for a listed child born in 1992 (under 1 at the end of the year), not
 // taken with the child care credit.
-float law_1992_young_child(float x) {
+float law_1992_young_child(const tax_return& r, float x) {
   using namespace slots;
-  const bool born_1992 = (child1_named() && value_of(eic_child1_birth_year) == 1992) ||
-                         (child2_named() && value_of(eic_child2_birth_year) == 1992);
-  if (!born_1992 || is_marked(slot_text(eic_child_care_box))) return 0;
+  const bool born_1992 =
+      (child1_named(r) && amount_value(slot_text(r, eic_child1_birth_year)) == 1992) ||
+      (child2_named(r) && amount_value(slot_text(r, eic_child2_birth_year)) == 1992);
+  if (!born_1992 || is_marked(slot_text(r, eic_child_care_box))) return 0;
   return law_1992_credit(x, law.eic_1992_young);
 }
 
 }  // namespace
 
-eic_law eic_rules = eic_law::schedule;
-bool calc_display_texts = true;
-
-float eic_table_a(float x) {
-  bool one = child1_named() && slot_text(slots::eic_child2_name1).empty();
-  bool two = child1_named() && child2_named();
+float eic_table_a(const tax_return& r, float x) {
+  bool one = child1_named(r) && slot_text(r, slots::eic_child2_name1).empty();
+  bool two = child1_named(r) && child2_named(r);
   if (!(one || two) || !(x > 0) || x > income_limit) return 0;
   float credit = 0;
   if (x < plateau_from)
@@ -121,8 +115,8 @@ float eic_table_a(float x) {
   return credit;
 }
 
-float eic_table_b(float x) {
-  if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
+float eic_table_b(const tax_return& r, float x) {
+  if (!(child1_named(r) || child2_named(r)) || !(x > 0) || x > income_limit) return 0;
   float credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_b_rate.value);
   if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_b_plateau.value);
@@ -132,9 +126,9 @@ float eic_table_b(float x) {
   return credit;
 }
 
-float eic_table_c(float x) {
-  if (!(child1_named() || child2_named()) || !(x > 0) || x > income_limit) return 0;
-  if (!young_child_listed() || is_marked(slot_text(slots::eic_child_care_box))) return 0;
+float eic_table_c(const tax_return& r, float x) {
+  if (!(child1_named(r) || child2_named(r)) || !(x > 0) || x > income_limit) return 0;
+  if (!young_child_listed(r) || is_marked(slot_text(r, slots::eic_child_care_box))) return 0;
   float credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_c_rate.value);
   if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_c_plateau.value);
@@ -148,11 +142,9 @@ float eic_table_c(float x) {
   return credit;
 }
 
-void compute_eic() {
+void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
+                          const filing_status& fs, calc_state& c, return_carries& carries) {
   using namespace slots;
-  compute_return();
-  calc_state& c = calc;
-  const filing_status fs = read_filing_status();
   float* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
                     &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
                     &c.eic_line17, &c.eic_line18, &c.eic_line19, &c.eic_line20};
@@ -162,44 +154,45 @@ void compute_eic() {
   bool* from_agi = &c.unknown.eic_agi;
   *from_agi = false;
 
-  if (child1_named() || (child2_named() && !fs.separate)) {
-    if (follows_source(eic_wages) || value_of(eic_wages) == 0) {
+  if (child1_named(r) || (child2_named(r) && !fs.separate)) {
+    double line4 = a[eic_wages];
+    if (follows_source(r, eic_wages) || line4 == 0) {
       // Line 4 is a copy of the wages of the 1040 and follows them until the user types over
       // it (a line reading 0 takes them again); a text too long for the line is replaced by the
       // nearest amount that fits.
-      std::string_view wages = slot_text(f1040_wages);
-      if (wages.size() < eic_wages.size) {
-        carry_into(eic_wages, wages);
-      } else {
-        char fitted[amount_field_size] = {};
+      std::string_view wages = slot_text(r, f1040_wages);
+      char fitted[amount_field_size] = {};
+      if (wages.size() >= eic_wages.size) {
         amount_store(fitted, static_cast<float>(amount_value(wages)));
-        carry_into(eic_wages, fitted);
+        wages = bounded_text(fitted, amount_field_size);
       }
+      carries.add(eic_wages, wages);
+      line4 = amount_value(wages);
     }
-    c.eic_line7 = static_cast<float>(value_of(eic_wages) + value_of(eic_nontaxable_amount) +
-                                     value_of(eic_se_earned_income));
+    c.eic_line7 = static_cast<float>(line4 + a[eic_nontaxable_amount] + a[eic_se_earned_income]);
     // The schedule's tables, or the credit of 1992 law.
-    const bool law_1992 = eic_rules == eic_law::year_1992;
-    float (*const table_a)(float) = law_1992 ? law_1992_basic : eic_table_a;
-    float (*const table_b)(float) = law_1992 ? law_1992_health : eic_table_b;
-    float (*const table_c)(float) = law_1992 ? law_1992_young_child : eic_table_c;
+    const bool law_1992 = rules == eic_law::year_1992;
+    float (*const table_a)(const tax_return&, float) = law_1992 ? law_1992_basic : eic_table_a;
+    float (*const table_b)(const tax_return&, float) = law_1992 ? law_1992_health : eic_table_b;
+    float (*const table_c)(const tax_return&, float) =
+        law_1992 ? law_1992_young_child : eic_table_c;
     const bool agi_test = c.agi >= (law_1992 ? law_1992_phase_from : agi_test_from);
     *from_agi = c.unknown.agi;
 
-    c.eic_line8 = table_a(c.eic_line7);
-    c.eic_line10 = agi_test ? table_a(c.agi) : 0;
+    c.eic_line8 = table_a(r, c.eic_line7);
+    c.eic_line10 = agi_test ? table_a(r, c.agi) : 0;
     c.eic_line11 = !agi_test || c.eic_line8 < c.eic_line10 ? c.eic_line8 : c.eic_line10;
 
     // Premiums below 0 are no premiums: the health insurance credit is never negative.
-    double paid = value_of(eic_insurance_paid);
+    double paid = a[eic_insurance_paid];
     if (paid < 0) paid = 0;
-    c.eic_line13 = table_b(c.eic_line7);
+    c.eic_line13 = table_b(r, c.eic_line7);
     c.eic_line14 = static_cast<float>(paid < c.eic_line13 ? paid : c.eic_line13);
-    c.eic_line15 = agi_test ? table_b(c.agi) : 0;
+    c.eic_line15 = agi_test ? table_b(r, c.agi) : 0;
     c.eic_line16 = !agi_test || c.eic_line14 < c.eic_line15 ? c.eic_line14 : c.eic_line15;
 
-    c.eic_line17 = table_c(c.eic_line7);
-    c.eic_line18 = agi_test ? table_c(c.agi) : 0;
+    c.eic_line17 = table_c(r, c.eic_line7);
+    c.eic_line18 = agi_test ? table_c(r, c.agi) : 0;
     c.eic_line19 = agi_test && c.eic_line18 < c.eic_line17 ? c.eic_line18 : c.eic_line17;
 
     c.eic_line20 =
@@ -207,22 +200,12 @@ void compute_eic() {
     if (fs.separate) c.eic_line20 = 0;
   }
 
-  char* texts[] = {c.calc_eic_line7,  c.calc_eic_line8,  c.calc_eic_line10, c.calc_eic_line11,
-                   c.calc_eic_line13, c.calc_eic_line14, c.calc_eic_line15, c.calc_eic_line16,
-                   c.calc_eic_line17, c.calc_eic_line18, c.calc_eic_line19, c.calc_eic_line20};
-  // Lines 7, 8, 13, 14 and 17 come from earned income alone; line 20 is 0 on a separate return.
-  const bool agi_line[] = {false, false, true,  true, false, false,
-                           true,  true,  false, true, true,  !fs.separate};
-  for (int i = calc_display_texts ? 0 : 11; i < 12; ++i) {
-    if (*from_agi && agi_line[i])
-      std::memcpy(texts[i], "**********", amount_field_size);
-    else
-      amount_put(texts[i], *lines[i]);
-  }
-  slot_set(f1040_eic, bounded_text(c.calc_eic_line20, amount_field_size));
-}
-
-void update_return(return_explanations* explanations) {
-  compute_eic();
-  compute_return(explanations);
+  c.unknown.eic_line20 = *from_agi && !fs.separate;
+  // Line 45 takes line 20 as the schedule shows it.
+  char line20[amount_field_size];
+  if (c.unknown.eic_line20)
+    std::memcpy(line20, "**********", amount_field_size);
+  else
+    amount_put(line20, c.eic_line20);
+  carries.add(f1040_eic, bounded_text(line20, amount_field_size), false);
 }

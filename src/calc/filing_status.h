@@ -9,10 +9,10 @@ struct filing_status {
   bool single, joint, separate, head, widow;
 };
 
-inline filing_status read_filing_status() {
-  return {is_marked(slot_text(slots::f1040_status_single)) != 0,
-          is_marked(slot_text(slots::f1040_status_joint)) != 0,
-          is_marked(slot_text(slots::f1040_status_separate)) != 0,
-          is_marked(slot_text(slots::f1040_status_head)) != 0,
-          is_marked(slot_text(slots::f1040_status_widow)) != 0};
+inline filing_status read_filing_status(const tax_return& r) {
+  return {is_marked(slot_text(r, slots::f1040_status_single)) != 0,
+          is_marked(slot_text(r, slots::f1040_status_joint)) != 0,
+          is_marked(slot_text(r, slots::f1040_status_separate)) != 0,
+          is_marked(slot_text(r, slots::f1040_status_head)) != 0,
+          is_marked(slot_text(r, slots::f1040_status_widow)) != 0};
 }

@@ -35,8 +35,8 @@ float table_income_50(float x) {
   return static_cast<float>((n - r) + (r < 50 ? 25 : 75));
 }
 
-rate_schedule_steps rate_schedule_parts(float y) {
-  bracket_tops b = status_bracket_tops(read_filing_status());
+rate_schedule_steps rate_schedule_parts(float y, const filing_status& fs) {
+  bracket_tops b = status_bracket_tops(fs);
   float a = static_cast<float>((static_cast<double>(y) - b.top28) * law.rate31.value);
   if (a <= 0) a = 0;
   float u = static_cast<float>(static_cast<double>(y) - b.top15);
@@ -49,8 +49,8 @@ rate_schedule_steps rate_schedule_parts(float y) {
   return {c, bb, a};
 }
 
-float rate_schedule_tax(float y) {
-  const rate_schedule_steps s = rate_schedule_parts(y);
+float rate_schedule_tax(float y, const filing_status& fs) {
+  const rate_schedule_steps s = rate_schedule_parts(y, fs);
   return static_cast<float>(static_cast<double>(s.at31) + s.at28 + s.at15);
 }
 
@@ -65,6 +65,6 @@ float tax_table_income(float x) {
   return y;
 }
 
-int32_t compute_income_tax(float x) {
-  return amount_round(rate_schedule_tax(tax_table_income(x)));
+int32_t compute_income_tax(float x, const filing_status& fs) {
+  return amount_round(rate_schedule_tax(tax_table_income(x), fs));
 }

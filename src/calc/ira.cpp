@@ -10,17 +10,17 @@
 
 namespace {
 
-double value_of(slot_ref s) {
-  return amount_value(slot_text(s));
+double value_of(const tax_return& r, slot_ref s) {
+  return amount_value(slot_text(r, s));
 }
-double positive(slot_ref s) {
-  double v = value_of(s);
+double positive(const tax_return& r, slot_ref s) {
+  double v = value_of(r, s);
   return v > 0 ? v : 0;
 }
 
 // A yes/no answer is read by its first character: 1 yes, 0 no, -1 neither.
-int answer(slot_ref s) {
-  std::string_view t = slot_text(s);
+int answer(const tax_return& r, slot_ref s) {
+  std::string_view t = slot_text(r, s);
   if (t.empty()) return -1;
   if (t[0] == 'Y' || t[0] == 'y') return 1;
   if (t[0] == 'N' || t[0] == 'n') return 0;
@@ -29,39 +29,37 @@ int answer(slot_ref s) {
 
 }  // namespace
 
-void carry_wages_to_ira_worksheet() {
+void carry_wages_to_ira_worksheet(const tax_return& r, return_carries& carries) {
   using namespace slots;
   // Only a worksheet in use (its first question answered) takes the copy, so a return that
   // never opens it keeps the line empty.
-  if (slot_text(wks_ira_under_70).find_first_not_of(' ') == std::string_view::npos) return;
-  if (!follows_source(wks_ira_earned_income)) return;
+  if (slot_text(r, wks_ira_under_70).find_first_not_of(' ') == std::string_view::npos) return;
+  if (!follows_source(r, wks_ira_earned_income)) return;
   // Wages that are no number yet are not copied; the line keeps its last copy until they are.
-  const std::string_view wages = slot_text(f1040_wages);
+  const std::string_view wages = slot_text(r, f1040_wages);
   if (amount_has_bad_char(wages) != 0) return;
   if (wages.find_first_not_of(' ') == std::string_view::npos) {
-    carry_into(wks_ira_earned_income, "");
+    carries.add(wks_ira_earned_income, "");
     return;
   }
   char copy[amount_field_size] = {};
   amount_store(copy, static_cast<float>(amount_value(wages)));
-  carry_into(wks_ira_earned_income, copy);
+  carries.add(wks_ira_earned_income, bounded_text(copy, amount_field_size));
 }
 
-void compute_ira_limits() {
+void compute_ira_limits(const tax_return& r, calc_state& c) {
   using namespace slots;
-  calc_state& c = calc;
-  carry_wages_to_ira_worksheet();
   c.ira_compensation =
-      static_cast<float>(value_of(f1040_wages) + positive(f1040_business_income) +
-                         positive(f1040_farm_income) + positive(wks_ira_other_compensation));
+      static_cast<float>(value_of(r, f1040_wages) + positive(r, f1040_business_income) +
+                         positive(r, f1040_farm_income) + positive(r, wks_ira_other_compensation));
   // Past 70 1/2 no contribution is deductible; the worksheet keeps what it showed.
-  if (answer(wks_ira_under_70) != 1) return;
+  if (answer(r, wks_ira_under_70) != 1) return;
 
   // A loss is no earned income: the maxima are never below 0.
-  double you = positive(wks_ira_earned_income);
-  double spouse = positive(wks_ira_spouse_earned_income);
-  const filing_status fs = read_filing_status();
-  int covered = answer(wks_ira_covered_by_plan);
+  double you = positive(r, wks_ira_earned_income);
+  double spouse = positive(r, wks_ira_spouse_earned_income);
+  const filing_status fs = read_filing_status(r);
+  int covered = answer(r, wks_ira_covered_by_plan);
   bool spousal_rule = true;
   const double limit_full = law.ira_limit.value;
   if (covered == 0) {
@@ -96,7 +94,7 @@ void compute_ira_limits() {
   // Neither answer: the maxima keep their values and are shown again.
   if (spousal_rule && covered != -1) {
     c.ira_max_spousal = 0;
-    if (is_marked(slot_text(f1040_status_joint))) {
+    if (is_marked(slot_text(r, f1040_status_joint))) {
       const double addition = law.ira_spousal_addition.value;
       if (spouse < addition && c.ira_max_you > 0)
         c.ira_max_spousal = static_cast<float>(c.ira_max_you + addition);

@@ -12,13 +12,8 @@
 #include "calc/law.h"
 #include "record/taxrec.h"
 
-other_forms_state other_forms{};
-
 namespace {
 
-double value_of(slot_ref s) {
-  return amount_value(slot_text(s));
-}
 // Whole dollars, halves up.
 double whole_dollars(double v) {
   return std::floor(v + 0.5);
@@ -31,9 +26,8 @@ double shown(float v) {
 // One filer's Schedule SE before its rounding to whole dollars: 92.35% of the net earnings,
 // nothing below $400; the social security part up to the wage base less the wages, the Medicare
 // part up to its base less the wages.
-double se_tax_unrounded(double earnings, slot_ref wages_slot) {
+double se_tax_unrounded(double earnings, double wages) {
   if (earnings < law.se_floor.value) return 0;
-  const double wages = value_of(wages_slot);
   const double ss =
       std::min(earnings, std::max(0.0, law.ss_wage_base.value - wages)) * law.ss_rate.value;
   const double medicare = std::min(earnings, std::max(0.0, law.medicare_wage_base.value - wages)) *
@@ -47,27 +41,28 @@ void put(char* text, double v) {
 
 }  // namespace
 
-void compute_schedule_se(other_forms_state& f, const filing_status& fs) {
+void compute_schedule_se(const return_amounts& a, other_forms_state& f, const filing_status& fs) {
   using namespace slots;
   // Lines 12 and 19 together are the net earnings; on a joint return the spouse's part is what
   // the schedule says, the rest is yours.
-  const double net = value_of(f1040_business_income) + value_of(f1040_farm_income);
+  const double net = a[f1040_business_income] + a[f1040_farm_income];
   const bool two_filers = fs.joint && !fs.separate;
-  f.se_net_spouse = two_filers ? value_of(sse_spouse_net_earnings) : 0;
+  f.se_net_spouse = two_filers ? a[sse_spouse_net_earnings] : 0;
   f.se_net_you = net - f.se_net_spouse;
   f.se_earnings_you = f.se_net_you * law.se_earnings_share.value;
   f.se_earnings_spouse = f.se_net_spouse * law.se_earnings_share.value;
-  f.se_tax_unrounded_you = se_tax_unrounded(f.se_earnings_you, sse_wages_you);
+  f.se_tax_unrounded_you = se_tax_unrounded(f.se_earnings_you, a[sse_wages_you]);
   f.se_tax_unrounded_spouse =
-      two_filers ? se_tax_unrounded(f.se_earnings_spouse, sse_wages_spouse) : 0;
+      two_filers ? se_tax_unrounded(f.se_earnings_spouse, a[sse_wages_spouse]) : 0;
   f.se_tax_you = whole_dollars(f.se_tax_unrounded_you);
   f.se_tax_spouse = whole_dollars(f.se_tax_unrounded_spouse);
   f.se_tax = f.se_tax_you + f.se_tax_spouse;
 }
 
-void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs) {
+void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc_state& c,
+                       const filing_status& fs) {
   using namespace slots;
-  const double persons = value_of(f2441_qualifying_persons);
+  const double persons = a[f2441_qualifying_persons];
   f.care_limit = persons >= 2   ? law.child_care_limit_more.value
                  : persons >= 1 ? law.child_care_limit_one.value
                                 : 0;
@@ -76,11 +71,10 @@ void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_s
   f.care_earned = 0;
   f.care_expenses = 0;
   if (f.care_limit > 0) {
-    const double you = value_of(f2441_earned_income_you);
-    f.care_earned = fs.joint ? std::min(you, value_of(f2441_earned_income_spouse)) : you;
+    const double you = a[f2441_earned_income_you];
+    f.care_earned = fs.joint ? std::min(you, a[f2441_earned_income_spouse]) : you;
     if (f.care_earned < 0) f.care_earned = 0;
-    f.care_expenses =
-        std::max(0.0, std::min({value_of(f2441_expenses), f.care_limit, f.care_earned}));
+    f.care_expenses = std::max(0.0, std::min({a[f2441_expenses], f.care_limit, f.care_earned}));
   }
   const double agi = shown(c.agi);
   const double threshold = law.child_care_rate_threshold.value;
@@ -95,13 +89,14 @@ void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_s
   f.care_credit = std::max(0.0, std::min(f.care_credit_before_limit, f.care_tax));
 }
 
-void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_status& fs) {
+void compute_form_6251(const return_amounts& a, other_forms_state& f, const calc_state& c,
+                       const filing_status& fs) {
   // Line 35 as it stands, below 0 too: deductions above the income are partly added back.
   f.amt_line35 = shown(c.agi) - shown(c.deduction);
   f.itemizing = !(c.standard_deduction >= c.itm_total);
   f.amt_added_back =
       f.itemizing ? shown(c.itm_taxes) - shown(c.itm_reduction) : shown(c.standard_deduction);
-  f.amt_other = value_of(slots::f6251_other_adjustments);
+  f.amt_other = a[slots::f6251_other_adjustments];
   double income = f.amt_line35 + f.amt_added_back + whole_dollars(f.amt_other);
   // The exemption and its threshold by filing status: joint and qualifying widow(er), separate,
   // and the single filer's for the others.

@@ -34,16 +34,17 @@ struct other_forms_state {
   display_text amt_line35_text, amt_added_back_text, amt_separate_addition_text, amt_income_text,
       amt_exemption_text, amt_tentative_text, amt_regular_tax_text, amt_text;
 };
-extern other_forms_state other_forms;
 
 // Schedule SE from lines 12 and 19 and its entries; writes the figures and carries the tax to
 // line 28 while the line follows it. Runs before the adjustments are added up.
-void compute_schedule_se(other_forms_state& f, const filing_status& fs);
+void compute_schedule_se(const return_amounts& a, other_forms_state& f, const filing_status& fs);
 // Forms 2441 and 6251 from their entries and the figures up to the regular tax; carries the
 // credit to line 36 and the minimum tax to line 29 while the lines follow them. Runs before the
 // credits and other taxes are added up.
-void compute_form_2441(other_forms_state& f, const calc_state& c, const filing_status& fs);
-void compute_form_6251(other_forms_state& f, const calc_state& c, const filing_status& fs);
+void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc_state& c,
+                       const filing_status& fs);
+void compute_form_6251(const return_amounts& a, other_forms_state& f, const calc_state& c,
+                       const filing_status& fs);
 // The display texts of the three forms, written from their figures (the forms' screens ask
 // for them; the computation itself does not write them).
 void other_forms_texts(other_forms_state& f);

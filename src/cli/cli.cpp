@@ -20,6 +20,7 @@
 #include "cli/record_json.h"
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
+#include "forms/session.h"
 #include "platform/disk.h"
 #include "platform/quote.h"
 #include "print/return_pdf.h"

@@ -6,6 +6,7 @@
 #include "calc/amount.h"
 #include "calc/explain.h"
 #include "calc/report_table.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 namespace {

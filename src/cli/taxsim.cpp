@@ -124,10 +124,6 @@ using namespace taxsim_batch;
 int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std::ostream& err,
               const batch_options& opts) {
   const std::string name = quoted_input(in_name, 4096);
-  const eic_law law_before = eic_rules;
-  eic_rules = opts.eic;
-  const bool texts_before = calc_display_texts;
-  calc_display_texts = false;
   batch b(name, out, err, opts);
   std::string line;
   long line_no = 0;
@@ -167,8 +163,6 @@ int batch_run(std::istream& in, std::string_view in_name, std::ostream& out, std
     if (!b.run_row(line, line_no)) break;
   }
   b.flush_rows();
-  eic_rules = law_before;
-  calc_display_texts = texts_before;
   if (status >= 0) return status;
   if (in.bad()) {
     err << "orvex: " << name << ": cannot be read\n";

@@ -17,6 +17,7 @@
 
 #include "calc/calc.h"
 #include "calc/law.h"
+#include "calc/other_forms.h"
 #include "cli/taxsim.h"
 #include "record/taxrec.h"
 
@@ -221,7 +222,7 @@ class batch {
   bool check_row(long line_no);
   bool check_children(long line_no);
   row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
-  void fill_return(const std::array<double, column_count>& v) const;
+  void fill_return(const std::array<double, column_count>& v);
   double business(const std::array<double, column_count>& v, whose w) const;
   int64_t birth_year(int child) const;
   bool young_child_listed() const;
@@ -252,6 +253,13 @@ class batch {
   std::string out_block_;  // the header and rows not yet written out
   std::string id_text_;    // the row's taxsimid as given
   id_set ids_;
+  // The row's return and what its computation gives: the figures, the forms' figures and the
+  // lines it carries.
+  tax_return ret_{};
+  return_amounts amounts_{};
+  calc_state calc_{};
+  other_forms_state forms_{};
+  return_carries carries_;
 };
 
 }  // namespace taxsim_batch

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/copied_lines.h"
+#include "calc/filing_status.h"
 #include "calc/other_forms.h"
 #include "cli/taxsim_batch.h"
 
@@ -15,14 +15,17 @@ namespace taxsim_batch {
 
 namespace {
 
-void put_amount(slot_ref s, double v) {
-  if (v != 0) amount_store(slot_ptr(s), static_cast<float>(v));
+// An amount of the row onto a line, in whole dollars as the screens store an amount, and its value
+// as that text reads.
+void put_amount(tax_return& r, return_amounts& a, slot_ref s, double v) {
+  if (v != 0) a.of[s.index] = amount_store(slot_ptr(r, s), static_cast<float>(v));
 }
 
-void put_whole(slot_ref s, int64_t n) {
+void put_whole(tax_return& r, return_amounts& a, slot_ref s, int64_t n) {
   char text[24];
   const auto res = std::to_chars(text, text + sizeof text, n);
-  slot_set(s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
+  slot_set(r, s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
+  a.of[s.index] = amount_value(slot_text(r, s));
 }
 
 // Social security and Medicare tax on one filer's wages, employee and employer together.
@@ -49,88 +52,90 @@ double batch::business(const std::array<double, column_count>& v, whose w) const
 int64_t batch::birth_year(int child) const {
   if (!has_ages_ || field_at_[c_dep18] >= 0 || field_at_[c_dep19] >= 0) return tax_year - 2;
   const double age = credit_ages_[static_cast<size_t>(child)];
-  if (eic_rules == eic_law::year_1992 && age <= 1) return tax_year;
+  if (opts_.eic == eic_law::year_1992 && age <= 1) return tax_year;
   return tax_year - static_cast<int64_t>(std::floor(age));
 }
 
 // Whether a child listed on Schedule EIC may take the young child credit: born in 1992 under
 // 1992 law, in 1991 under the schedule.
 bool batch::young_child_listed() const {
-  const int64_t young = eic_rules == eic_law::year_1992 ? tax_year : tax_year - 1;
+  const int64_t young = opts_.eic == eic_law::year_1992 ? tax_year : tax_year - 1;
   for (int i = 0; i < std::min(credit_children_, 2); ++i) {
     if (birth_year(i) == young) return true;
   }
   return false;
 }
 
-void batch::fill_return(const std::array<double, column_count>& v) const {
+void batch::fill_return(const std::array<double, column_count>& v) {
   using namespace slots;
-  record_reset();
-  // A new return: lines 28, 29 and 36 follow their forms.
-  copied_lines_reset();
+  // A new return: empty, and lines 28, 29 and 36 follow their forms.
+  tax_return& r = ret_;
+  return_amounts& a = amounts_;
+  r = tax_return{};
+  a = return_amounts{};
   const auto mstat = static_cast<mstat_code>(v[c_mstat]);
   const int depx = static_cast<int>(v[c_depx]);
 
   switch (mstat) {
     case mstat_code::single:
-      slot_set(depx > 0 ? f1040_status_head : f1040_status_single, "X");
+      slot_set(r, depx > 0 ? f1040_status_head : f1040_status_single, "X");
       break;
     case mstat_code::head:
-      slot_set(f1040_status_head, "X");
+      slot_set(r, f1040_status_head, "X");
       break;
     case mstat_code::joint:
-      slot_set(f1040_status_joint, "X");
-      slot_set(f1040_exempt_spouse, "X");
+      slot_set(r, f1040_status_joint, "X");
+      slot_set(r, f1040_exempt_spouse, "X");
       break;
     case mstat_code::separate:
-      slot_set(f1040_status_separate, "X");
+      slot_set(r, f1040_status_separate, "X");
       // Taken as having lived with the spouse at some time in the year.
-      slot_set(wks_ss_lived_with_spouse_yes, "X");
+      slot_set(r, wks_ss_lived_with_spouse_yes, "X");
       break;
     case mstat_code::dependent:
-      slot_set(f1040_status_single, "X");
-      slot_set(f1040_claimed_as_dependent, "X");
+      slot_set(r, f1040_status_single, "X");
+      slot_set(r, f1040_claimed_as_dependent, "X");
       break;
   }
-  if (mstat != mstat_code::dependent) slot_set(f1040_exempt_self, "X");
-  if (v[c_page] >= 65) slot_set(f1040_age65_you, "X");
-  if (v[c_sage] >= 65) slot_set(f1040_age65_spouse, "X");
-  if (depx > 0) put_whole(f1040_children_home, depx);
+  if (mstat != mstat_code::dependent) slot_set(r, f1040_exempt_self, "X");
+  if (v[c_page] >= 65) slot_set(r, f1040_age65_you, "X");
+  if (v[c_sage] >= 65) slot_set(r, f1040_age65_spouse, "X");
+  if (depx > 0) put_whole(r, a, f1040_children_home, depx);
 
   // The straight sums: each column given is added to its line.
   for (const line_sum& l : line_sums_) {
     double sum = 0;
     for (column c : l.cols) sum += v[c];
-    put_amount(l.line, sum);
+    put_amount(r, a, l.line, sum);
   }
   // Line 16a holds the pensions that line 16b counts.
-  put_amount(f1040_pensions, v[c_pensions]);
+  put_amount(r, a, f1040_pensions, v[c_pensions]);
   double gain = v[c_stcg] + v[c_ltcg];
   const double loss_limit = mstat == mstat_code::separate ? law.capital_loss_limit.value.separate
                                                           : law.capital_loss_limit.value.single;
   if (gain < -loss_limit) gain = -loss_limit;
-  put_amount(f1040_capital_gain, gain);
-  if (v[c_ltcg] > 0) put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
+  put_amount(r, a, f1040_capital_gain, gain);
+  if (v[c_ltcg] > 0) put_amount(r, a, wks_cg_net_long_term_gain, v[c_ltcg]);
   // Schedule SE: the spouse's part of line 12 and each filer's wages; the computation carries
   // the tax to line 28. A filer without business income needs no wages there.
   other_forms_state se{};
   const double business_you = business(v, whose::you), business_spouse = business(v, whose::spouse);
   if (business_you != 0 || business_spouse != 0) {
-    put_amount(sse_spouse_net_earnings, business_spouse);
-    if (business_you != 0) put_amount(sse_wages_you, v[c_pwages]);
-    if (business_spouse != 0) put_amount(sse_wages_spouse, v[c_swages]);
-    compute_schedule_se(se, read_filing_status());
+    put_amount(r, a, sse_spouse_net_earnings, business_spouse);
+    if (business_you != 0) put_amount(r, a, sse_wages_you, v[c_pwages]);
+    if (business_spouse != 0) put_amount(r, a, sse_wages_spouse, v[c_swages]);
+    compute_schedule_se(a, se, read_filing_status(r));
   }
   const double se_tax = se.se_tax;
 
   // Form 2441, where there are children under 13 and expenses: their count, the expenses, and
   // each filer's earned income: wages and self-employment earnings less half the tax on them.
   if (under13_ > 0 && v[c_childcare] > 0) {
-    put_whole(f2441_qualifying_persons, under13_);
-    put_amount(f2441_expenses, v[c_childcare]);
-    put_amount(f2441_earned_income_you,
+    put_whole(r, a, f2441_qualifying_persons, under13_);
+    put_amount(r, a, f2441_expenses, v[c_childcare]);
+    put_amount(r, a, f2441_earned_income_you,
                v[c_pwages] + business_you - std::floor(se.se_tax_you / 2 + 0.5));
-    put_amount(f2441_earned_income_spouse,
+    put_amount(r, a, f2441_earned_income_spouse,
                v[c_swages] + business_spouse - std::floor(se.se_tax_spouse / 2 + 0.5));
   }
 
@@ -139,42 +144,50 @@ void batch::fill_return(const std::array<double, column_count>& v) const {
   const slot_ref names[2] = {eic_child1_name1, eic_child2_name1};
   const slot_ref births[2] = {eic_child1_birth_year, eic_child2_birth_year};
   for (int i = 0; i < std::min(children, 2); ++i) {
-    slot_set(names[i], i == 0 ? "CHILD 1" : "CHILD 2");
-    put_whole(births[i], birth_year(i));
+    slot_set(r, names[i], i == 0 ? "CHILD 1" : "CHILD 2");
+    put_whole(r, a, births[i], birth_year(i));
   }
   // Earned income from self-employment is net of the deduction for half the tax on it.
   const double business_total = business(v, whose::you) + business(v, whose::spouse);
-  if (children > 0) put_amount(eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
+  if (children > 0)
+    put_amount(r, a, eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
 }
 
 // Computes the case v as the screens do, Schedule SE, Form 2441 and Form 6251 included.
 row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_return) {
   row_taxes t{};
   fill_return(v);
-  // The figures the columns show are all there after one pass and the earned income credit
-  // (compute_eic). The report's second pass only carries Schedule B's totals, which a row never
-  // has, and the credit on to the payments and the refund, which no column shows: it is run only
-  // for a return that is saved, so that the file holds the return up to date.
+  compute_options o;
+  o.eic = opts_.eic;
+  o.schedule_eic = true;
+  // The figures the columns show are all there after one pass with Schedule EIC. The report's
+  // second pass only carries Schedule B's totals, which a row never has, and the credit on to
+  // the payments and the refund, which no column shows: it is run only for a return that is
+  // saved, so that the file holds the return up to date.
   const auto bring_up_to_date = [&] {
-    if (whole_return && !opts_.save_dir.empty()) {
-      update_return();
-    } else {
-      compute_eic();
-    }
+    compute_figures(ret_, amounts_, o, calc_, forms_, carries_);
+    if (!whole_return || opts_.save_dir.empty()) return;
+    apply_carries(ret_, carries_);
+    return_amounts again;
+    read_amounts(ret_, again);
+    compute_options second = o;
+    second.schedule_eic = false;
+    compute_figures(ret_, again, second, calc_, forms_, carries_);
+    apply_carries(ret_, carries_);
   };
   bring_up_to_date();
   // A young child for whom the child care credit is taken gets no young child credit: the box
   // of Schedule EIC that says so is marked, and the credit worked out again.
-  if (other_forms.care_credit > 0 && young_child_listed()) {
-    slot_set(slots::eic_child_care_box, "X");
+  if (forms_.care_credit > 0 && young_child_listed()) {
+    slot_set(ret_, slots::eic_child_care_box, "X");
     bring_up_to_date();
   }
-  const other_forms_state& f = other_forms;
+  const other_forms_state& f = forms_;
   const double se_you = f.se_tax_you, se_spouse = f.se_tax_spouse;
   t.child_care_credit = static_cast<int64_t>(f.care_credit);
   t.amt_income = static_cast<int64_t>(f.amt_income);
   t.amt = static_cast<int64_t>(f.amt);
-  const calc_state& c = calc;
+  const calc_state& c = calc_;
   t.fiitax = whole(c.tax_after_credits) + t.amt - whole(c.eic_line20);
   const double wages = wage_payroll_tax(v[c_pwages]) + wage_payroll_tax(v[c_swages]);
   t.fica = wages + se_you + se_spouse;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "calc/filing_status.h"
 #include "cli/taxsim_batch.h"
 #include "platform/disk.h"
 #include "platform/quote.h"
@@ -13,10 +14,6 @@
 namespace taxsim_batch {
 
 namespace {
-
-double value_of(slot_ref s) {
-  return amount_value(slot_text(s));
-}
 
 // The figures of a computed row that the output columns show.
 struct row_figures {
@@ -91,7 +88,7 @@ void batch::flush_rows() {
 }
 
 void batch::write_row(const row_taxes& t, const row_taxes& raised) {
-  const calc_state& c = calc;
+  const calc_state& c = calc_;
   const bool itemizing = !(c.standard_deduction >= c.itm_total);
   row_figures f{};
   f.id = id_text_;
@@ -102,7 +99,7 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.frate = marginal(static_cast<double>(t.fiitax), static_cast<double>(raised.fiitax));
   f.ficar = marginal(t.fica_unrounded, raised.fica_unrounded);
   f.agi = whole(c.agi_before_floor);  // line 31 as worked out, below 0 too
-  f.ui_in_agi = whole(static_cast<float>(value_of(slots::f1040_unemployment)));
+  f.ui_in_agi = whole(static_cast<float>(amounts_[slots::f1040_unemployment]));
   f.ss_in_agi = whole(c.taxable_ss);
   f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);
   f.exemptions = whole(c.exemption_amount);
@@ -110,7 +107,8 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.itemized_reduction = whole(c.itm_reduction);
   f.itemized_deductions = itemizing ? whole(c.itm_total) : 0;
   f.taxable_income = whole(c.taxable_income);
-  f.regular_tax = compute_income_tax(c.taxable_income);  // at the regular rates, no 28% limit
+  f.regular_tax = compute_income_tax(
+      c.taxable_income, read_filing_status(ret_));  // at the regular rates, no 28% limit
   f.child_care_credit = t.child_care_credit;
   f.eic = whole(c.eic_line20);  // line 45, which the payments would take on the next pass
   f.amt_income = t.amt_income;
@@ -152,7 +150,7 @@ bool batch::save_return(long line_no) {
   // Only inside the folder: a symbolic link under the name is never followed, and with
   // --replace-returns only a return file (a regular file) is replaced.
   const disk_result r = disk_save_atomic(
-      path.c_str(), rec.taxrec, taxrec_size,
+      path.c_str(), ret_.taxrec, taxrec_size,
       opts_.replace_returns ? save_mode::replace_file_only : save_mode::keep_existing);
   if (r == disk_ok) return true;
   const int err = errno;

@@ -13,6 +13,7 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "forms/forms.h"
+#include "forms/session.h"
 #include "platform/disk.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 // What the page editor answers when the user leaves a page or asks for something. The values

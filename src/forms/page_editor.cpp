@@ -346,7 +346,7 @@ bool in_record(const fielddef& f) {
 // record, marks the return as differing from the one last loaded or saved.
 void written_back(const fielddef* page, int count, const fielddef& f, std::string_view before) {
   if (field_text(f) == before) return;
-  note_line_typed(f.data);
+  note_line_typed(rec, f.data);
   if (!in_record(f) || forms.unsaved_changes) return;
   set_unsaved_changes(true);
   // The asterisk shows at once, whatever key left the field.

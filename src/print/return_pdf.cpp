@@ -20,6 +20,7 @@
 #include "calc/report_table.h"
 #include "forms/forms.h"
 #include "forms/page_table.h"
+#include "forms/session.h"
 #include "platform/cp437.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"

@@ -6,7 +6,7 @@
 record_state rec{};
 
 constexpr slot_info slot_table_def[] = {
-#define ORVEX_SLOT(name, off, sz, kind) {#name, {off, sz}, slot_kind::kind},
+#define ORVEX_SLOT(name, off, sz, kind) {#name, slots::name, slot_kind::kind},
 #include "record/taxrec_slots.inc"
 #undef ORVEX_SLOT
 };
@@ -44,13 +44,9 @@ std::string_view bounded_text(const char* p, size_t cap) {
   return {p, n};
 }
 
-std::string_view slot_text(slot_ref s) {
-  return bounded_text(slot_ptr(s), s.size);
-}
-
-void slot_set(slot_ref s, std::string_view text) {
+void slot_set(tax_return& r, slot_ref s, std::string_view text) {
   size_t n = std::min<size_t>(text.size(), s.size - 1u);
-  char* p = slot_ptr(s);
+  char* p = slot_ptr(r, s);
   std::memcpy(p, text.data(), n);
   p[n] = '\0';
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "forms/session.h"
 
 // What the screen options ask for. A value of 0 leaves the detected setting.
 struct start_options {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 // Every test starts from an empty return and zeroed working values.

@@ -74,9 +74,9 @@ TEST_F(EarnedIncomeCredit, CreditTables) {
     SetUp();
     name_children(c.kids);
     if (c.child_care) mark(eic_child_care_box);
-    EXPECT_EQ(eic_table_a(c.x), c.a) << "children " << c.kids << ", income " << c.x;
-    EXPECT_EQ(eic_table_b(c.x), c.b) << "children " << c.kids << ", income " << c.x;
-    EXPECT_EQ(eic_table_c(c.x), c.c) << "children " << c.kids << ", income " << c.x;
+    EXPECT_EQ(eic_table_a(rec, c.x), c.a) << "children " << c.kids << ", income " << c.x;
+    EXPECT_EQ(eic_table_b(rec, c.x), c.b) << "children " << c.kids << ", income " << c.x;
+    EXPECT_EQ(eic_table_c(rec, c.x), c.c) << "children " << c.kids << ", income " << c.x;
   }
 }
 
@@ -254,13 +254,13 @@ TEST_F(EarnedIncomeCredit, Line4FollowsTheWagesUntilTypedOver) {
   set(f1040_wages, "      9000");
   compute_eic();
   set(eic_wages, "      8000");
-  note_line_typed(slot_ptr(eic_wages));
+  note_line_typed(rec, slot_ptr(eic_wages));
   set(f1040_wages, "     12000");
   compute_eic();
   EXPECT_EQ(text_of(eic_wages), "      8000");
   // Typed to 0, the line takes the wages again and follows them from then on.
   set(eic_wages, "         0");
-  note_line_typed(slot_ptr(eic_wages));
+  note_line_typed(rec, slot_ptr(eic_wages));
   compute_eic();
   EXPECT_EQ(text_of(eic_wages), "     12000");
   set(f1040_wages, "      9500");

@@ -1,6 +1,7 @@
 // Regular income tax: tax-table brackets below 50,000 and the rate schedules by filing status.
 #include <gtest/gtest.h>
 
+#include "calc/filing_status.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(IncomeTax, TaxByFilingStatus) {
   for (const tax_case& c : cases) {
     SetUp();
     set_status(c.status);
-    EXPECT_EQ(compute_income_tax(c.x), c.tax) << "status " << c.status << ", income " << c.x;
+    EXPECT_EQ(compute_income_tax(c.x, read_filing_status(rec)), c.tax)
+        << "status " << c.status << ", income " << c.x;
   }
 }
 
@@ -65,11 +67,11 @@ TEST_F(IncomeTax, TaxByFilingStatus) {
 TEST_F(IncomeTax, LastMarkedStatusInScheduleOrderWins) {
   set_status(single);
   set_status(head);
-  EXPECT_EQ(compute_income_tax(80000), 18838);
+  EXPECT_EQ(compute_income_tax(80000, read_filing_status(rec)), 18838);
   SetUp();
   set_status(separate);
   set_status(joint);
-  EXPECT_EQ(compute_income_tax(60000), 14976);
+  EXPECT_EQ(compute_income_tax(60000, read_filing_status(rec)), 14976);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(ComputeReturn, CopiedLines8aAnd9FollowScheduleBUntilTypedOver) {
   compute_return();
   ASSERT_EQ(text_of(f1040_dividends), amt(900));
   set(f1040_dividends, "300");
-  note_line_typed(slot_ptr(f1040_dividends));
+  note_line_typed(rec, slot_ptr(f1040_dividends));
   set(schb_dividend2_amount, "");
   compute_return();
   EXPECT_EQ(text_of(f1040_dividends), "300");
@@ -248,7 +248,7 @@ TEST_F(ComputeReturn, CopiedLines8aAnd9FollowScheduleBUntilTypedOver) {
   // Typing the same amount again still counts as typing over it.
   set(schb_interest1_amount, "500");
   compute_return();
-  note_line_typed(slot_ptr(f1040_taxable_interest));
+  note_line_typed(rec, slot_ptr(f1040_taxable_interest));
   set(schb_interest1_amount, "");
   compute_return();
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(500));

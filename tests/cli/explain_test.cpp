@@ -12,6 +12,7 @@
 #include "calc/calc.h"
 #include "calc/report_table.h"
 #include "cli/report_out.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 #include "support/return_generator.h"
 

@@ -11,6 +11,7 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "cli/taxsim.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 namespace {

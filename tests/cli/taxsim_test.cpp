@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "forms/session.h"
 #include "record/taxrec.h"
 
 namespace {
