@@ -3,6 +3,7 @@
 #include "calc/copied_lines.h"
 #include "calc/filing_status.h"
 
+record_state rec{};
 calc_state calc{};
 other_forms_state other_forms{};
 eic_law eic_rules = eic_law::schedule;
@@ -58,4 +59,8 @@ void calc_reset() {
 
 void copied_lines_reset() {
   copied_lines_reset(rec);
+}
+
+void record_reset() {
+  rec = record_state{};
 }

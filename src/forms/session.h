@@ -1,10 +1,30 @@
-// The return the screens edit (rec, record/taxrec.h) with its figures and the earned income
-// credit in force: the screens, the report and the file commands compute it through these, and
-// each runs the one computation of calc/ on it and carries what the computation gives back into
-// it.
+// The return the screens edit, with its figures and the earned income credit in force: the
+// screens, the report and the file commands compute it through these, and each runs the one
+// computation of calc/ on it and carries what the computation gives back into it.
 #pragma once
 #include "calc/calc.h"
 #include "calc/other_forms.h"
+#include "record/taxrec.h"
+
+// The return the screens edit and the name of the return file last loaded or saved (shown
+// after "FILE:", never saved in the record).
+struct record_state : tax_return {
+  char cur_file_name[13];
+};
+extern record_state rec;
+
+// The slot functions on the return the screens edit.
+inline char* slot_ptr(slot_ref s) {
+  return slot_ptr(rec, s);
+}
+inline std::string_view slot_text(slot_ref s) {
+  return slot_text(rec, s);
+}
+inline void slot_set(slot_ref s, std::string_view text) {
+  slot_set(rec, s, text);
+}
+// Zeroes the return, its marks and the current file name (a new return; program start; tests).
+void record_reset();
 
 extern calc_state calc;
 extern other_forms_state other_forms;

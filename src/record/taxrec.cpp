@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-record_state rec{};
-
 constexpr slot_info slot_table_def[] = {
 #define ORVEX_SLOT(name, off, sz, kind) {#name, slots::name, slot_kind::kind},
 #include "record/taxrec_slots.inc"
@@ -49,8 +47,4 @@ void slot_set(tax_return& r, slot_ref s, std::string_view text) {
   char* p = slot_ptr(r, s);
   std::memcpy(p, text.data(), n);
   p[n] = '\0';
-}
-
-void record_reset() {
-  rec = record_state{};
 }

@@ -74,24 +74,3 @@ inline std::string_view slot_text(const tax_return& r, slot_ref s) {
 }
 // Writes a text into a slot, cut to size - 1 characters, NUL inside the slot.
 void slot_set(tax_return& r, slot_ref s, std::string_view text);
-
-// The return the screens edit and the name of the return file last loaded or saved (shown
-// after "FILE:", never saved in the record).
-struct record_state : tax_return {
-  char cur_file_name[13];
-};
-extern record_state rec;
-
-// The slot functions on the return the screens edit.
-inline char* slot_ptr(slot_ref s) {
-  return slot_ptr(rec, s);
-}
-inline std::string_view slot_text(slot_ref s) {
-  return slot_text(rec, s);
-}
-inline void slot_set(slot_ref s, std::string_view text) {
-  slot_set(rec, s, text);
-}
-
-// Zeroes the record and the current file name (program start; tests).
-void record_reset();
