@@ -3,6 +3,7 @@
 // reads, what it is asked for, and the lines it carries back into the return.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "calc/amount.h"
@@ -73,14 +74,40 @@ struct return_explanations;
 // the credit of 1992 law from its rates, ceilings and phase-out.
 enum class eic_law : uint8_t { schedule, year_1992 };
 
-// The value of each amount and number slot of a return as its text reads (amount_value), by slot
-// index; every other slot reads 0. The computation reads amounts from here, not from their texts.
-struct return_amounts {
-  double of[slot_id_count];
-  double operator[](slot_ref s) const { return of[s.index]; }
+// The value of each slot of a return as its text reads (amount_value), by slot index: what the
+// computation reads amounts from. Either every value is given (the batch sets them as it writes
+// the texts, and a slot not set reads 0), or each is read from the return's text the first time
+// it is asked for, and kept.
+class return_amounts {
+ public:
+  // Every slot reads 0 until it is set.
+  return_amounts() : text_(nullptr), known_{}, of_{} {}
+  // Every slot reads as r's text holds it.
+  explicit return_amounts(const tax_return& r) : text_(&r), known_{} {}
+  double operator[](slot_ref s) const {
+    const int i = s.index;
+    if (text_ != nullptr && (known_[i / 64] >> (i % 64) & 1) == 0) {
+      of_[i] = amount_value(slot_text(*text_, s));
+      known_[i / 64] |= uint64_t{1} << (i % 64);
+    }
+    return of_[i];
+  }
+  // Every slot reads 0 again until it is set.
+  void clear() {
+    text_ = nullptr;
+    std::memset(of_, 0, sizeof of_);
+  }
+  void set(slot_ref s, double value) {
+    const int i = s.index;
+    of_[i] = value;
+    known_[i / 64] |= uint64_t{1} << (i % 64);
+  }
+
+ private:
+  const tax_return* text_;
+  mutable uint64_t known_[(slot_id_count + 63) / 64];
+  mutable double of_[slot_id_count];  // NOLINT: read only where known_ marks it
 };
-// Reads every amount and number slot of r.
-void read_amounts(const tax_return& r, return_amounts& a);
 
 // What a computation of a return is asked for.
 struct compute_options {
@@ -110,14 +137,17 @@ struct return_carries {
 void apply_carries(tax_return& r, const return_carries& k);
 
 // The computation of the whole return: every figure is worked out again from the return r
-// (whose amounts a holds) into c and f, and nothing is written into r; what the return is to
+// (whose amounts a holds; the lines the computation carries take their copies' values in a)
+// into c and f, and nothing is written into r; what the return is to
 // carry into its lines is given back in `carries`. Schedule EIC's lines are worked out only when
 // asked for: otherwise c keeps those it holds.
-void compute_figures(const tax_return& r, const return_amounts& a, const compute_options& o,
+void compute_figures(const tax_return& r, return_amounts& a, const compute_options& o,
                      calc_state& c, other_forms_state& f, return_carries& carries);
 // The display texts of the figures of c (the screens and the report show them; the batch never
 // asks for them).
 void write_display_texts(calc_state& c);
+// The display texts of Schedule EIC's lines 7 to 20.
+void write_eic_display_texts(calc_state& c);
 // Schedule EIC's Part IV from the return and the adjusted gross income c holds; carries the
 // wages of line 7 to its line 4 while that line follows them, and the credit to line 45.
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,

@@ -109,24 +109,46 @@ std::array<schedule_b_carry, 2> schedule_b_carries(const calc_state& c) {
 
 }  // namespace
 
+namespace {
+
+// Writes each value's text, or asterisks for a value worked out from an amount held at the edge
+// of the 32-bit range.
+struct shown_figure {
+  char* text;
+  const float* value;
+  bool unknown = false;
+};
+template <size_t n>
+void write_texts(const shown_figure (&table)[n]) {
+  for (const shown_figure& s : table) {
+    if (s.unknown)
+      std::memcpy(s.text, "**********", amount_field_size);
+    else
+      amount_put(s.text, *s.value);
+  }
+}
+
+}  // namespace
+
 void write_display_texts(calc_state& c) {
   const calc_state::unknown_figures& u = c.unknown;
-  struct shown {
-    char* text;
-    const float* value;
-    bool unknown = false;  // worked out from an amount held at the edge of the 32-bit range
-  };
-  // The report's figures, the two that only the screens show, and Schedule EIC's lines 7 to 20:
-  // those worked out from the adjusted gross income (10, 11, 15, 16, 18, 19, and 20 but on a
-  // separate return, where it is 0) are unknown when it is.
-  const bool agi = u.eic_agi;
-  const shown table[] = {
+  // The report's figures, and the two that only the screens show.
+  const shown_figure table[] = {
 #define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) \
   {c.text, &c.value, unknown},
 #include "calc/figures.inc"
 #undef ORVEX_FIGURE
       {c.calc_sehi_excess, &c.sehi_excess, u.sehi_excess},
       {c.calc_refund, &c.refund, u.balance},
+  };
+  write_texts(table);
+}
+
+void write_eic_display_texts(calc_state& c) {
+  // Lines 10, 11, 15, 16, 18, 19 and 20 are worked out from the adjusted gross income, and are
+  // unknown when it is (line 20 but on a separate return, where it is 0).
+  const bool agi = c.unknown.eic_agi;
+  const shown_figure table[] = {
       {c.calc_eic_line7, &c.eic_line7},
       {c.calc_eic_line8, &c.eic_line8},
       {c.calc_eic_line10, &c.eic_line10, agi},
@@ -138,14 +160,9 @@ void write_display_texts(calc_state& c) {
       {c.calc_eic_line17, &c.eic_line17},
       {c.calc_eic_line18, &c.eic_line18, agi},
       {c.calc_eic_line19, &c.eic_line19, agi},
-      {c.calc_eic_line20, &c.eic_line20, u.eic_line20},
+      {c.calc_eic_line20, &c.eic_line20, c.unknown.eic_line20},
   };
-  for (const shown& s : table) {
-    if (s.unknown)
-      std::memcpy(s.text, "**********", amount_field_size);
-    else
-      amount_put(s.text, *s.value);
-  }
+  write_texts(table);
 }
 
 namespace {
@@ -154,13 +171,13 @@ namespace {
 // line 4 as the copies carried into them make them), what is asked for, and where the
 // explanations go.
 struct computation {
-  computation(const tax_return& r, const return_amounts& a, const compute_options& o,
+  computation(const tax_return& r, return_amounts& a, const compute_options& o,
               return_carries& carries)
       : r_(r), a_(a), o_(o), recording(o.explanations), carries_(carries) {}
   void run(calc_state& c, other_forms_state& f);
 
   const tax_return& r_;
-  return_amounts a_;  // a copy: the carried lines take their copies' values
+  return_amounts& a_;  // the carried lines take their copies' values here
   const compute_options& o_;
   return_explanations* recording;
   return_carries& carries_;
@@ -950,7 +967,7 @@ struct computation {
     char text[amount_field_size] = {};
     if (figure > 0) amount_store(text, static_cast<float>(figure));
     const std::string_view copy = bounded_text(text, amount_field_size);
-    a_.of[line.index] = amount_value(copy);
+    a_.set(line, amount_value(copy));
     carries_.add(line, copy);
   }
 };
@@ -1006,16 +1023,7 @@ void apply_carries(tax_return& r, const return_carries& k) {
   }
 }
 
-void read_amounts(const tax_return& r, return_amounts& a) {
-  for (int i = 0; i < slot_count; ++i) {
-    const slot_info& s = slot_table[i];
-    a.of[i] = s.kind == slot_kind::amount || s.kind == slot_kind::number
-                  ? amount_value(slot_text(r, s.ref))
-                  : 0;
-  }
-}
-
-void compute_figures(const tax_return& r, const return_amounts& a, const compute_options& o,
+void compute_figures(const tax_return& r, return_amounts& a, const compute_options& o,
                      calc_state& c, other_forms_state& f, return_carries& carries) {
   carries.count = 0;
   computation(r, a, o, carries).run(c, f);
@@ -1023,8 +1031,7 @@ void compute_figures(const tax_return& r, const return_amounts& a, const compute
 
 void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f) {
   calc_state totals{};
-  return_amounts a;
-  read_amounts(r, a);
+  return_amounts a(r);
   return_carries unused;
   compute_options loading;
   loading.lines_as_loaded = true;

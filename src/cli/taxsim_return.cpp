@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "calc/filing_status.h"
@@ -18,14 +19,14 @@ namespace {
 // An amount of the row onto a line, in whole dollars as the screens store an amount, and its value
 // as that text reads.
 void put_amount(tax_return& r, return_amounts& a, slot_ref s, double v) {
-  if (v != 0) a.of[s.index] = amount_store(slot_ptr(r, s), static_cast<float>(v));
+  if (v != 0) a.set(s, amount_store(slot_ptr(r, s), static_cast<float>(v)));
 }
 
 void put_whole(tax_return& r, return_amounts& a, slot_ref s, int64_t n) {
   char text[24];
   const auto res = std::to_chars(text, text + sizeof text, n);
   slot_set(r, s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
-  a.of[s.index] = amount_value(slot_text(r, s));
+  a.set(s, amount_value(slot_text(r, s)));
 }
 
 // Social security and Medicare tax on one filer's wages, employee and employer together.
@@ -71,8 +72,8 @@ void batch::fill_return(const std::array<double, column_count>& v) {
   // A new return: empty, and lines 28, 29 and 36 follow their forms.
   tax_return& r = ret_;
   return_amounts& a = amounts_;
-  r = tax_return{};
-  a = return_amounts{};
+  std::memset(&r, 0, sizeof r);  // in place: a temporary would be zeroed and then copied
+  a.clear();
   const auto mstat = static_cast<mstat_code>(v[c_mstat]);
   const int depx = static_cast<int>(v[c_depx]);
 
@@ -168,8 +169,7 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
     compute_figures(ret_, amounts_, o, calc_, forms_, carries_);
     if (!whole_return || opts_.save_dir.empty()) return;
     apply_carries(ret_, carries_);
-    return_amounts again;
-    read_amounts(ret_, again);
+    return_amounts again(ret_);
     compute_options second = o;
     second.schedule_eic = false;
     compute_figures(ret_, again, second, calc_, forms_, carries_);

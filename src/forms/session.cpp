@@ -12,12 +12,12 @@ namespace {
 
 void compute(compute_options o) {
   o.eic = eic_rules;
-  return_amounts a;
-  read_amounts(rec, a);
+  return_amounts a(rec);
   return_carries carries;
   compute_figures(rec, a, o, calc, other_forms, carries);
   apply_carries(rec, carries);
   write_display_texts(calc);
+  if (o.schedule_eic) write_eic_display_texts(calc);
 }
 
 }  // namespace
