@@ -52,15 +52,12 @@ struct calc_state {
     bool eic_line20;  // line 20 among them (on a separate return it is 0)
   } unknown;
 
-  // display texts
-  display_text calc_total_income, calc_total_adjustments, calc_agi, calc_exempt_interest,
-      calc_taxable_ss, calc_schb_interest_total, calc_schb_dividend_total, calc_sehi_excess,
-      calc_scha_taxes, calc_scha_interest, calc_scha_charity, calc_scha_casualty, calc_scha_moving,
-      calc_scha_misc, calc_scha_medical_allowed, calc_scha_job_allowed, calc_scha_total,
-      calc_itemized_reduction, calc_standard_deduction, calc_deductions, calc_exemption_amount,
-      calc_exemption_reduction, calc_taxable_income, calc_income_tax, calc_cg28_amount,
-      calc_tax_before_credits, calc_nonrefundable_credits, calc_total_tax, calc_total_payments,
-      calc_eic, calc_overpaid, calc_refund, calc_amount_owed;
+  // Display texts: one for each figure of the report, declared by the figures list, and those
+  // that only the screens show.
+#define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) display_text text;
+#include "calc/figures.inc"
+#undef ORVEX_FIGURE
+  display_text calc_sehi_excess, calc_refund;
   display_text calc_ira_compensation, calc_ira_max_you, calc_ira_max_spouse, calc_ira_max_spousal;
   display_text calc_eic_line7, calc_eic_line8, calc_eic_line10, calc_eic_line11, calc_eic_line13,
       calc_eic_line14, calc_eic_line15, calc_eic_line16, calc_eic_line17, calc_eic_line18,

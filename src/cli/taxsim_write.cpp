@@ -5,8 +5,11 @@
 #include <charconv>
 #include <cstring>
 #include <ostream>
+#include <string_view>
+#include <type_traits>
 
 #include "calc/filing_status.h"
+#include "calc/report_table.h"
 #include "cli/taxsim_batch.h"
 #include "platform/disk.h"
 #include "platform/quote.h"
@@ -19,9 +22,8 @@ namespace {
 struct row_figures {
   std::string_view id;
   int year;
-  int64_t fiitax, fica, tfica, agi, ui_in_agi, ss_in_agi, standard_deduction, exemptions,
-      exemptions_phased_out, itemized_reduction, itemized_deductions, taxable_income, regular_tax,
-      child_care_credit, eic, amt_income, amt, tax_before_credits;
+  int64_t fiitax, fica, tfica, agi, ui_in_agi, standard_deduction, itemized_deductions, regular_tax,
+      child_care_credit, eic, amt_income, amt;
   percent frate, ficar;
 };
 
@@ -35,6 +37,34 @@ constexpr output_def outputs[] = {
 #include "cli/taxsim_outputs.inc"
 #undef ORVEX_TAXSIM_OUTPUT
 };
+
+// The place in the figures list of the figure a column shows, or -1.
+consteval int figure_of_column(std::string_view column) {
+  int i = 0;
+#define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) \
+  if (column == (taxsim)) return i;                                               \
+  ++i;
+#include "calc/figures.inc"
+#undef ORVEX_FIGURE
+  return -1;
+}
+
+// The value of a column that shows a figure of the report.
+struct from_figures_t {};
+constexpr from_figures_t from_figures{};
+
+// A column's value: the figure's, whole dollars, for a column the figures list names (and
+// only there), else the value given.
+template <int figure_index, typename T>
+auto column_value(const calc_state& c, const T& value) {
+  if constexpr (std::is_same_v<T, from_figures_t>) {
+    static_assert(figure_index >= 0, "from_figures for a column no figure names");
+    return whole(c.*report_entries[figure_index].value);
+  } else {
+    static_assert(figure_index < 0, "a column a figure names is written from the figure");
+    return value;
+  }
+}
 
 // The columns of no meaning for a federal 1992 return.
 constexpr int64_t no_amount = 0;
@@ -100,20 +130,14 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   f.ficar = marginal(t.fica_unrounded, raised.fica_unrounded);
   f.agi = whole(c.agi_before_floor);  // line 31 as worked out, below 0 too
   f.ui_in_agi = whole(static_cast<float>(amounts_[slots::f1040_unemployment]));
-  f.ss_in_agi = whole(c.taxable_ss);
   f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);
-  f.exemptions = whole(c.exemption_amount);
-  f.exemptions_phased_out = whole(c.exemption_reduction);
-  f.itemized_reduction = whole(c.itm_reduction);
   f.itemized_deductions = itemizing ? whole(c.itm_total) : 0;
-  f.taxable_income = whole(c.taxable_income);
   f.regular_tax = compute_income_tax(
       c.taxable_income, read_filing_status(ret_));  // at the regular rates, no 28% limit
   f.child_care_credit = t.child_care_credit;
   f.eic = whole(c.eic_line20);  // line 45, which the payments would take on the next pass
   f.amt_income = t.amt_income;
   f.amt = t.amt;
-  f.tax_before_credits = whole(c.tax_before_credits);
 
   // The number columns go into one buffer and onto the block at once; the id, as given, straight
   // onto the block.
@@ -134,7 +158,8 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
       p = put_value(p, value);
     }
   };
-#define ORVEX_TAXSIM_OUTPUT(name, detail, value) put(detail, value);
+#define ORVEX_TAXSIM_OUTPUT(name, detail, value) \
+  put(detail, column_value<figure_of_column(#name)>(c, value));
 #include "cli/taxsim_outputs.inc"
 #undef ORVEX_TAXSIM_OUTPUT
   *p++ = '\n';
