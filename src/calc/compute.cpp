@@ -101,6 +101,14 @@ struct amount_text {
   char text[amount_field_size] = {};
 };
 
+// What Schedule SE, Form 2441 or Form 6251 carries to its 1040 line: the amount text of its
+// figure when above 0, else nothing.
+amount_text form_line_text(double figure) {
+  amount_text t;
+  if (figure > 0) amount_store(t.text, static_cast<float>(figure));
+  return t;
+}
+
 // Lines 8a and 9 with the Schedule B lines behind each and the net the totals give it.
 std::array<schedule_b_carry, 2> schedule_b_carries(const calc_state& c) {
   return {{{slots::f1040_taxable_interest, schedule_b_interest_slots, c.int_net},
@@ -964,9 +972,8 @@ struct computation {
   // carried into the return. A return being loaded reads the lines as they stand.
   void carry_other_form(slot_ref line, double figure) {
     if (o_.lines_as_loaded || !follows_source(r_, line)) return;
-    char text[amount_field_size] = {};
-    if (figure > 0) amount_store(text, static_cast<float>(figure));
-    const std::string_view copy = bounded_text(text, amount_field_size);
+    const amount_text t = form_line_text(figure);
+    const std::string_view copy = bounded_text(t.text, amount_field_size);
     a_.set(line, amount_value(copy));
     carries_.add(line, copy);
   }
@@ -1046,9 +1053,6 @@ void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f) {
   const std::pair<slot_ref, double> lines[] = {{slots::f1040_se_tax, f.se_tax},
                                                {slots::f1040_child_care_credit, f.care_credit},
                                                {slots::f1040_amt, f.amt}};
-  for (const auto& [line, figure] : lines) {
-    char text[amount_field_size] = {};
-    if (figure > 0) amount_store(text, static_cast<float>(figure));
-    adopt_line(r, line, bounded_text(text, amount_field_size));
-  }
+  for (const auto& [line, figure] : lines)
+    adopt_line(r, line, bounded_text(form_line_text(figure).text, amount_field_size));
 }
