@@ -22,18 +22,29 @@ bool child2_named(const tax_return& r) {
   return slot_text(r, slots::eic_child2_name1).size() > 1;
 }
 
-// The extra credit is for a child born in 1991: a listed child whose year of birth is 1991 (or
-// 91), or who has none typed, may be one.
-bool born_in_1991_or_unknown(const tax_return& r, slot_ref birth_year) {
+// The schedule's year as typed: its four digits.
+struct year_digits {
+  char digits[4];
+};
+constexpr year_digits digits_of(int year) {
+  return {{static_cast<char>('0' + year / 1000 % 10), static_cast<char>('0' + year / 100 % 10),
+           static_cast<char>('0' + year / 10 % 10), static_cast<char>('0' + year % 10)}};
+}
+constexpr year_digits schedule_year = digits_of(static_cast<int>(law.schedule_eic_year.value));
+
+// The extra credit is for a child born in the schedule's year: a listed child whose year of birth
+// is that year (in four digits or its last two), or who has none typed, may be one.
+bool born_in_schedule_year_or_unknown(const tax_return& r, slot_ref birth_year) {
   std::string_view y = slot_text(r, birth_year);
   const size_t first = y.find_first_not_of(' ');
   if (first == std::string_view::npos) return true;
   y = y.substr(first, y.find_last_not_of(' ') - first + 1);
-  return y == "1991" || y == "91";
+  const std::string_view year(schedule_year.digits, 4);
+  return y == year || y == year.substr(2);
 }
 bool young_child_listed(const tax_return& r) {
-  return (child1_named(r) && born_in_1991_or_unknown(r, slots::eic_child1_birth_year)) ||
-         (child2_named(r) && born_in_1991_or_unknown(r, slots::eic_child2_birth_year));
+  return (child1_named(r) && born_in_schedule_year_or_unknown(r, slots::eic_child1_birth_year)) ||
+         (child2_named(r) && born_in_schedule_year_or_unknown(r, slots::eic_child2_birth_year));
 }
 
 // From above this income there is no credit.
@@ -41,10 +52,14 @@ constexpr float income_limit = static_cast<float>(law.eic_income_limit.value);
 // The credit on income is also looked up from here.
 constexpr float agi_test_from = static_cast<float>(law.eic_agi_test_from.value);
 constexpr float plateau_from = static_cast<float>(law.eic_plateau_from.value);
+// The tables' brackets.
+constexpr float bracket = static_cast<float>(law.eic_bracket.value);
 
-// The phase-out credit rounded to the nearest dollar, halves up; never below 0.
+// The phase-out credit at the midpoint of the bracket holding x, rounded to the nearest dollar,
+// halves up; never below 0.
 float phase_out_credit(float x, const eic_phase_out_line& po) {
-  int64_t m = 50 * static_cast<int64_t>(static_cast<double>(x) / 50) + 25;
+  const auto width = static_cast<int64_t>(law.eic_bracket.value);
+  int64_t m = width * static_cast<int64_t>(static_cast<double>(x) / width) + width / 2;
   int64_t scaled = po.p - po.r * (m - static_cast<int64_t>(law.eic_agi_test_from.value));
   if (scaled <= 0) return 0;
   return static_cast<float>((scaled + 50000) / 100000);
@@ -84,14 +99,15 @@ float law_1992_health(const tax_return& r, float x) {
   return law_1992_credit(x, law.eic_1992_insurance);
 }
 
-// The young child credit: for a listed child born in 1992 (under 1 at the end of the year), not
-// taken with the child care credit.
+// The young child credit: for a listed child born in the tax year (under 1 at the end of the
+// year), not taken with the child care credit.
 float law_1992_young_child(const tax_return& r, float x) {
   using namespace slots;
-  const bool born_1992 =
-      (child1_named(r) && amount_value(slot_text(r, eic_child1_birth_year)) == 1992) ||
-      (child2_named(r) && amount_value(slot_text(r, eic_child2_birth_year)) == 1992);
-  if (!born_1992 || is_marked(slot_text(r, eic_child_care_box))) return 0;
+  const double year = law.tax_year.value;
+  const bool born_in_year =
+      (child1_named(r) && amount_value(slot_text(r, eic_child1_birth_year)) == year) ||
+      (child2_named(r) && amount_value(slot_text(r, eic_child2_birth_year)) == year);
+  if (!born_in_year || is_marked(slot_text(r, eic_child_care_box))) return 0;
   return law_1992_credit(x, law.eic_1992_young);
 }
 
@@ -106,12 +122,14 @@ float eic_table_a(const tax_return& r, float x) {
     credit = table_a_low(x, one ? law.eic_a_rate_one.value : law.eic_a_rate_two.value);
   if (x > plateau_from - 1 && x < agi_test_from)
     credit = static_cast<float>(one ? law.eic_a_plateau_one.value : law.eic_a_plateau_two.value);
-  if (x > agi_test_from - 1 && x < agi_test_from + 50)
+  if (x > agi_test_from - 1 && x < agi_test_from + bracket)
     credit = static_cast<float>(one ? law.eic_a_first_bracket_one.value
                                     : law.eic_a_first_bracket_two.value);
-  if (x > agi_test_from + 49)
+  if (x > agi_test_from + bracket - 1)
     credit = phase_out_credit(x, one ? law.eic_a_line_one : law.eic_a_line_two);
-  if (two && x >= 12550 && x < 12600) credit = static_cast<float>(law.eic_a_two_12550.value);
+  constexpr float odd_from = static_cast<float>(law.eic_a_two_odd_bracket_from.value);
+  if (two && x >= odd_from && x < odd_from + bracket)
+    credit = static_cast<float>(law.eic_a_two_odd_bracket_credit.value);
   return credit;
 }
 
@@ -120,9 +138,9 @@ float eic_table_b(const tax_return& r, float x) {
   float credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_b_rate.value);
   if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_b_plateau.value);
-  if (x >= agi_test_from && x < agi_test_from + 50)
+  if (x >= agi_test_from && x < agi_test_from + bracket)
     credit = static_cast<float>(law.eic_b_first_bracket.value);
-  if (x >= agi_test_from + 50) credit = phase_out_credit(x, law.eic_b_line);
+  if (x >= agi_test_from + bracket) credit = phase_out_credit(x, law.eic_b_line);
   return credit;
 }
 
@@ -132,13 +150,13 @@ float eic_table_c(const tax_return& r, float x) {
   float credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_c_rate.value);
   if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_c_plateau.value);
-  if (x >= agi_test_from && x < agi_test_from + 50)
+  if (x >= agi_test_from && x < agi_test_from + bracket)
     credit = static_cast<float>(law.eic_c_11250.value);
-  if (x >= agi_test_from + 50 && x < agi_test_from + 100)
+  if (x >= agi_test_from + bracket && x < agi_test_from + 2 * bracket)
     credit = static_cast<float>(law.eic_c_11300.value);
-  if (x >= agi_test_from + 100 && x < agi_test_from + 150)
+  if (x >= agi_test_from + 2 * bracket && x < agi_test_from + 3 * bracket)
     credit = static_cast<float>(law.eic_c_11350.value);
-  if (x >= agi_test_from + 150) credit = phase_out_credit(x, law.eic_c_line);
+  if (x >= agi_test_from + 3 * bracket) credit = phase_out_credit(x, law.eic_c_line);
   return credit;
 }
 

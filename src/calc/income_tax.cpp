@@ -1,38 +1,43 @@
-// Regular income tax on taxable income: below 50,000 the income is replaced by the midpoint of
-// its tax-table bracket ($25 brackets below 3,000, $50 brackets below 50,000) and the rate
-// schedule of the filing status is applied to that midpoint.
+// Regular income tax on taxable income: below the tax table's top the income is replaced by the
+// midpoint of its tax-table bracket (narrow brackets, the first rows narrower still, then wide
+// ones) and the rate schedule of the filing status is applied to that midpoint.
 #include <cstdint>
+#include <iterator>
 
 #include "calc/calc.h"
 #include "calc/filing_status.h"
 #include "calc/law.h"
 
+namespace {
+
+// The midpoint of the bracket of the given width holding x (rounded to whole dollars).
+float bracket_midpoint(float x, const law_amount& bracket) {
+  const auto width = static_cast<int64_t>(bracket.value);
+  const int64_t n = amount_round(x);
+  return static_cast<float>(static_cast<double>(n - n % width) + bracket.value / 2);
+}
+
+}  // namespace
+
+// Each of the first rows stands for one income. A row takes over from a dollar below the previous
+// row's end, so that an income between two whole dollars falls in the later row.
 float table_income_small(float x) {
   float y = x;
-  if (x < 5) y = 1;
-  if (x > 4 && x < 15) y = 13;
-  if (x > 14 && x < 25) y = 20;
+  const tax_table_row* previous = nullptr;
+  for (const tax_table_row& row : law.tax_table_first_rows) {
+    const bool from = previous == nullptr || x > static_cast<float>(previous->below) - 1;
+    if (from && x < static_cast<float>(row.below)) y = static_cast<float>(row.taxed_as);
+    previous = &row;
+  }
   return y;
 }
 
 float table_income_25(float x) {
-  int64_t n = amount_round(x);
-  int64_t r = n % 100;
-  double d = 87.5;
-  if (r < 25) {
-    d = 12.5;
-  } else if (r < 50) {
-    d = 37.5;
-  } else if (r < 75) {
-    d = 62.5;
-  }
-  return static_cast<float>(static_cast<double>(n - r) + d);
+  return bracket_midpoint(x, law.tax_table_narrow_bracket);
 }
 
 float table_income_50(float x) {
-  int64_t n = amount_round(x);
-  int64_t r = n % 100;
-  return static_cast<float>((n - r) + (r < 50 ? 25 : 75));
+  return bracket_midpoint(x, law.tax_table_wide_bracket);
 }
 
 rate_schedule_steps rate_schedule_parts(float y, const filing_status& fs) {
@@ -56,11 +61,12 @@ float rate_schedule_tax(float y, const filing_status& fs) {
 
 float tax_table_income(float x) {
   float y = x;
-  if (x < 25) y = table_income_small(x);
-  const float table_25_top = static_cast<float>(law.tax_table_25_top.value);
+  const float rows_top = static_cast<float>(std::end(law.tax_table_first_rows)[-1].below);
+  const float narrow_top = static_cast<float>(law.tax_table_narrow_top.value);
   const float table_top = static_cast<float>(law.tax_table_top.value);
-  if (x > 24 && x < table_25_top) y = table_income_25(x);
-  if (x > table_25_top - 1 && x < table_top) y = table_income_50(x);
+  if (x < rows_top) y = table_income_small(x);
+  if (x > rows_top - 1 && x < narrow_top) y = table_income_25(x);
+  if (x > narrow_top - 1 && x < table_top) y = table_income_50(x);
   if (x >= table_top) y = x;
   return y;
 }

@@ -69,8 +69,22 @@ struct eic_law_part {
   double rate, ceiling, phase_out;
 };
 
+// One of the tax table's first rows, narrower than its brackets: an income below `below` (and
+// from the previous row's `below` on) is taxed as if it were `taxed_as`.
+struct tax_table_row {
+  double below, taxed_as;
+  const char* line;
+};
+
 struct law_1992_table {
+  // ---- The years: the return's, and that of Schedule EIC's tables (its extra credit is for a
+  // child born in the schedule's year).
+  law_amount tax_year{1992, "1040"};
+  law_amount schedule_eic_year{1991, "Schedule EIC"};
+
   // ---- Income (lines 7 to 22)
+  // Lines 8a and 9: over this much interest, or dividends, each payer is listed on Schedule B.
+  law_amount schedule_b_from{400, "1040 lines 8a and 9"};
   // Line 13: a net capital loss counts only up to this (half of it, married filing separately).
   law_amount_by_status capital_loss_limit{{3000, 3000, 1500, 3000, 3000}, "1040 line 13"};
   // Line 21b: the base amounts of the social security benefits worksheet. Married filing
@@ -86,6 +100,13 @@ struct law_1992_table {
   // ---- Schedule A
   law_amount medical_floor_rate{0.075, "Schedule A line 3"};
   law_amount job_expenses_floor_rate{0.02, "Schedule A line 22"};
+  // What the help names for working out an entry (the entries are taken as typed): property
+  // given over this value needs Form 8283; each casualty loss less the floor, then less a share of
+  // the adjusted gross income; a move for a new job at least this many miles farther away.
+  law_amount noncash_gift_form_from{500, "Schedule A line 14"};
+  law_amount casualty_loss_floor{100, "Schedule A line 17"};
+  law_amount casualty_loss_agi_rate{0.1, "Schedule A line 17"};
+  law_amount moving_distance_miles{35, "Schedule A line 18"};
   // Line 34 (the itemized deductions): reduced by 3% of the income above the threshold, at most
   // by 80% of the deductions it reduces.
   law_amount_by_status itemized_reduction_threshold{{105250, 105250, 52625, 105250, 105250},
@@ -116,10 +137,14 @@ struct law_1992_table {
   law_amount rate15{0.15, "1040 line 38"};
   law_amount rate28{0.28, "1040 line 38"};
   law_amount rate31{0.31, "1040 line 38"};
-  // The tax table: taxable income below 50,000 is taxed at the midpoint of its bracket, $25
-  // brackets below 3,000 (the first ones 0-5, 5-15, 15-25), $50 brackets above.
+  // The tax table: taxable income below 50,000 is taxed at the midpoint of its bracket, narrow
+  // brackets below 3,000 (the first rows narrower still), wide brackets above.
   law_amount tax_table_top{50000, "1040 line 38"};
-  law_amount tax_table_25_top{3000, "1040 line 38"};
+  law_amount tax_table_narrow_top{3000, "1040 line 38"};
+  law_amount tax_table_narrow_bracket{25, "1040 line 38"};
+  law_amount tax_table_wide_bracket{50, "1040 line 38"};
+  tax_table_row tax_table_first_rows[3]{
+      {5, 1, "1040 line 38"}, {15, 13, "1040 line 38"}, {25, 20, "1040 line 38"}};
   // Long-term capital gain is taxed at no more than this (capital gain tax worksheet).
   law_amount capital_gain_rate{0.28, "1040 line 38"};
 
@@ -148,8 +173,11 @@ struct law_1992_table {
   law_amount eic_a_first_bracket_two{1232, "Schedule EIC line 8"};
   eic_phase_out_line eic_a_line_one{119238000, 11930};
   eic_phase_out_line eic_a_line_two{123522000, 12360};
-  // The table's own entry for two children at 12,550-12,600.
-  law_amount eic_a_two_12550{1072, "Schedule EIC line 8"};
+  // The tables' brackets: each credit is looked up for the $50 bracket holding the income.
+  law_amount eic_bracket{50, "Schedule EIC line 8"};
+  // The table's own entry for two children in the bracket from 12,550, off the phase-out line.
+  law_amount eic_a_two_odd_bracket_from{12550, "Schedule EIC line 8"};
+  law_amount eic_a_two_odd_bracket_credit{1072, "Schedule EIC line 8"};
   // Table B (health insurance credit).
   law_amount eic_b_rate{0.06, "Schedule EIC line 13"};
   law_amount eic_b_plateau{428, "Schedule EIC line 13"};

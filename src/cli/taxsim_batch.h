@@ -94,7 +94,7 @@ inline constexpr struct {
 };
 
 // The tax year of the return; a row of another year is refused.
-inline constexpr int tax_year = 1992;
+inline constexpr int tax_year = static_cast<int>(law.tax_year.value);
 // Amounts of the return hold at most 10 characters.
 inline constexpr double amount_max = 9999999999.0, amount_min = -999999999.0;
 // A single input amount is at most this in magnitude.

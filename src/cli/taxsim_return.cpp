@@ -60,7 +60,8 @@ int64_t batch::birth_year(int child) const {
 // Whether a child listed on Schedule EIC may take the young child credit: born in 1992 under
 // 1992 law, in 1991 under the schedule.
 bool batch::young_child_listed() const {
-  const int64_t young = opts_.eic == eic_law::year_1992 ? tax_year : tax_year - 1;
+  const auto young = static_cast<int64_t>(
+      opts_.eic == eic_law::year_1992 ? law.tax_year.value : law.schedule_eic_year.value);
   for (int i = 0; i < std::min(credit_children_, 2); ++i) {
     if (birth_year(i) == young) return true;
   }

@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc/amount.h"
 #include "calc/calc.h"
+#include "calc/law.h"
 #include "calc/other_forms.h"
 #include "calc/report_table.h"
 #include "forms/forms.h"
@@ -336,13 +338,14 @@ void new_page(sheet& s) {
 // form but the 1040 the names and social security number the 1040 shows.
 void form_heading(sheet& s, const printed_form& form) {
   new_page(s);
-  s.footer = std::string(form.name) + " (1992)";
+  const std::string year = std::to_string(static_cast<int>(law.tax_year.value));
+  s.footer = std::string(form.name) + " (" + year + ")";
   const double top = s.y;
   line(s, s.left(), top, s.right(), top, 1.5, 0);
   const bool long_name = std::strlen(form.name) > 12;
   show(s, long_name ? small_bold_face : form_name_face, form.name, s.left(), top + 20);
   show(s, title_face, form.title, (s.left() + s.right()) / 2, top + 20, align::centre);
-  show(s, year_face, "1992", s.right(), top + 22, align::right);
+  show(s, year_face, year, s.right(), top + 22, align::right);
   line(s, s.left(), top + 28, s.right(), top + 28, 1.5, 0);
   s.y = top + 32;
   if (!form.always) {
