@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <stdexcept>
+#include <utility>
 
 const char* rule_kind_name(rule_kind kind) {
   switch (kind) {
@@ -87,10 +90,42 @@ std::string dollars_text(double whole_dollars) {
   return text;
 }
 
+std::string plain_dollars_text(double whole_dollars) {
+  return std::to_string(static_cast<long long>(std::round(whole_dollars)));
+}
+
+std::string cents_text(double dollars) {
+  const long long cents = std::llround(std::fabs(dollars) * 100);
+  char hundredths[4];
+  std::snprintf(hundredths, sizeof hundredths, ".%02lld", cents % 100);
+  return (dollars < 0 && cents != 0 ? "-" : "") + dollars_text(static_cast<double>(cents / 100)) +
+         hundredths;
+}
+
 std::string percent_text(double rate) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g%%", rate * 100);
   return buf;
+}
+
+const char* lasting_text(std::string_view pattern, std::initializer_list<std::string> values) {
+  // A deque never moves the texts it holds.
+  static std::deque<std::string> kept;
+  std::string text;
+  const std::string* value = values.begin();
+  for (size_t at = 0;;) {
+    const size_t hole = pattern.find("{}", at);
+    if (hole == std::string_view::npos) {
+      text.append(pattern.substr(at));
+      break;
+    }
+    if (value == values.end()) throw std::logic_error("more {} than values in a law text");
+    text.append(pattern.substr(at, hole - at));
+    text += *value++;
+    at = hole + 2;
+  }
+  if (value != values.end()) throw std::logic_error("more values than {} in a law text");
+  return kept.emplace_back(std::move(text)).c_str();
 }
 
 std::vector<std::string> explanation_lines(const return_explanations& x, const calc_state& c,

@@ -4,7 +4,9 @@
 // form all show these records.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/report_table.h"
@@ -58,8 +60,18 @@ int figure_index(std::string_view name);
 std::string figure_label(int index);
 // Whole dollars with thousands commas ("-1,234").
 std::string dollars_text(double whole_dollars);
+// Whole dollars without them ("2250"), as some of the screens' labels write an amount.
+std::string plain_dollars_text(double whole_dollars);
+// Dollars and cents with thousands commas ("3,441.00").
+std::string cents_text(double dollars);
 // A rate as a percentage ("7.5%", "28%").
 std::string percent_text(double rate);
+
+// A label or help text that states amounts of the law: `pattern` with each "{}" replaced in turn
+// by the next of `values` (made with the functions above from the law table). It is made once and
+// kept for the program's life, as the page and help tables hold plain character pointers. A
+// pattern whose "{}" do not match the values in number is a fault of the program: it throws.
+const char* lasting_text(std::string_view pattern, std::initializer_list<std::string> values);
 
 // A figure's explanation as lines of at most `width` characters: the figure and its value, the
 // rule in words (wrapped), and one line per term with its sign and value. Unknown amounts show

@@ -9,6 +9,7 @@
 
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
+#include "calc/explain.h"
 #include "calc/law.h"
 #include "forms/help.h"
 #include "forms/page_table.h"
@@ -105,16 +106,6 @@ struct shown_amount {
 
 constexpr const char* press_any_key = "< PRESS ANY KEY >";
 
-// An amount of the law in a notice's words: whole dollars, with or without thousands commas.
-std::string law_dollars(double amount, bool commas) {
-  const std::string digits = std::to_string(static_cast<long long>(amount));
-  std::string text;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (commas && i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
 // A rate of the law in a notice's words: "2%", "7 1/2%".
 std::string law_percent(double rate) {
   const long long halves = static_cast<long long>(rate * 200 + 0.5);
@@ -153,9 +144,9 @@ void error_notice(check_result code, uint8_t field_colour) {
     case check_capital_loss: {
       const by_status& limit = law.capital_loss_limit.value;
       const std::string separate_limit =
-          " deduction is limited to " + law_dollars(limit.separate, false) + ".";
+          " deduction is limited to " + plain_dollars_text(limit.separate) + ".";
       const std::string other_limit =
-          "Otherwise, you are allowed to deduct " + law_dollars(limit.single, true) + ".";
+          "Otherwise, you are allowed to deduct " + dollars_text(limit.single) + ".";
       // Asked for at row 20; the window layer moves it up so that all 11 rows fit.
       show_notice({10, 20, 48, 11, normal, notice_bell::before_open},
                   {{2, 2, "Your capital loss exceeds the maximum allowed."},

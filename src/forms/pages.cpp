@@ -1,5 +1,7 @@
 // The seven pages of the 1040 as data: one descriptor per label and value box, in field-index
 // order, each page ending with the status line of row 25 and an end mark.
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 // Green labels, black on light grey values; display entries have a cyan label background.
 constexpr colour_set entry{2, 0, 0, 7};
 constexpr colour_set display{2, display_only_bg, 0, 7, field_kind::display};
+
+// Lines 8a and 9: from how much interest or dividends Schedule B lists the payers.
+const char* const schedule_b_note = lasting_text("(if over ${}, press F2 and complete Sch B)",
+                                                 {plain_dollars_text(law.schedule_b_from.value)});
 
 std::vector<fielddef> page1 = page_table({
     heading(1, 2, "                      1992 ESTIMATED TAX CALCULATOR           ", entry),
@@ -95,13 +101,13 @@ std::vector<fielddef> page3 = page_table({
     with_f2(fd(1, 5, "8a  Taxable interest income.......................................",
                record_text(slots::f1040_taxable_interest), 10, entry),
             page_schedule_b_interest),
-    heading(5, 6, "(if over $400, press F2 and complete Sch B)", entry),
+    heading(5, 6, schedule_b_note, entry),
     fd(1, 7, " b  Tax-exempt interest income.....................",
        record_text(slots::f1040_exempt_interest), 10, entry),
     with_f2(fd(1, 8, "9   Dividend income...............................................",
                record_text(slots::f1040_dividends), 10, entry),
             page_schedule_b_dividends),
-    heading(5, 9, "(if over $400, press F2 and complete Sch B)", entry),
+    heading(5, 9, schedule_b_note, entry),
     fd(1, 10, "10  Taxable refunds of state & local income taxes.................",
        record_text(slots::f1040_state_refunds), 10, entry),
     fd(1, 12, "11  Alimony received..............................................",

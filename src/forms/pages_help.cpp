@@ -1,8 +1,42 @@
 // Help on every field of the 1040's seven pages (F3), in page order: what the line is, what
 // belongs there for 1992 and how ORVEX uses it.
+#include <string>
+
 #include "calc/calc.h"
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/help.h"
 #include "record/taxrec.h"
+
+namespace {
+
+// The texts that state amounts of the law, made from the law table.
+const by_status& standard_deduction = law.standard_deduction.value;
+const by_status& bracket15_top = law.bracket15_top.value;
+const by_status& capital_loss_limit = law.capital_loss_limit.value;
+const std::string rate15 = percent_text(law.rate15.value);
+const std::string exemption = dollars_text(law.exemption_amount.value);
+
+const char* const filing_status_uses =
+    "The filing status chooses the standard deduction, the tax rate schedule,\n"
+    "the limits where itemized deductions and exemptions begin to shrink, and\n"
+    "whether the earned income credit can be taken. Mark one status only.\n";
+
+const char* const dependant_belongs = lasting_text(
+    "First name and last name of a dependant: a relative or member of your\n"
+    "household whom you supported, with income under {} unless a child\n"
+    "under 19 or a student under 24.\n",
+    {exemption});
+const char* const counts_one_exemption =
+    lasting_text("Each counts one exemption of {}.\n", {exemption});
+const char* const adds_to_standard_deduction = lasting_text(
+    "Each box marked adds {} to the standard deduction ({} single or head\n"
+    "of household).\n",
+    {dollars_text(law.standard_deduction_additional.value.joint),
+     dollars_text(law.standard_deduction_additional.value.single)});
+const std::string schedule_b_from = "$" + plain_dollars_text(law.schedule_b_from.value);
+
+}  // namespace
 
 const help_table form1040_help = {
     {slot_ptr(slots::f1040_first_name), "Your first name and initial",
@@ -53,24 +87,21 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_status_single), "Filing status: Single",
      "X if you were unmarried or legally separated on December 31, 1992 and do\n"
      "not qualify as head of household or qualifying widow(er).\n",
-     "The filing status chooses the standard deduction, the tax rate schedule,\n"
-     "the limits where itemized deductions and exemptions begin to shrink, and\n"
-     "whether the earned income credit can be taken. Mark one status only.\n"
-     "Single: standard deduction 3,600; 15% up to 21,450 of taxable income.\n"},
+     lasting_text("{}Single: standard deduction {}; {} up to {} of taxable income.\n",
+                  {filing_status_uses, dollars_text(standard_deduction.single), rate15,
+                   dollars_text(bracket15_top.single)})},
     {slot_ptr(slots::f1040_status_joint), "Filing status: Married filing jointly",
      "X if you were married on December 31, 1992 (or your spouse died in 1992)\n"
      "and you file one return together, even if only one of you had income.\n",
-     "The filing status chooses the standard deduction, the tax rate schedule,\n"
-     "the limits where itemized deductions and exemptions begin to shrink, and\n"
-     "whether the earned income credit can be taken. Mark one status only.\n"
-     "Joint: standard deduction 6,000; 15% up to 35,800.\n"},
+     lasting_text("{}Joint: standard deduction {}; {} up to {}.\n",
+                  {filing_status_uses, dollars_text(standard_deduction.joint), rate15,
+                   dollars_text(bracket15_top.joint)})},
     {slot_ptr(slots::f1040_status_separate), "Filing status: Married filing separately",
      "X if you were married and each of you files a return of your own.\n",
-     "The filing status chooses the standard deduction, the tax rate schedule,\n"
-     "the limits where itemized deductions and exemptions begin to shrink, and\n"
-     "whether the earned income credit can be taken. Mark one status only.\n"
-     "Separate: standard deduction 3,000, a capital loss of at most 1,500, and\n"
-     "no earned income credit.\n"},
+     lasting_text("{}Separate: standard deduction {}, a capital loss of at most {}, and\n"
+                  "no earned income credit.\n",
+                  {filing_status_uses, dollars_text(standard_deduction.separate),
+                   dollars_text(capital_loss_limit.separate)})},
     {slot_ptr(slots::f1040_separate_spouse_name), "Married filing separately: spouse's name",
      "Your spouse's full name when you file separately (the social security\n"
      "number goes in the spouse's box above).\n",
@@ -78,10 +109,9 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_status_head), "Filing status: Head of household",
      "X if you were unmarried at the end of 1992 and paid over half the cost\n"
      "of keeping up a home for a qualifying child or dependant.\n",
-     "The filing status chooses the standard deduction, the tax rate schedule,\n"
-     "the limits where itemized deductions and exemptions begin to shrink, and\n"
-     "whether the earned income credit can be taken. Mark one status only.\n"
-     "Head of household: standard deduction 5,250; 15% up to 28,750.\n"},
+     lasting_text("{}Head of household: standard deduction {}; {} up to {}.\n",
+                  {filing_status_uses, dollars_text(standard_deduction.head), rate15,
+                   dollars_text(bracket15_top.head)})},
     {slot_ptr(slots::f1040_head_child_name), "Head of household: child's name",
      "If the child who qualifies you as head of household is not your\n"
      "dependant, the child's name.\n",
@@ -89,28 +119,27 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_status_widow), "Filing status: Qualifying widow(er)",
      "X if your spouse died in 1990 or 1991, you did not remarry, and you kept\n"
      "up a home for your dependent child.\n",
-     "The filing status chooses the standard deduction, the tax rate schedule,\n"
-     "the limits where itemized deductions and exemptions begin to shrink, and\n"
-     "whether the earned income credit can be taken. Mark one status only.\n"
-     "Qualifying widow(er): the joint return's standard deduction and rates.\n"},
+     lasting_text("{}Qualifying widow(er): the joint return's standard deduction and rates.\n",
+                  {filing_status_uses})},
     {slot_ptr(slots::f1040_widow_year), "Qualifying widow(er): year spouse died",
      "The last two digits of the year your spouse died (90 or 91).\n",
      "Kept with the return; no figure uses it.\n"},
     {slot_ptr(slots::f1040_exempt_self), "6a Exemption: yourself",
      "X unless someone else (a parent, for example) can claim you as a\n"
      "dependant; then leave it blank and mark line 27b.\n",
-     "Each exemption box counts one exemption of 2,300, reduced by 2% for each\n"
-     "2,500 (1,250 married filing separately) of adjusted gross income above\n"
-     "the limit for your status.\n"},
+     lasting_text("Each exemption box counts one exemption of {}, reduced by {} for each\n"
+                  "{} ({} married filing separately) of adjusted gross income above\n"
+                  "the limit for your status.\n",
+                  {exemption, percent_text(law.exemption_phase_out_rate.value),
+                   dollars_text(law.exemption_phase_out_step.value.single),
+                   dollars_text(law.exemption_phase_out_step.value.separate)})},
     {slot_ptr(slots::f1040_exempt_spouse), "6b Exemption: spouse",
      "X on a joint return; filing separately, only if your spouse had no\n"
      "income and cannot be claimed by someone else.\n",
-     "Counts one exemption of 2,300 (see line 6a). Refused for single and\n"
-     "separate filers' spouses, as the notice says.\n"},
-    {slot_ptr(slots::f1040_dep1_name), "c Dependant 1: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+     lasting_text("Counts one exemption of {} (see line 6a). Refused for single and\n"
+                  "separate filers' spouses, as the notice says.\n",
+                  {exemption})},
+    {slot_ptr(slots::f1040_dep1_name), "c Dependant 1: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep1_under1), "c Dependant 1: under age 1",
@@ -128,10 +157,7 @@ const help_table form1040_help = {
      "How many months of 1992 the dependant lived in your home (12 for a child\n"
      "born in 1992 who lived with you since birth).\n",
      "Kept with the return; no figure uses it.\n"},
-    {slot_ptr(slots::f1040_dep2_name), "c Dependant 2: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+    {slot_ptr(slots::f1040_dep2_name), "c Dependant 2: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep2_under1), "c Dependant 2: under age 1",
@@ -149,10 +175,7 @@ const help_table form1040_help = {
      "How many months of 1992 the dependant lived in your home (12 for a child\n"
      "born in 1992 who lived with you since birth).\n",
      "Kept with the return; no figure uses it.\n"},
-    {slot_ptr(slots::f1040_dep3_name), "c Dependant 3: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+    {slot_ptr(slots::f1040_dep3_name), "c Dependant 3: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep3_under1), "c Dependant 3: under age 1",
@@ -170,10 +193,7 @@ const help_table form1040_help = {
      "How many months of 1992 the dependant lived in your home (12 for a child\n"
      "born in 1992 who lived with you since birth).\n",
      "Kept with the return; no figure uses it.\n"},
-    {slot_ptr(slots::f1040_dep4_name), "c Dependant 4: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+    {slot_ptr(slots::f1040_dep4_name), "c Dependant 4: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep4_under1), "c Dependant 4: under age 1",
@@ -191,10 +211,7 @@ const help_table form1040_help = {
      "How many months of 1992 the dependant lived in your home (12 for a child\n"
      "born in 1992 who lived with you since birth).\n",
      "Kept with the return; no figure uses it.\n"},
-    {slot_ptr(slots::f1040_dep5_name), "c Dependant 5: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+    {slot_ptr(slots::f1040_dep5_name), "c Dependant 5: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep5_under1), "c Dependant 5: under age 1",
@@ -212,10 +229,7 @@ const help_table form1040_help = {
      "How many months of 1992 the dependant lived in your home (12 for a child\n"
      "born in 1992 who lived with you since birth).\n",
      "Kept with the return; no figure uses it.\n"},
-    {slot_ptr(slots::f1040_dep6_name), "c Dependant 6: name",
-     "First name and last name of a dependant: a relative or member of your\n"
-     "household whom you supported, with income under 2,300 unless a child\n"
-     "under 19 or a student under 24.\n",
+    {slot_ptr(slots::f1040_dep6_name), "c Dependant 6: name", dependant_belongs,
      "Kept with the return. The number of dependants that counts is what you\n"
      "type in the three count lines below this list.\n"},
     {slot_ptr(slots::f1040_dep6_under1), "c Dependant 6: under age 1",
@@ -235,16 +249,17 @@ const help_table form1040_help = {
      "Kept with the return; no figure uses it.\n"},
     {slot_ptr(slots::f1040_children_home), "6c Number of children who lived with you",
      "How many of the dependants listed are your children who lived with you.\n",
-     "Each counts one exemption of 2,300. A child here and a low income bring\n"
-     "the earned income credit notice on line 45.\n"},
+     lasting_text("Each counts one exemption of {}. A child here and a low income bring\n"
+                  "the earned income credit notice on line 45.\n",
+                  {exemption})},
     {slot_ptr(slots::f1040_children_away), "6c Number of children who did not live with you",
      "How many listed children did not live with you because of divorce or\n"
      "separation.\n",
-     "Each counts one exemption of 2,300.\n"},
+     counts_one_exemption},
     {slot_ptr(slots::f1040_other_dependents), "6c Number of other dependants",
      "How many other dependants are listed (parents and other relatives, for\n"
      "example).\n",
-     "Each counts one exemption of 2,300.\n"},
+     counts_one_exemption},
     {slot_ptr(slots::f1040_pre85_agreement), "6c Child claimed under a pre-1985 agreement",
      "X if a child who did not live with you is claimed under an agreement\n"
      "made before 1985.\n",
@@ -256,8 +271,9 @@ const help_table form1040_help = {
      "worksheet's earned income while those follow it; counts as compensation\n"
      "for the IRA limit.\n"},
     {slot_ptr(slots::f1040_taxable_interest), "8a Taxable interest income",
-     "Interest from banks, savings and loans, bonds (box 1 of Forms 1099-INT).\n"
-     "Over $400, list each payer on Schedule B (F2).\n",
+     lasting_text("Interest from banks, savings and loans, bonds (box 1 of Forms 1099-INT).\n"
+                  "Over {}, list each payer on Schedule B (F2).\n",
+                  {schedule_b_from}),
      "Part of total income. While Schedule B is used, ORVEX copies its net\n"
      "interest here; a typed amount stands until the schedule's net is above 0\n"
      "again.\n"},
@@ -267,8 +283,9 @@ const help_table form1040_help = {
      "Not taxed: it only counts in the income that decides how much of your\n"
      "social security benefits is taxable.\n"},
     {slot_ptr(slots::f1040_dividends), "9  Dividend income",
-     "Dividends (box 1a of Forms 1099-DIV). Over $400, list each payer on\n"
-     "Schedule B (F2).\n",
+     lasting_text("Dividends (box 1a of Forms 1099-DIV). Over {}, list each payer on\n"
+                  "Schedule B (F2).\n",
+                  {schedule_b_from}),
      "Part of total income. While Schedule B is used, ORVEX copies its net\n"
      "dividends here.\n"},
     {slot_ptr(slots::f1040_state_refunds), "10 Taxable refunds of state and local income taxes",
@@ -286,9 +303,12 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_capital_gain), "13 Capital gain (or loss) from Schedule D",
      "The net gain or loss from Schedule D (sales of stock, bonds, property;\n"
      "Forms 1099-B). Use a minus sign for a loss.\n",
-     "Part of total income; a loss counts up to 3,000 (1,500 separate). A gain\n"
-     "with taxable income above the 28% bracket opens the 28% capital gain\n"
-     "worksheet.\n"},
+     lasting_text(
+         "Part of total income; a loss counts up to {} ({} separate). A gain\n"
+         "with taxable income above the {} bracket opens the {} capital gain\n"
+         "worksheet.\n",
+         {dollars_text(capital_loss_limit.single), dollars_text(capital_loss_limit.separate),
+          percent_text(law.rate28.value), percent_text(law.capital_gain_rate.value)})},
     {slot_ptr(slots::f1040_cap_gain_distributions), "14 Capital gain distributions not on line 13",
      "Capital gain distributions (box 1c of Form 1099-DIV) when you need no\n"
      "Schedule D.\n",
@@ -322,9 +342,11 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_ss_benefits), "21a Social security benefits",
      "Net benefits from box 5 of Forms SSA-1099 and RRB-1099 (yours and, on a\n"
      "joint return, your spouse's).\n",
-     "ORVEX works out the taxable part: up to half the benefits once half of\n"
-     "them plus other income passes 25,000 (32,000 joint; 0 separate filers\n"
-     "who lived together). Opens the benefits worksheet.\n"},
+     lasting_text("ORVEX works out the taxable part: up to half the benefits once half of\n"
+                  "them plus other income passes {} ({} joint; {} separate filers\n"
+                  "who lived together). Opens the benefits worksheet.\n",
+                  {dollars_text(law.ss_base.value.single), dollars_text(law.ss_base.value.joint),
+                   dollars_text(law.ss_base.value.separate)})},
     {slot_ptr(slots::f1040_other_income_type), "22 Other income: type",
      "What the other income is: prizes, jury duty pay, gambling winnings, and\n"
      "the like.\n",
@@ -332,9 +354,10 @@ const help_table form1040_help = {
     {slot_ptr(slots::f1040_other_income), "22 Other income: amount",
      "The amount of income not reported on lines 7 to 21.\n", "Part of total income.\n"},
     {slot_ptr(slots::f1040_ira_deduction), "23a Your IRA deduction",
-     "The deductible part of your 1992 IRA contributions, paid by April 15,\n"
-     "1993: at most 2,000 or your compensation; less if you were covered by a\n"
-     "retirement plan at work. F2 works out the maximum.\n",
+     lasting_text("The deductible part of your 1992 IRA contributions, paid by April 15,\n"
+                  "1993: at most {} or your compensation; less if you were covered by a\n"
+                  "retirement plan at work. F2 works out the maximum.\n",
+                  {dollars_text(law.ira_limit.value)}),
      "An adjustment: subtracted from total income to give adjusted gross\n"
      "income.\n"},
     {slot_ptr(slots::f1040_spouse_ira_deduction), "23b Spouse's IRA deduction",
@@ -363,45 +386,45 @@ const help_table form1040_help = {
     {forms.label_only_text, "Deductions: Schedule A",
      "Press F2 here to fill in Schedule A (itemized deductions): medical\n"
      "costs, taxes, interest, gifts, losses and job expenses.\n",
-     "ORVEX takes the larger of your itemized deductions (less 3% of the\n"
-     "adjusted gross income above 105,250, or 52,625 separate) and your\n"
-     "standard deduction.\n"},
+     lasting_text("ORVEX takes the larger of your itemized deductions (less {} of the\n"
+                  "adjusted gross income above {}, or {} separate) and your\n"
+                  "standard deduction.\n",
+                  {percent_text(law.itemized_reduction_rate.value),
+                   dollars_text(law.itemized_reduction_threshold.value.single),
+                   dollars_text(law.itemized_reduction_threshold.value.separate)})},
     {slot_ptr(slots::f1040_age65_you), "27a You were 65 or older",
-     "X if you were born before January 2, 1928.\n",
-     "Each box marked adds 700 to the standard deduction (900 single or head\n"
-     "of household).\n"},
+     "X if you were born before January 2, 1928.\n", adds_to_standard_deduction},
     {slot_ptr(slots::f1040_blind_you), "27a You are blind",
      "X if you were blind at the end of 1992 (a statement from an eye doctor\n"
      "if partly blind).\n",
-     "Each box marked adds 700 to the standard deduction (900 single or head\n"
-     "of household).\n"},
+     adds_to_standard_deduction},
     {slot_ptr(slots::f1040_age65_spouse), "27a Spouse was 65 or older",
      "X if your spouse (joint return, or claimed as an exemption) was born\n"
      "before January 2, 1928.\n",
-     "Each box marked adds 700 to the standard deduction (900 single or head\n"
-     "of household).\n"},
+     adds_to_standard_deduction},
     {slot_ptr(slots::f1040_blind_spouse), "27a Spouse is blind",
-     "X if your spouse was blind at the end of 1992.\n",
-     "Each box marked adds 700 to the standard deduction (900 single or head\n"
-     "of household).\n"},
+     "X if your spouse was blind at the end of 1992.\n", adds_to_standard_deduction},
     {slot_ptr(slots::f1040_claimed_as_dependent), "27b Someone can claim you as a dependant",
      "X if your parents or someone else can claim you as a dependant (line 6a\n"
      "must then be blank).\n",
-     "Your standard deduction is then your earned income (at least 600) up to\n"
-     "the usual amount; opens the dependant's worksheet for the income it\n"
-     "needs.\n"},
+     lasting_text("Your standard deduction is then your earned income (at least {}) up to\n"
+                  "the usual amount; opens the dependant's worksheet for the income it\n"
+                  "needs.\n",
+                  {dollars_text(law.dependant_standard_deduction_floor.value)})},
     {slot_ptr(slots::f1040_separate_itemizes), "27c Spouse itemizes, or dual-status alien",
      "X if you are married filing separately and your spouse itemizes, or you\n"
      "were a dual-status alien.\n",
      "Your standard deduction is then 0: only itemized deductions count.\n"},
     {slot_ptr(slots::f1040_se_tax), "28 Self-employment tax",
-     "Social security and Medicare tax on self-employment earnings of $400 or\n"
-     "more. Press F2 for Schedule SE.\n",
+     lasting_text("Social security and Medicare tax on self-employment earnings of ${} or\n"
+                  "more. Press F2 for Schedule SE.\n",
+                  {dollars_text(law.se_floor.value)}),
      "ORVEX fills it from Schedule SE and follows it until you type over it.\n"
      "Added to the tax; half of it is an adjustment to income.\n"},
     {slot_ptr(slots::f1040_amt), "29 Alternative minimum tax",
-     "The minimum tax of Form 6251, owed when 24% of the minimum tax income is\n"
-     "more than the regular tax. Press F2 for Form 6251.\n",
+     lasting_text("The minimum tax of Form 6251, owed when {} of the minimum tax income is\n"
+                  "more than the regular tax. Press F2 for Form 6251.\n",
+                  {percent_text(law.amt_rate.value)}),
      "ORVEX fills it from Form 6251 and follows it until you type over it.\n"
      "Added to the tax.\n"},
     {slot_ptr(slots::f1040_recapture_4255), "30a Recapture tax from Form 4255",
@@ -430,9 +453,13 @@ const help_table form1040_help = {
      "Tax on a lump-sum distribution from a retirement plan, from Form 4972.\n",
      "Added to the tax.\n"},
     {slot_ptr(slots::f1040_child_care_credit), "36 Child and dependent care credit",
-     "The credit of Form 2441 for care of a child under 13 or a disabled\n"
-     "dependant while you worked: 20% to 30% of up to 2,400 of expenses (4,800\n"
-     "for two or more). Press F2 for Form 2441.\n",
+     lasting_text("The credit of Form 2441 for care of a child under 13 or a disabled\n"
+                  "dependant while you worked: {} to {} of up to {} of expenses ({}\n"
+                  "for two or more). Press F2 for Form 2441.\n",
+                  {percent_text(law.child_care_lowest_rate.value / 100),
+                   percent_text(law.child_care_top_rate.value / 100),
+                   dollars_text(law.child_care_limit_one.value),
+                   dollars_text(law.child_care_limit_more.value)}),
      "ORVEX fills it from Form 2441 and follows it until you type over it. A\n"
      "credit: subtracted from the tax (never below 0).\n"},
     {slot_ptr(slots::f1040_elderly_credit), "37 Credit for the elderly or the disabled",
@@ -484,9 +511,15 @@ const help_table form1040_help = {
      "A payment: subtracted from the total tax to give the refund or the\n"
      "amount you owe.\n"},
     {slot_ptr(slots::f1040_excess_ss), "47 Excess social security and RRTA tax withheld",
-     "With two or more employers, the social security tax withheld above\n"
-     "3,441.00 (6.2% of 55,500) and Medicare tax above 1,887.90 (1.45% of\n"
-     "130,200).\n",
+     lasting_text(
+         "With two or more employers, the social security tax withheld above\n"
+         "{} ({} of {}) and Medicare tax above {} ({} of\n"
+         "{}).\n",
+         // The employee's half of each tax, up to its wage base.
+         {cents_text(law.ss_wage_base.value * law.ss_rate.value / 2),
+          percent_text(law.ss_rate.value / 2), dollars_text(law.ss_wage_base.value),
+          cents_text(law.medicare_wage_base.value* law.medicare_rate.value / 2),
+          percent_text(law.medicare_rate.value / 2), dollars_text(law.medicare_wage_base.value)}),
      "A payment: subtracted from the total tax to give the refund or the\n"
      "amount you owe.\n"},
     {slot_ptr(slots::f1040_other_payments), "48 Other payments",

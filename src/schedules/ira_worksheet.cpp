@@ -1,6 +1,8 @@
 // The IRA deduction worksheet on two screens: age and compensation, then retirement plans,
 // earned income, the maximum deductible contributions and the deductions carried to lines 23a
 // and 23b.
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -34,8 +36,12 @@ std::vector<fielddef> ira_screen1 = page_table({
     heading(2, 17, "calculation.", entry),
     heading(2, 19, "You are allowed to contribute to your IRA and deduct on your tax return a",
             entry),
-    heading(2, 20, "maximum of $2,000 ($2250 if spousal IRA). This must be contributed to your",
-            entry),
+    heading(
+        2, 20,
+        lasting_text("maximum of ${} (${} if spousal IRA). This must be contributed to your",
+                     {dollars_text(law.ira_limit.value),
+                      plain_dollars_text(law.ira_limit.value + law.ira_spousal_addition.value)}),
+        entry),
     heading(2, 21, "IRA account by April 15 of this year.", entry),
     heading(2, 23, "             <<WORKSHEET CONTINUED ON NEXT SCREEN>>", entry),
 });
@@ -57,7 +63,9 @@ std::vector<fielddef> ira_screen2 = page_table({
        calc_text(calc.calc_ira_max_spousal), 10, display),
     heading(2, 16, "(If married filing jointly, you may allocate this total to the two IRA", entry),
     heading(2, 17, " accounts in any proportion you wish, as long as you do not contribute", entry),
-    heading(2, 18, " more than $2000 to either IRA", entry),
+    heading(2, 18,
+            lasting_text(" more than ${} to either IRA", {plain_dollars_text(law.ira_limit.value)}),
+            entry),
     heading(2, 20, "Enter the amount of your IRA deduction you wish to be carried to your", entry),
     heading(2, 21, "1040 return:", entry),
     fd(2, 22, "             Your IRA deduction................",

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/explain.h"
 #include "calc/law.h"
 #include "calc/other_forms.h"
 #include "forms/page_table.h"
@@ -15,17 +16,11 @@ namespace {
 
 // An amount of the law table as the labels write it: whole dollars with thousands commas.
 std::string dollars(const law_amount& a) {
-  std::string digits = std::to_string(static_cast<long long>(std::llround(a.value)));
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), ",");
-  return "$" + digits;
+  return "$" + dollars_text(a.value);
 }
-// A rate of the law table in percent: 92.35, 12.4, 24.
+// A rate of the law table in percent: 92.35%, 12.4%, 24%.
 std::string percent(const law_amount& a) {
-  std::string text = std::to_string(a.value * 100);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text + "%";
+  return percent_text(a.value);
 }
 // Pads a label with dots to `width` characters.
 std::string dotted(std::string label, size_t width) {
@@ -99,7 +94,9 @@ std::vector<fielddef> form6251_page = page_table({
     figure(2, 3, "1  Adjusted gross income less the deductions (below 0 too)......",
            f.amt_line35_text),
     heading(2, 4, "2  Added back: the standard deduction, or the taxes of Schedule A", entry),
-    figure(2, 5, "   less their share of the 3% reduction of itemized deductions..",
+    figure(2, 5,
+           lasting_text("   less their share of the {} reduction of itemized deductions..",
+                        {percent(law.itemized_reduction_rate)}),
            f.amt_added_back_text),
     heading(2, 6, "3  Other adjustments and tax preference items (depreciation,", entry),
     amount(2, 7, "   incentive stock options, private activity bond interest...)..",

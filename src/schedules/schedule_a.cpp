@@ -1,5 +1,7 @@
 // Schedule A, itemized deductions, on three pages: medical, taxes, interest, gifts, casualty,
 // moving, job and other miscellaneous deductions.
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -37,8 +39,10 @@ std::vector<fielddef> scha_page2 = page_table({
     heading(6, 17, "_______GIFTS TO CHARITY", sched),
     fd(13, 19, "Contributions by cash or check............", record_text(slots::scha_gifts_cash),
        10, sched),
-    fd(13, 21, "Other than cash/check (8283 if $500+).....", record_text(slots::scha_gifts_other),
-       10, sched),
+    fd(13, 21,
+       lasting_text("Other than cash/check (8283 if ${}+).....",
+                    {plain_dollars_text(law.noncash_gift_form_from.value)}),
+       record_text(slots::scha_gifts_other), 10, sched),
     fd(13, 23, "Carryover from prior year.................",
        record_text(slots::scha_gifts_carryover), 10, sched),
 });
@@ -52,7 +56,10 @@ std::vector<fielddef> scha_page3 = page_table({
     heading(6, 10, "_______JOB EXPENSES AND MOST OTHER MISCELLANEOUS DEDUCTIONS_", sched),
     fd(13, 12, "Unreimbursed employee exp from 2106.......",
        record_text(slots::scha_employee_expenses), 10, sched),
-    heading(13, 14, "Other misc expenses subject to 2% AGI limit.", sched),
+    heading(13, 14,
+            lasting_text("Other misc expenses subject to {} AGI limit.",
+                         {percent_text(law.job_expenses_floor_rate.value)}),
+            sched),
     heading(13, 15, "List Type and Amount:", sched),
     fd(8, 16, "Type", record_text(slots::scha_misc2_type), 36, sched),
     fd(52, 16, "Amt", record_text(slots::scha_misc2_amount), 10, sched),

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -47,6 +49,11 @@ char student_born_text[] =
     "                              BEFORE 1973,    If born   Child's   No. months";
 char months_in_year_text[] =
     "I,& last name       birth    under 24   abled SSN                U.S. in '91";
+// The labels that name the schedule's limits: no credit from this much earned income or adjusted
+// gross income, and the credit on the adjusted gross income from this much.
+const std::string income_limit = "$" + dollars_text(law.eic_income_limit.value);
+const std::string agi_test_from = "$" + dollars_text(law.eic_agi_test_from.value);
+
 char* const year_texts[] = {
     student_born_text,        months_in_year_text,      header_text,
     child_age_text,           child_lived_text,         born_exception_text,
@@ -63,8 +70,12 @@ std::vector<fielddef> eic_page1 = page_table({
     heading(1, 5, rule_blank_75_equals, entry),
     heading(1, 6, " PART I  General Information", entry),
     heading(1, 7, "   To take this credit:", entry),
-    heading(1, 8, " * You MUST have worked and earned LESS than $21,250,AND", entry),
-    heading(1, 9, " * Your adjusted gross income MUST be LESS than $21,250, AND", entry),
+    heading(1, 8,
+            lasting_text(" * You MUST have worked and earned LESS than {},AND", {income_limit}),
+            entry),
+    heading(1, 9,
+            lasting_text(" * Your adjusted gross income MUST be LESS than {}, AND", {income_limit}),
+            entry),
     heading(1, 10, " * Your filing can be any status EXCEPT married filing a separate return,AND",
             entry),
     heading(1, 11, " * You MUST have at least one qualifying child (see below), AND", entry),
@@ -155,13 +166,16 @@ std::vector<fielddef> eic_page4 = page_table({
        record_text(slots::eic_se_earned_income), 10, entry),
     fd(1, 14, " 7  Add lines 4,5,&6. EARNED INCOME........................... 7",
        calc_text(calc.calc_eic_line7), 10, display),
-    heading(1, 15, "    (If $21,250 or more, can't take the earned income credit.)", entry),
+    heading(
+        1, 15,
+        lasting_text("    (If {} or more, can't take the earned income credit.)", {income_limit}),
+        entry),
     heading(1, 16, " 8  Use the amount on line 7 to look up your credit in TABLE A", entry),
     fd(1, 17, "    Enter the credit here..................... 8", calc_text(calc.calc_eic_line8),
        10, display),
     fd(1, 18, " 9  Enter your adjusted gross income (1040A,ln 16;1040,ln31).. 9",
        calc_text(calc.calc_agi), 10, entry),
-    heading(1, 19, " 10 Is line 9 $11,250 or more?", entry),
+    heading(1, 19, lasting_text(" 10 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 20, "    *YES. Use the amount on line 9 to look up your credit in", entry),
     fd(1, 21, "     TABLE A. Enter the credit here.......... 10", calc_text(calc.calc_eic_line10),
        10, display),
@@ -182,7 +196,7 @@ std::vector<fielddef> eic_page5 = page_table({
        10, display),
     fd(1, 12, " 14 Enter the smaller of lines 12b or 13...... 14", calc_text(calc.calc_eic_line14),
        10, display),
-    heading(1, 14, " 15 Is line 9 $11,250 or more?", entry),
+    heading(1, 14, lasting_text(" 15 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 15, "    *YES. Use the amount on line 9 to look up", entry),
     fd(1, 16, "     your credit in TABLE. Enter credit here.. 15", calc_text(calc.calc_eic_line15),
        10, display),
@@ -198,7 +212,7 @@ std::vector<fielddef> eic_page6 = page_table({
     heading(1, 6, " 17 Use the amount from line 7 to look up your", entry),
     fd(1, 7, "    credit in TABLE C. Enter the credit here.. 17", calc_text(calc.calc_eic_line17),
        10, display),
-    heading(1, 9, " 18 Is line 9 $11,250 or more?", entry),
+    heading(1, 9, lasting_text(" 18 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 11, "    * YES. Use the amount on line 9 to look up", entry),
     fd(1, 12, "      the credit in TABLE C. Enter credit here 18", calc_text(calc.calc_eic_line18),
        10, display),

@@ -1,19 +1,55 @@
 // Help on every field of the schedules and worksheets (F3), one table for each form beside its
 // page tables: what the line is, what belongs there for 1992 and how ORVEX uses it.
+#include <string>
+
 #include "calc/calc.h"
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "calc/other_forms.h"
 #include "forms/help.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
+
+namespace {
+
+// The texts that state amounts of the law, made from the law table.
+const std::string job_expenses_floor = percent_text(law.job_expenses_floor_rate.value);
+const std::string eic_agi_test_from = dollars_text(law.eic_agi_test_from.value);
+const std::string ira_limit = dollars_text(law.ira_limit.value);
+const std::string ira_spousal_addition = dollars_text(law.ira_spousal_addition.value);
+const std::string se_earnings_share = percent_text(law.se_earnings_share.value);
+const std::string se_floor = dollars_text(law.se_floor.value);
+const std::string ss_wage_base = dollars_text(law.ss_wage_base.value);
+const std::string medicare_wage_base = dollars_text(law.medicare_wage_base.value);
+const std::string capital_gain_rate = percent_text(law.capital_gain_rate.value);
+const std::string itemized_reduction_rate = percent_text(law.itemized_reduction_rate.value);
+const std::string child_care_limit_one = dollars_text(law.child_care_limit_one.value);
+const std::string child_care_limit_more = dollars_text(law.child_care_limit_more.value);
+
+const char* const dependant_earned_income_uses = lasting_text(
+    "Counts as earned income for the standard deduction of someone claimed as\n"
+    "a dependant (the larger of {} and earned income, up to the usual\n"
+    "amount).\n",
+    {dollars_text(law.dependant_standard_deduction_floor.value)});
+
+// The child care credit's rate falls to its lowest above this income.
+double child_care_lowest_rate_above() {
+  return law.child_care_rate_threshold.value +
+         (law.child_care_top_rate.value - law.child_care_lowest_rate.value - 1) *
+             law.child_care_rate_step.value;
+}
+
+}  // namespace
 
 const help_table schedule_a_help = {
     {slot_ptr(slots::scha_medical), "Schedule A line 1: medical and dental expenses",
      "What you paid in 1992 for doctors, dentists, hospitals, prescribed\n"
      "medicine and medical insurance, less what insurance or anyone else paid\n"
      "back.\n",
-     "Deductible above 7.5% of your adjusted gross income: leaving the line\n"
-     "shows the amount allowed. Self-employed health insurance not deducted on\n"
-     "the 1040 is added here.\n"},
+     lasting_text("Deductible above {} of your adjusted gross income: leaving the line\n"
+                  "shows the amount allowed. Self-employed health insurance not deducted on\n"
+                  "the 1040 is added here.\n",
+                  {percent_text(law.medical_floor_rate.value)})},
     {slot_ptr(slots::scha_state_local_tax), "Schedule A line 5: state and local income taxes",
      "State and local income tax withheld in 1992 (state boxes of Forms W-2),\n"
      "estimated payments, and tax paid in 1992 for earlier years.\n",
@@ -52,41 +88,50 @@ const help_table schedule_a_help = {
      "or check.\n",
      "Part of the gifts to charity, one of the itemized deductions.\n"},
     {slot_ptr(slots::scha_gifts_other), "Schedule A line 14: gifts other than cash",
-     "The fair market value of property you gave (Form 8283 if over $500).\n",
+     lasting_text("The fair market value of property you gave (Form 8283 if over ${}).\n",
+                  {plain_dollars_text(law.noncash_gift_form_from.value)}),
      "Part of the gifts to charity.\n"},
     {slot_ptr(slots::scha_gifts_carryover), "Schedule A line 15: carryover from prior year",
      "Gifts of earlier years that were over the limit then and are carried to\n"
      "1992.\n",
      "Part of the gifts to charity.\n"},
     {slot_ptr(slots::scha_casualty_loss), "Schedule A line 17: casualty or theft losses",
-     "The loss from Form 4684: each loss less $100, then less 10% of adjusted\n"
-     "gross income.\n",
+     lasting_text("The loss from Form 4684: each loss less ${}, then less {} of adjusted\n"
+                  "gross income.\n",
+                  {plain_dollars_text(law.casualty_loss_floor.value),
+                   percent_text(law.casualty_loss_agi_rate.value)}),
      "One of the itemized deductions.\n"},
     {slot_ptr(slots::scha_moving_expenses), "Schedule A line 18: moving expenses",
-     "Moving expenses from Form 3903 (or 3903F) for a new job at least 35\n"
-     "miles farther away.\n",
+     lasting_text("Moving expenses from Form 3903 (or 3903F) for a new job at least {}\n"
+                  "miles farther away.\n",
+                  {plain_dollars_text(law.moving_distance_miles.value)}),
      "One of the itemized deductions.\n"},
     {slot_ptr(slots::scha_employee_expenses), "Schedule A line 19: unreimbursed employee expenses",
      "Job expenses your employer did not pay back: travel, union dues, work\n"
      "clothes (Form 2106).\n",
-     "Together with line 20, deductible above 2% of your adjusted gross\n"
-     "income.\n"},
+     lasting_text("Together with line 20, deductible above {} of your adjusted gross\n"
+                  "income.\n",
+                  {job_expenses_floor})},
     {slot_ptr(slots::scha_misc2_type), "Schedule A line 20: other expenses, kind",
      "What the other expenses are: tax preparation fees, safe deposit box,\n"
      "investment expenses.\n",
      "Kept with the return; no figure uses it.\n"},
     {slot_ptr(slots::scha_misc2_amount), "Schedule A line 20: other expenses, amount",
-     "The total of the other expenses subject to the 2% limit.\n",
-     "With line 19, deductible above 2% of your adjusted gross income: leaving\n"
-     "the line shows the amount allowed.\n"},
+     lasting_text("The total of the other expenses subject to the {} limit.\n",
+                  {job_expenses_floor}),
+     lasting_text("With line 19, deductible above {} of your adjusted gross income: leaving\n"
+                  "the line shows the amount allowed.\n",
+                  {job_expenses_floor})},
     {slot_ptr(slots::scha_gambling_losses), "Schedule A line 25: gambling losses",
      "Gambling losses, up to the gambling winnings reported as other income.\n",
-     "One of the other miscellaneous deductions (no 2% limit).\n"},
+     lasting_text("One of the other miscellaneous deductions (no {} limit).\n",
+                  {job_expenses_floor})},
     {slot_ptr(slots::scha_other_misc_type), "Schedule A line 25: other deductions, kind",
      "What the other miscellaneous deductions are.\n",
      "Kept with the return; no figure uses it.\n"},
     {slot_ptr(slots::scha_other_misc_amount), "Schedule A line 25: other deductions, amount",
-     "Other miscellaneous deductions not subject to the 2% limit.\n",
+     lasting_text("Other miscellaneous deductions not subject to the {} limit.\n",
+                  {job_expenses_floor}),
      "One of the other miscellaneous deductions.\n"},
 };
 
@@ -314,7 +359,8 @@ const help_table schedule_eic_help = {
      "The adjusted gross income of the 1040 (the report's figure).\n"},
     {calc.calc_eic_line10, "Schedule EIC line 10: basic credit on income",
      "Nothing to type: ORVEX works it out.\n",
-     "Table A for the adjusted gross income, when it is 11,250 or more.\n"},
+     lasting_text("Table A for the adjusted gross income, when it is {} or more.\n",
+                  {eic_agi_test_from})},
     {calc.calc_eic_line11, "Schedule EIC line 11: basic credit",
      "Nothing to type: ORVEX works it out.\n", "The smaller of lines 8 and 10.\n"},
     {calc.calc_eic_line13, "Schedule EIC line 13: health insurance credit",
@@ -322,14 +368,16 @@ const help_table schedule_eic_help = {
     {calc.calc_eic_line14, "Schedule EIC line 14", "Nothing to type: ORVEX works it out.\n",
      "The smaller of lines 12b and 13.\n"},
     {calc.calc_eic_line15, "Schedule EIC line 15", "Nothing to type: ORVEX works it out.\n",
-     "Table B for the adjusted gross income, when it is 11,250 or more.\n"},
+     lasting_text("Table B for the adjusted gross income, when it is {} or more.\n",
+                  {eic_agi_test_from})},
     {calc.calc_eic_line16, "Schedule EIC line 16: health insurance credit",
      "Nothing to type: ORVEX works it out.\n", "The smaller of lines 14 and 15.\n"},
     {calc.calc_eic_line17, "Schedule EIC line 17: extra credit for a child under one",
      "Nothing to type: ORVEX works it out.\n",
      "Table C for the earned income, when a listed child was born in the year.\n"},
     {calc.calc_eic_line18, "Schedule EIC line 18", "Nothing to type: ORVEX works it out.\n",
-     "Table C for the adjusted gross income, when it is 11,250 or more.\n"},
+     lasting_text("Table C for the adjusted gross income, when it is {} or more.\n",
+                  {eic_agi_test_from})},
     {calc.calc_eic_line19, "Schedule EIC line 19: extra credit",
      "Nothing to type: ORVEX works it out.\n", "The smaller of lines 17 and 18.\n"},
     {calc.calc_eic_line20, "Schedule EIC line 20: earned income credit",
@@ -354,27 +402,35 @@ const help_table ira_worksheet_help = {
      "IRA worksheet: covered by a retirement plan at work (y/n)",
      "Y if you or your spouse were covered by a pension, profit-sharing,\n"
      "401(k) or other plan at work (box 15 of Form W-2).\n",
-     "Covered, the 2,000 limit shrinks with adjusted gross income above 35,000\n"
-     "(50,000 joint, 10,000 separate) and is gone 10,000 above.\n"},
+     lasting_text("Covered, the {} limit shrinks with adjusted gross income above {}\n"
+                  "({} joint, {} separate) and is gone {} above.\n",
+                  {ira_limit, dollars_text(law.ira_phase_out_threshold.value.single),
+                   dollars_text(law.ira_phase_out_threshold.value.joint),
+                   dollars_text(law.ira_phase_out_threshold.value.separate),
+                   dollars_text(law.ira_phase_out_range.value)})},
     {slot_ptr(slots::wks_ira_earned_income), "IRA worksheet: your earned income",
      "Your own wages and self-employment earnings (not your spouse's).\n",
      "ORVEX starts it from line 7 and follows line 7 until you type over it.\n"
      "Your maximum is at most this amount.\n"},
     {slot_ptr(slots::wks_ira_spouse_earned_income), "IRA worksheet: your spouse's earned income",
      "Your spouse's own wages and self-employment earnings.\n",
-     "Your spouse's maximum is at most this amount; under 250 on a joint\n"
-     "return allows a spousal IRA.\n"},
+     lasting_text("Your spouse's maximum is at most this amount; under {} on a joint\n"
+                  "return allows a spousal IRA.\n",
+                  {ira_spousal_addition})},
     {calc.calc_ira_max_you, "IRA worksheet: your maximum deductible contribution",
      "Nothing to type: ORVEX works it out.\n",
-     "2,000 or your earned income if smaller; covered by a plan, reduced in\n"
-     "steps of 10 with income (never below 200 until it is gone).\n"},
+     lasting_text("{} or your earned income if smaller; covered by a plan, reduced in\n"
+                  "steps of {} with income (never below {} until it is gone).\n",
+                  {ira_limit, dollars_text(law.ira_phase_out_rounding.value),
+                   dollars_text(law.ira_reduced_limit_floor.value)})},
     {calc.calc_ira_max_spouse, "IRA worksheet: spouse's maximum deductible contribution",
      "Nothing to type: ORVEX works it out.\n",
      "As your maximum, from your spouse's earned income.\n"},
     {calc.calc_ira_max_spousal, "IRA worksheet: spousal IRA maximum",
      "Nothing to type: ORVEX works it out.\n",
-     "On a joint return where one spouse earned under 250: the other's maximum\n"
-     "plus 250, to divide between the two IRAs (at most 2,000 to either).\n"},
+     lasting_text("On a joint return where one spouse earned under {}: the other's maximum\n"
+                  "plus {}, to divide between the two IRAs (at most {} to either).\n",
+                  {ira_spousal_addition, ira_spousal_addition, ira_limit})},
     {slot_ptr(slots::f1040_ira_deduction), "IRA worksheet: your IRA deduction (1040 line 23a)",
      "The deduction you take for your own IRA, at most your maximum above.\n",
      "Carried to 1040 line 23a: an adjustment to income.\n"},
@@ -386,26 +442,16 @@ const help_table ira_worksheet_help = {
 
 const help_table dep_worksheet_help = {
     {slot_ptr(slots::wks_dep_disability_income), "Dependant's worksheet: disability income",
-     "Disability income you received that is not on the 1040.\n",
-     "Counts as earned income for the standard deduction of someone claimed as\n"
-     "a dependant (the larger of 600 and earned income, up to the usual\n"
-     "amount).\n"},
+     "Disability income you received that is not on the 1040.\n", dependant_earned_income_uses},
     {slot_ptr(slots::wks_dep_parsonage), "Dependant's worksheet: rental value of a parsonage",
-     "The rental value of a home furnished to you as a minister.\n",
-     "Counts as earned income for the standard deduction of someone claimed as\n"
-     "a dependant (the larger of 600 and earned income, up to the usual\n"
-     "amount).\n"},
+     "The rental value of a home furnished to you as a minister.\n", dependant_earned_income_uses},
     {slot_ptr(slots::wks_dep_meals_lodging), "Dependant's worksheet: meals and lodging",
      "The value of meals and lodging your employer furnished for its\n"
      "convenience.\n",
-     "Counts as earned income for the standard deduction of someone claimed as\n"
-     "a dependant (the larger of 600 and earned income, up to the usual\n"
-     "amount).\n"},
+     dependant_earned_income_uses},
     {slot_ptr(slots::wks_dep_military_allowances), "Dependant's worksheet: military allowances",
      "Nontaxable quarters, allowances and subsistence of military personnel.\n",
-     "Counts as earned income for the standard deduction of someone claimed as\n"
-     "a dependant (the larger of 600 and earned income, up to the usual\n"
-     "amount).\n"},
+     dependant_earned_income_uses},
     {forms.skip_dep_worksheet, "Dependant's worksheet: do not show again",
      "X if you do not need this screen again.\n",
      "X keeps this worksheet from opening again while ORVEX runs.\n"},
@@ -415,11 +461,13 @@ const help_table ss_worksheet_help = {
     {slot_ptr(slots::wks_ss_lived_with_spouse_yes), "Benefits worksheet: lived with spouse, YES",
      "Married filing separately: X if you lived with your spouse at any time\n"
      "in 1992.\n",
-     "Then the base amount is 0 and up to half your benefits are taxable.\n"},
+     lasting_text("Then the base amount is {} and up to half your benefits are taxable.\n",
+                  {dollars_text(law.ss_base.value.separate)})},
     {slot_ptr(slots::wks_ss_lived_with_spouse_no), "Benefits worksheet: lived with spouse, NO",
      "Married filing separately: X if you lived apart from your spouse all\n"
      "year.\n",
-     "Then the base amount is 25,000, as for a single person.\n"},
+     lasting_text("Then the base amount is {}, as for a single person.\n",
+                  {dollars_text(law.ss_base_separate_apart.value)})},
     {slot_ptr(slots::wks_ss_sec135_exclusion), "Benefits worksheet: savings bond interest excluded",
      "Series EE bond interest excluded for higher education (Form 8815).\n",
      "Added back to your income when ORVEX works out how much of your social\n"
@@ -446,19 +494,22 @@ const help_table sehi_worksheet_help = {
     {slot_ptr(slots::wks_sehi_premiums), "Health insurance of the self-employed: premiums",
      "Health insurance premiums you paid in 1992 for yourself and your family\n"
      "while self-employed.\n",
-     "25% of them, up to the business income, is an adjustment on the 1040;\n"
-     "the rest is added to the medical expenses of Schedule A.\n"},
+     lasting_text("{} of them, up to the business income, is an adjustment on the 1040;\n"
+                  "the rest is added to the medical expenses of Schedule A.\n",
+                  {percent_text(law.sehi_share.value)})},
     {forms.skip_sehi_worksheet, "Health insurance of the self-employed: do not show again",
      "X if you do not need this screen again.\n",
      "X keeps this worksheet from opening again while ORVEX runs.\n"},
 };
 
 const help_table cg_worksheet_help = {
-    {slot_ptr(slots::wks_cg_net_long_term_gain), "28% worksheet: net long-term capital gain",
+    {slot_ptr(slots::wks_cg_net_long_term_gain),
+     lasting_text("{} worksheet: net long-term capital gain", {capital_gain_rate}),
      "The net gain on assets held over one year included in line 13 (Schedule\n"
      "D line 16 or 17).\n",
-     "That gain is taxed at no more than 28% when taxable income reaches the\n"
-     "31% bracket; the tax report shows the result.\n"},
+     lasting_text("That gain is taxed at no more than {} when taxable income reaches the\n"
+                  "{} bracket; the tax report shows the result.\n",
+                  {capital_gain_rate, percent_text(law.rate31.value)})},
 };
 
 const help_table schedule_se_help = {
@@ -474,16 +525,18 @@ const help_table schedule_se_help = {
      "Your spouse's part of lines 12 and 19, as entered above.\n"},
     {other_forms.se_earnings_you_text, "Schedule SE line 2: your earnings subject to the tax",
      "Nothing to type: ORVEX works it out.\n",
-     "92.35% of line 1; under $400 there is no self-employment tax.\n"},
+     lasting_text("{} of line 1; under ${} there is no self-employment tax.\n",
+                  {se_earnings_share, se_floor})},
     {other_forms.se_earnings_spouse_text,
      "Schedule SE line 2: spouse's earnings subject to the tax",
      "Nothing to type: ORVEX works it out.\n",
-     "92.35% of the spouse's line 1; under $400 no tax.\n"},
+     lasting_text("{} of the spouse's line 1; under ${} no tax.\n", {se_earnings_share, se_floor})},
     {slot_ptr(slots::sse_wages_you), "Schedule SE line 3: your wages taxed for social security",
      "Your own social security wages (box 12 of your Forms W-2) and Medicare\n"
      "wages if they differ.\n",
-     "They use up the 55,500 (social security) and 130,200 (Medicare) limits\n"
-     "before your self-employment earnings.\n"},
+     lasting_text("They use up the {} (social security) and {} (Medicare) limits\n"
+                  "before your self-employment earnings.\n",
+                  {ss_wage_base, medicare_wage_base})},
     {slot_ptr(slots::sse_wages_spouse),
      "Schedule SE line 3: spouse's wages taxed for social security",
      "Your spouse's own social security wages (box 12 of the spouse's Forms\n"
@@ -492,8 +545,10 @@ const help_table schedule_se_help = {
      "earnings.\n"},
     {other_forms.se_tax_you_text, "Schedule SE line 4: your self-employment tax",
      "Nothing to type: ORVEX works it out.\n",
-     "12.4% of line 2 up to 55,500 less your wages, plus 2.9% up to 130,200\n"
-     "less your wages.\n"},
+     lasting_text("{} of line 2 up to {} less your wages, plus {} up to {}\n"
+                  "less your wages.\n",
+                  {percent_text(law.ss_rate.value), ss_wage_base,
+                   percent_text(law.medicare_rate.value), medicare_wage_base})},
     {other_forms.se_tax_spouse_text, "Schedule SE line 4: spouse's self-employment tax",
      "Nothing to type: ORVEX works it out.\n", "The same for your spouse's earnings and wages.\n"},
     {other_forms.se_tax_text, "Schedule SE line 5: self-employment tax",
@@ -513,8 +568,9 @@ const help_table form_6251_help = {
      "deduction), even below 0.\n"},
     {other_forms.amt_added_back_text, "Form 6251 line 2: deductions added back",
      "Nothing to type: ORVEX works it out.\n",
-     "The standard deduction, or for an itemizer the taxes of Schedule A less\n"
-     "their share of the 3% reduction.\n"},
+     lasting_text("The standard deduction, or for an itemizer the taxes of Schedule A less\n"
+                  "their share of the {} reduction.\n",
+                  {itemized_reduction_rate})},
     {slot_ptr(slots::f6251_other_adjustments),
      "Form 6251 line 3: other adjustments and preferences",
      "Other minimum tax adjustments and tax preference items: accelerated\n"
@@ -523,16 +579,25 @@ const help_table form_6251_help = {
      "Added to the minimum tax income.\n"},
     {other_forms.amt_separate_addition_text, "Form 6251 line 4: married filing separately",
      "Nothing to type: ORVEX works it out.\n",
-     "Filing separately, a quarter of the income above 155,000, at most\n"
-     "20,000, is added.\n"},
+     lasting_text("Filing separately, a quarter of the income above {}, at most\n"
+                  "{}, is added.\n",
+                  {dollars_text(law.amt_separate_add_back_from.value),
+                   dollars_text(law.amt_separate_add_back_most.value)})},
     {other_forms.amt_income_text, "Form 6251 line 5: alternative minimum taxable income",
      "Nothing to type: ORVEX works it out.\n", "Lines 1 to 4 added up.\n"},
     {other_forms.amt_exemption_text, "Form 6251 line 6: exemption",
      "Nothing to type: ORVEX works it out.\n",
-     "40,000 joint or widow(er), 30,000 single or head of household, 20,000\n"
-     "separate, less a quarter of line 5 above 150,000, 112,500 or 75,000.\n"},
+     lasting_text(
+         "{} joint or widow(er), {} single or head of household, {}\n"
+         "separate, less a quarter of line 5 above {}, {} or {}.\n",
+         {dollars_text(law.amt_exemption.value.joint), dollars_text(law.amt_exemption.value.single),
+          dollars_text(law.amt_exemption.value.separate),
+          dollars_text(law.amt_exemption_threshold.value.joint),
+          dollars_text(law.amt_exemption_threshold.value.single),
+          dollars_text(law.amt_exemption_threshold.value.separate)})},
     {other_forms.amt_tentative_text, "Form 6251 line 7: tentative minimum tax",
-     "Nothing to type: ORVEX works it out.\n", "24% of line 5 less the exemption.\n"},
+     "Nothing to type: ORVEX works it out.\n",
+     lasting_text("{} of line 5 less the exemption.\n", {percent_text(law.amt_rate.value)})},
     {other_forms.amt_regular_tax_text, "Form 6251 line 8: regular tax",
      "Nothing to type: ORVEX works it out.\n",
      "The income tax on taxable income, before credits.\n"},
@@ -546,7 +611,8 @@ const help_table form_2441_help = {
     {slot_ptr(slots::f2441_qualifying_persons), "Form 2441 line 1: qualifying persons",
      "How many children under 13, and dependants or a spouse unable to care\n"
      "for themselves, you paid care for so that you could work.\n",
-     "One person allows up to 2,400 of expenses, two or more up to 4,800.\n"},
+     lasting_text("One person allows up to {} of expenses, two or more up to {}.\n",
+                  {child_care_limit_one, child_care_limit_more})},
     {slot_ptr(slots::f2441_expenses), "Form 2441 line 2: care expenses paid",
      "What you paid in 1992 to a day care center, a sitter or another care\n"
      "provider for them (not to your own dependant).\n",
@@ -562,14 +628,20 @@ const help_table form_2441_help = {
      "lines 3 and 4.\n"},
     {other_forms.care_limit_text, "Form 2441 line 5: expense limit",
      "Nothing to type: ORVEX works it out.\n",
-     "2,400 for one qualifying person, 4,800 for two or more.\n"},
+     lasting_text("{} for one qualifying person, {} for two or more.\n",
+                  {child_care_limit_one, child_care_limit_more})},
     {other_forms.care_expenses_text, "Form 2441 line 6: expenses that count",
      "Nothing to type: ORVEX works it out.\n",
      "The least of lines 2 and 5 and the earned income.\n"},
     {other_forms.care_rate_text, "Form 2441 line 7: credit rate",
      "Nothing to type: ORVEX works it out.\n",
-     "30% at an adjusted gross income up to 10,000, one point less for each\n"
-     "2,000 or part above, 20% above 28,000.\n"},
+     lasting_text("{} at an adjusted gross income up to {}, one point less for each\n"
+                  "{} or part above, {} above {}.\n",
+                  {percent_text(law.child_care_top_rate.value / 100),
+                   dollars_text(law.child_care_rate_threshold.value),
+                   dollars_text(law.child_care_rate_step.value),
+                   percent_text(law.child_care_lowest_rate.value / 100),
+                   dollars_text(child_care_lowest_rate_above())})},
     {other_forms.care_credit_before_limit_text, "Form 2441 line 8: credit before the limit",
      "Nothing to type: ORVEX works it out.\n", "Line 6 times line 7.\n"},
     {other_forms.care_tax_text, "Form 2441 line 9: tax before credits",

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "calc/explain.h"
+#include "calc/law.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
 
@@ -68,7 +70,10 @@ std::vector<fielddef> ss_page = page_table({
 std::vector<fielddef> sehi_page = page_table({
     heading(5, 3, "Since you were self-employed in 1991, you are allowed", wks),
     heading(5, 5, "a deduction for any health insurance premiums you paid for", wks),
-    heading(5, 7, "you and your family arising from these earnings.  25% of", wks),
+    heading(5, 7,
+            lasting_text("you and your family arising from these earnings.  {} of",
+                         {percent_text(law.sehi_share.value)}),
+            wks),
     heading(5, 9, "the amount of the premium up to the amount of your earnings", wks),
     heading(5, 11, "is allowed as a deduction on the 1040.  Any remaining amount", wks),
     heading(5, 13, "is allowed as a medical expense on SchA.  Enter the amount of", wks),
@@ -82,7 +87,10 @@ std::vector<fielddef> sehi_page = page_table({
 std::vector<fielddef> cg_page = page_table({
     heading(2, 3, "If this capital gain includes a net long term capital gain", wks),
     heading(2, 4, "(held over one year) as calculated on your Sch D, it will", wks),
-    heading(2, 5, " be taxed at a maximum rate of 28%.", wks),
+    heading(2, 5,
+            lasting_text(" be taxed at a maximum rate of {}.",
+                         {percent_text(law.capital_gain_rate.value)}),
+            wks),
     heading(2, 7, "For the purpose of making this calculation, please indicate", wks),
     heading(2, 8, "the amount of your NET LONG TERM CAPITAL GAIN included", wks),
     amount(2, 9, "in this total, if any (Sch D, line 16):", slots::wks_cg_net_long_term_gain),
