@@ -7,12 +7,13 @@
 #include "calc/calc.h"
 #include "forms/session.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 namespace {
 
 void fill_return() {
-  record_reset();
-  calc_reset();
+  record_reset(ses);
+  calc_reset(ses);
   const slot_ref marks[] = {slots::f1040_status_joint, slots::f1040_exempt_self,
                             slots::f1040_exempt_spouse, slots::f1040_age65_you,
                             slots::wks_ss_lived_with_spouse_no};
@@ -36,8 +37,8 @@ void fill_return() {
 void BM_eic_then_return(benchmark::State& state) {
   fill_return();
   for (auto _ : state) {
-    compute_eic();
-    compute_return();
+    compute_eic(ses);
+    compute_return(ses);
     benchmark::DoNotOptimize(calc.refund);
     benchmark::DoNotOptimize(calc.amount_owed);
   }

@@ -30,6 +30,7 @@
 #include "platform/termmap.h"
 #include "shell/shell.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ double run_steps(const terminal_program& prog, const std::vector<std::string>& s
   set_term_wait_hook(feed_next_keys);
   double start = cpu_seconds();
   try {
-    run_page_loop();
+    run_page_loop(ses);
   } catch (const program_ended&) {
   }
   double spent = cpu_seconds() - start - current.hook_cpu;
@@ -299,7 +300,7 @@ void BM_KeyStreamHeadless(benchmark::State& state) {
     forms.current_page = 2;
     keys(script);
     try {
-      run_page_loop();
+      run_page_loop(ses);
     } catch (const program_ended&) {
     }
   }

@@ -206,13 +206,13 @@ int write_out(const std::string& text) {
 }
 
 // Loads a return file into the record, refusing what the file menu refuses.
-int load_return(const std::string& name) {
-  record_reset();
-  calc_reset();
+int load_return(session& ses, const std::string& name) {
+  record_reset(ses);
+  calc_reset(ses);
   errno = 0;
-  switch (disk_read_exact(name.c_str(), rec.taxrec, taxrec_size)) {
+  switch (disk_read_exact(name.c_str(), ses.rec.taxrec, taxrec_size)) {
     case disk_ok:
-      adopt_copied_lines();
+      adopt_copied_lines(ses);
       return cli_ok;
     case disk_wrong_size:
       return failure(name, "not a return file (a return file holds exactly " +
@@ -222,14 +222,14 @@ int load_return(const std::string& name) {
   }
 }
 
-int run_report(const cli_args& a) {
+int run_report(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
-  if (int r = load_return(name); r != cli_ok) return r;
-  eic_rules = a.eic;
-  update_return();
-  if (!a.json) return write_out(report_text());
-  const int status = write_out(report_json(name));
-  if (const std::string unknown = report_unknown_keys(); !unknown.empty()) {
+  if (int r = load_return(ses, name); r != cli_ok) return r;
+  ses.eic_rules = a.eic;
+  update_return(ses);
+  if (!a.json) return write_out(report_text(ses));
+  const int status = write_out(report_json(ses, name));
+  if (const std::string unknown = report_unknown_keys(ses); !unknown.empty()) {
     failure(name,
             "null where the report shows asterisks, amounts beyond the 32-bit range or worked "
             "out from one: " +
@@ -239,18 +239,19 @@ int run_report(const cli_args& a) {
 }
 
 // Every report figure with the rule, the kind of rule and the terms it was worked out from.
-int run_explain(const cli_args& a) {
+int run_explain(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
-  if (int r = load_return(name); r != cli_ok) return r;
-  eic_rules = a.eic;
+  if (int r = load_return(ses, name); r != cli_ok) return r;
+  ses.eic_rules = a.eic;
   return_explanations explanations;
-  update_return(&explanations);
-  return write_out(a.json ? explain_json(explanations, name) : explain_text(explanations));
+  update_return(ses, &explanations);
+  return write_out(a.json ? explain_json(ses, explanations, name)
+                          : explain_text(ses, explanations));
 }
 
-int run_export(const cli_args& a) {
-  if (int r = load_return(a.operands[0]); r != cli_ok) return r;
-  return write_out(record_to_json(rec.taxrec));
+int run_export(session& ses, const cli_args& a) {
+  if (int r = load_return(ses, a.operands[0]); r != cli_ok) return r;
+  return write_out(record_to_json(ses.rec.taxrec));
 }
 
 // Reads a whole file descriptor into doc, at most json_size_limit bytes; answers why not, or "".
@@ -292,7 +293,7 @@ bool ends_with_tax(std::string_view name) {
          (ext[3] | 0x20) == 'x';
 }
 
-int run_import(const cli_args& a) {
+int run_import(session& ses, const cli_args& a) {
   const std::string& json_name = a.operands[0];
   const std::string& target = a.operands[1];
   if (!ends_with_tax(target)) return failure(target, "a return file's name ends in .tax");
@@ -308,7 +309,7 @@ int run_import(const cli_args& a) {
   errno = 0;
   switch (disk_save_atomic(target.c_str(), built, taxrec_size)) {
     case disk_ok:
-      adopt_copied_lines();
+      adopt_copied_lines(ses);
       return cli_ok;
     case disk_no_space:
       return failure(target, "cannot be saved: the file system is full");
@@ -326,24 +327,24 @@ int run_import(const cli_args& a) {
 // The return as a PDF, written to the named file through the atomic save, or to standard
 // output for "-". A name ending in .tax is refused: it is a return's name, and writing there
 // would replace a return with its picture.
-int write_pdf(const cli_args& a) {
+int write_pdf(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   const std::string& target = a.operands[1];
   if (target != "-" && ends_with_tax(target)) {
     return failure(target, "is a return file's name (.tax); the PDF is not written over it");
   }
-  if (int r = load_return(name); r != cli_ok) return r;
-  update_return();
+  if (int r = load_return(ses, name); r != cli_ok) return r;
+  update_return(ses);
   pdf_options options;
   options.paper = a.paper;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
   if (target == "-") {
-    const std::string pdf = return_pdf(options);
+    const std::string pdf = return_pdf(ses, options);
     if (pdf.empty()) return failure(name, "the PDF could not be drawn");
     return write_out(pdf);
   }
   errno = 0;
-  switch (save_return_pdf(target.c_str(), options)) {
+  switch (save_return_pdf(ses, target.c_str(), options)) {
     case disk_ok:
       return cli_ok;
     case disk_no_space:
@@ -355,8 +356,8 @@ int write_pdf(const cli_args& a) {
 }
 
 // The PDF, then the fonts it loaded are let go: the program has no more PDFs to draw.
-int run_pdf(const cli_args& a) {
-  const int status = write_pdf(a);
+int run_pdf(session& ses, const cli_args& a) {
+  const int status = write_pdf(ses, a);
   pdf_release_fonts();
   return status;
 }
@@ -417,19 +418,21 @@ bool cli_command_asked(int argc, char** argv) {
 }
 
 int cli_main(int argc, char** argv) {
+  // The return a command reads or writes, with its figures.
+  session ses{};
   cli_args a;
   if (int r = parse_args(argc, argv, a); r != cli_ok) return r;
   switch (a.cmd) {
     case command::report:
-      return run_report(a);
+      return run_report(ses, a);
     case command::explain:
-      return run_explain(a);
+      return run_explain(ses, a);
     case command::export_json:
-      return run_export(a);
+      return run_export(ses, a);
     case command::import_json:
-      return run_import(a);
+      return run_import(ses, a);
     case command::pdf:
-      return run_pdf(a);
+      return run_pdf(ses, a);
     default:
       return run_batch(a);
   }

@@ -18,18 +18,18 @@ void put(std::string& row, int col, std::string_view text) {
   row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
 }
 
-bool shows_asterisks(const report_entry& e) {
-  return bounded_text(calc.*e.text, amount_field_size).find('*') != std::string_view::npos;
+bool shows_asterisks(session& ses, const report_entry& e) {
+  return bounded_text(ses.calc.*e.text, amount_field_size).find('*') != std::string_view::npos;
 }
 
 }  // namespace
 
-std::string report_text() {
+std::string report_text(session& ses) {
   std::vector<std::string> rows(report_rows, std::string(report_cols, ' '));
   for (const report_heading& h : report_headings) put(rows[h.row - 1], h.col, h.text);
   for (const report_entry& e : report_entries) {
     put(rows[e.row - 1], e.label_col, e.label);
-    put(rows[e.row - 1], e.amount_col, bounded_text(calc.*e.text, amount_field_size));
+    put(rows[e.row - 1], e.amount_col, bounded_text(ses.calc.*e.text, amount_field_size));
   }
   std::string out;
   for (std::string& row : rows) {
@@ -40,34 +40,34 @@ std::string report_text() {
   return out;
 }
 
-std::string report_json(std::string_view file) {
+std::string report_json(session& ses, std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
   for (const report_entry& e : report_entries) {
-    if (shows_asterisks(e))
+    if (shows_asterisks(ses, e))
       j[e.key] = nullptr;
     else
-      j[e.key] = amount_round(calc.*e.value);
+      j[e.key] = amount_round(ses.calc.*e.value);
   }
   // A file name need not be UTF-8: bytes that are not are shown as U+FFFD.
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string report_unknown_keys() {
+std::string report_unknown_keys(session& ses) {
   std::string keys;
   for (const report_entry& e : report_entries) {
-    if (!shows_asterisks(e)) continue;
+    if (!shows_asterisks(ses, e)) continue;
     if (!keys.empty()) keys += ", ";
     keys += e.key;
   }
   return keys;
 }
 
-std::string explain_text(const return_explanations& explanations) {
+std::string explain_text(session& ses, const return_explanations& explanations) {
   std::string out;
   for (int i = 0; i < report_entry_count; ++i) {
     if (i > 0) out += '\n';
-    for (const std::string& line : explanation_lines(explanations, calc, i, report_cols)) {
+    for (const std::string& line : explanation_lines(explanations, ses.calc, i, report_cols)) {
       out += line;
       out += '\n';
     }
@@ -75,7 +75,8 @@ std::string explain_text(const return_explanations& explanations) {
   return out;
 }
 
-std::string explain_json(const return_explanations& explanations, std::string_view file) {
+std::string explain_json(session& ses, const return_explanations& explanations,
+                         std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
   nlohmann::ordered_json figures = nlohmann::ordered_json::array();
@@ -85,10 +86,10 @@ std::string explain_json(const return_explanations& explanations, std::string_vi
     nlohmann::ordered_json f;
     f["name"] = e.key;
     f["label"] = figure_label(i);
-    if (shows_asterisks(e))
+    if (shows_asterisks(ses, e))
       f["value"] = nullptr;
     else
-      f["value"] = amount_round(calc.*e.value);
+      f["value"] = amount_round(ses.calc.*e.value);
     f["rule"] = x.rule;
     f["kind"] = rule_kind_name(x.kind);
     nlohmann::ordered_json terms = nlohmann::ordered_json::array();

@@ -21,10 +21,29 @@
 #include "screen/scr.h"
 #include "screen/win.h"
 
+namespace {
+
+// The menu's actions on the session menu_run is given.
+template <int16_t (*action)(session&)>
+int16_t on_session(void* context) {
+  return action(*static_cast<session*>(context));
+}
+
+// "Load a file", "Save a file", "New", "Print to PDF", "Quit".
 const menu_item file_menu[] = {
-    {"Load a file", file_load, 0},   {"Save a file", file_save, 0}, {"New", file_new, 0},
-    {"Print to PDF", file_print, 0}, {"Quit", nullptr, 1},          {"", nullptr, 0},
+    {"Load a file", on_session<file_load>, 0},
+    {"Save a file", on_session<file_save>, 0},
+    {"New", on_session<file_new>, 0},
+    {"Print to PDF", on_session<file_print>, 0},
+    {"Quit", nullptr, 1},
+    {"", nullptr, 0},
 };
+
+}  // namespace
+
+int16_t run_file_menu(session& ses) {
+  return menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr, &ses);
+}
 
 namespace {
 
@@ -89,11 +108,11 @@ void drop_typed_extension(char* name) {
 }
 
 // Acts on the outcome of file_write for name (".tax" appended); answers 1 when it was saved.
-int16_t report_write(file_write_result result, const char* name) {
+int16_t report_write(session& ses, file_write_result result, const char* name) {
   switch (result) {
     case file_write_ok:
-      std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", name);
-      set_unsaved_changes(false);
+      std::snprintf(ses.rec.cur_file_name, sizeof ses.rec.cur_file_name, "%s", name);
+      set_unsaved_changes(ses, false);
       return 1;
     case file_write_no_space:
       dialog_notice("Insufficient Disk Space.  Can't Save File.", any_key_line);
@@ -137,8 +156,8 @@ int16_t file_list(const char* pattern, char* out_name) {
   return 0;
 }
 
-file_read_result file_read(const char* name) {
-  switch (disk_read_exact(name, rec.taxrec, taxrec_size)) {
+file_read_result file_read(session& ses, const char* name) {
+  switch (disk_read_exact(name, ses.rec.taxrec, taxrec_size)) {
     case disk_ok:
       return file_read_ok;
     case disk_wrong_size:
@@ -148,10 +167,10 @@ file_read_result file_read(const char* name) {
   }
 }
 
-file_write_result file_write(const char* name) {
+file_write_result file_write(session& ses, const char* name) {
   char drive = static_cast<char>('A' + cur_drive());
   if (free_bytes(drive) < taxrec_size) return file_write_no_space;
-  switch (disk_save_atomic(name, rec.taxrec, taxrec_size)) {
+  switch (disk_save_atomic(name, ses.rec.taxrec, taxrec_size)) {
     case disk_ok:
       return file_write_ok;
     case disk_no_space:
@@ -173,7 +192,7 @@ int16_t cur_drive() {
   return disk_cur_drive();
 }
 
-int16_t file_load() {
+int16_t file_load(session& ses) {
   scr_clear();
   int16_t list =
       win_open(35, 2, 12, 20, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
@@ -192,17 +211,17 @@ int16_t file_load() {
   std::string name(entry);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return 0;
-  if (unsaved_changes() && !changes_given_up("CHANGES NOT SAVED - LOAD ANYWAY? (Y/N)")) return 0;
-  switch (file_read(name.c_str())) {
+  if (unsaved_changes(ses) && !changes_given_up("CHANGES NOT SAVED - LOAD ANYWAY? (Y/N)")) return 0;
+  switch (file_read(ses, name.c_str())) {
     case file_read_ok:
-      std::memcpy(rec.cur_file_name, entry, sizeof rec.cur_file_name);
-      set_unsaved_changes(false);
+      std::memcpy(ses.rec.cur_file_name, entry, sizeof ses.rec.cur_file_name);
+      set_unsaved_changes(ses, false);
       // The 28% capital gain worksheet has not been offered for this return's line 13.
-      std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
+      std::memset(ses.forms.cg_offered_line13, 0, sizeof ses.forms.cg_offered_line13);
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
-      calc_reset();
-      adopt_copied_lines();
+      calc_reset(ses);
+      adopt_copied_lines(ses);
       return 1;
     case file_read_not_return:
       dialog_notice("Not a Return File.  Can't Load File.", any_key_line);
@@ -213,7 +232,7 @@ int16_t file_load() {
   }
 }
 
-int16_t file_save() {
+int16_t file_save(session& ses) {
   // Room for a name of 8 characters and the extension ".tax", which the user may type or not.
   char name[save_name_max + 5] = {};
   int16_t h = dialog_open(3);
@@ -244,11 +263,11 @@ int16_t file_save() {
       win_close(q);
       return 0;
     }
-    const file_write_result r = file_write(file);
+    const file_write_result r = file_write(ses, file);
     win_close(q);
-    return report_write(r, file);
+    return report_write(ses, r, file);
   }
-  return report_write(file_write(file), file);
+  return report_write(ses, file_write(ses, file), file);
 }
 
 namespace {
@@ -276,20 +295,20 @@ void set_pdf_writer(pdf_writer writer) {
   current_pdf_writer = writer;
 }
 
-int16_t file_new() {
-  if (unsaved_changes() && !changes_given_up("CHANGES NOT SAVED - NEW ANYWAY? (Y/N)")) return 0;
+int16_t file_new(session& ses) {
+  if (unsaved_changes(ses) && !changes_given_up("CHANGES NOT SAVED - NEW ANYWAY? (Y/N)")) return 0;
   // An empty return under no name, as at program start; the worksheets' suppression marks
   // belong to the session and stay.
-  record_reset();
-  calc_reset();
-  copied_lines_reset();
-  std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
-  set_unsaved_changes(false);
+  record_reset(ses);
+  calc_reset(ses);
+  copied_lines_reset(ses);
+  std::memset(ses.forms.cg_offered_line13, 0, sizeof ses.forms.cg_offered_line13);
+  set_unsaved_changes(ses, false);
   return 1;
 }
 
-int16_t file_print() {
-  std::string current(bounded_text(rec.cur_file_name, sizeof rec.cur_file_name));
+int16_t file_print(session& ses) {
+  std::string current(bounded_text(ses.rec.cur_file_name, sizeof ses.rec.cur_file_name));
   while (!current.empty() && current.back() == ' ') current.pop_back();
   std::string target;
   if (!current.empty()) {
@@ -322,7 +341,7 @@ int16_t file_print() {
     }
   }
   const disk_result result =
-      current_pdf_writer != nullptr ? current_pdf_writer(target.c_str()) : disk_failed;
+      current_pdf_writer != nullptr ? current_pdf_writer(ses, target.c_str()) : disk_failed;
   if (question >= 0) win_close(question);
   switch (result) {
     case disk_ok: {

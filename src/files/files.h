@@ -4,24 +4,26 @@
 #pragma once
 #include <cstdint>
 
+#include "forms/session.h"
 #include "platform/disk.h"
 #include "screen/menu.h"
 
-// "Load a file", "Save a file", "New", "Print to PDF", "Quit".
-extern const menu_item file_menu[];
+// Runs the file menu ("Load a file", "Save a file", "New", "Print to PDF", "Quit") on the
+// session.
+int16_t run_file_menu(session& ses);
 
 // Menu actions: 1 when a return was loaded (saved, started afresh, printed) and the menu may
 // close, else 0.
-int16_t file_load();
-int16_t file_save();
-int16_t file_new();
-int16_t file_print();
+int16_t file_load(session& ses);
+int16_t file_save(session& ses);
+int16_t file_new(session& ses);
+int16_t file_print(session& ses);
 
 // What "Print to PDF" writes the return's PDF with: a function that brings the return up to date
 // and writes its PDF as the whole content of the named file, through the atomic save. The PDF is
 // drawn in a layer above this one, so the program shell hands the writer in; without one the
 // menu says the PDF cannot be written.
-using pdf_writer = disk_result (*)(const char* target);
+using pdf_writer = disk_result (*)(session& ses, const char* target);
 void set_pdf_writer(pdf_writer writer);
 // Lets the user pick one of the files matching pattern; out_name (13 bytes) gets the entry as
 // listed, padded with blanks to 12 characters, or stays empty after Esc. Answers 1 when there
@@ -35,7 +37,7 @@ enum file_read_result : int16_t {
   file_read_ok = 1,          // the file was read into the record
   file_read_not_return = 2,  // it does not hold exactly one record
 };
-file_read_result file_read(const char* name);
+file_read_result file_read(session& ses, const char* name);
 // What saving the return came to. The file that was there before is kept unless it was saved.
 enum file_write_result : int16_t {
   file_write_ok = 0,
@@ -43,7 +45,7 @@ enum file_write_result : int16_t {
   file_write_failed = 3,    // the file could not be written, or what stands under the name is
                             // not a file the user may write (write-protected, a directory, a pipe)
 };
-file_write_result file_write(const char* name);
+file_write_result file_write(session& ses, const char* name);
 // Whether something stands under the name, readable or not (what the overwrite question asks).
 bool file_exists(const char* name);
 // Free bytes on the drive (the file system of the current directory).

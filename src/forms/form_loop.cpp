@@ -15,15 +15,15 @@ exit_question exit_asker = nullptr;
 void set_exit_question(exit_question ask) {
   exit_asker = ask;
 }
-void ask_exit_question() {
-  if (exit_asker != nullptr) exit_asker();
+void ask_exit_question(session& ses) {
+  if (exit_asker != nullptr) exit_asker(ses);
 }
 
-bool find_box(const form_def& form, const char* box, box_place* place) {
+bool find_box(session& ses, const form_def& form, const char* box, box_place* place) {
   for (int16_t p = 0; p < form.page_count; ++p) {
     for (int16_t i = 0; form.pages[p][i].column != 0; ++i) {
       const fielddef& f = form.pages[p][i];
-      if (f.data == box && is_selectable(f)) {
+      if (field_text(ses, f.text) == box && is_selectable(f)) {
         *place = {p, i};
         return true;
       }
@@ -32,14 +32,14 @@ bool find_box(const form_def& form, const char* box, box_place* place) {
   return false;
 }
 
-void set_resume_field(const form_def& form, int16_t field) {
+void set_resume_field(session& ses, const form_def& form, int16_t field) {
   if (form.resume_mode == entry_resume)
-    forms.resume_field = field;
+    ses.forms.resume_field = field;
   else
-    forms.schedule_resume_field = field;
+    ses.forms.schedule_resume_field = field;
 }
 
-page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode) {
+page_result run_form(session& ses, const form_def& form, int16_t& page, entry_mode first_mode) {
   page = std::clamp<int16_t>(page, 0, static_cast<int16_t>(form.page_count - 1));
   int16_t mode = first_mode;
   const bool ring = form.keys == page_keys::turn_pages;
@@ -47,10 +47,10 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
   for (;;) {
     // Every figure a page shows is current when it is drawn: the refund and amount owed, the
     // schedule totals and the worksheet figures agree with the report.
-    update_return();
+    update_return(ses);
     const page_result code = carried != page_none
                                  ? std::exchange(carried, page_none)
-                                 : edit_page(form.pages[page], mode, form.esc, form.help);
+                                 : edit_page(ses, form.pages[page], mode, form.esc, form.help);
     mode = entry_first_field;  // a page turned to starts at its first entry field
     switch (code) {
       case page_past_end:
@@ -65,10 +65,10 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
         if (page > 0) --page;
         continue;
       case page_yes_and_no:
-        if (box_place at{}; find_box(form, forms.pending_box, &at)) {
-          forms.pending_box = nullptr;
+        if (box_place at{}; find_box(ses, form, ses.forms.pending_box, &at)) {
+          ses.forms.pending_box = nullptr;
           page = at.page;
-          set_resume_field(form, at.field);
+          set_resume_field(ses, form, at.field);
           mode = form.resume_mode;
           continue;
         }
@@ -76,7 +76,7 @@ page_result run_form(const form_def& form, int16_t& page, entry_mode first_mode)
       default:
         break;
     }
-    const form_step step = form.handle(form, code, page);
+    const form_step step = form.handle(ses, form, code, page);
     if (step.leave) return code;
     mode = step.mode;
     carried = step.then;

@@ -33,7 +33,8 @@ struct form_def;
 // A form's handler: acts on every code the loop does not act on itself (the report, the file
 // menu, Esc, the forms behind lines, worksheets asked for by field checks, and page keys on a
 // one-screen form). It may change `page`, the index of the form's current page.
-using form_handler = form_step (*)(const form_def& form, page_result code, int16_t& page);
+using form_handler = form_step (*)(session& ses, const form_def& form, page_result code,
+                                   int16_t& page);
 
 struct form_def {
   fielddef* const* pages;
@@ -58,19 +59,20 @@ struct box_place {
   int16_t page, field;
 };
 // Finds the field whose text is `box` on the form's pages; false when the form has none.
-bool find_box(const form_def& form, const char* box, box_place* place);
+bool find_box(session& ses, const form_def& form, const char* box, box_place* place);
 // Makes `field` the one editing resumes at in the form's resume mode.
-void set_resume_field(const form_def& form, int16_t field);
+void set_resume_field(session& ses, const form_def& form, int16_t field);
 
 // The question whether to leave the program, asked on Ctrl-C from any form (and on Esc from the
 // 1040): the program shell sets it; it ends the program when the user confirms, else returns.
-using exit_question = void (*)();
+using exit_question = void (*)(session& ses);
 void set_exit_question(exit_question ask);
-void ask_exit_question();
+void ask_exit_question(session& ses);
 
 // Runs the form from `page` (held within the form's pages), entered as `mode` says, until its
 // handler leaves; the return is brought up to date before every page is drawn; `page` follows the
-// pages turned. When a field check sends the cursor to a box (forms.pending_box) that stands on
-// this form, the loop goes there itself; otherwise the handler is asked. Answers the code the form
-// was left with.
-page_result run_form(const form_def& form, int16_t& page, entry_mode mode = entry_first_field);
+// pages turned. When a field check sends the cursor to a box (forms_state::pending_box) that stands
+// on this form, the loop goes there itself; otherwise the handler is asked. Answers the code the
+// form was left with.
+page_result run_form(session& ses, const form_def& form, int16_t& page,
+                     entry_mode mode = entry_first_field);

@@ -36,7 +36,7 @@ enum page_result : int16_t {
   page_form_6251 = 107,            // F2 on line 29
   page_form_2441 = 108,            // F2 on line 36
   page_yes_and_no = 110,           // both boxes of a yes/no pair are marked: the cursor goes to
-                                   // the pair's first box (forms.pending_box), on whatever form
+                          // the pair's first box (forms_state::pending_box), on whatever form
 };
 
 // What a field descriptor is: an entry the user types into, a display-only line (the cursor
@@ -44,14 +44,29 @@ enum page_result : int16_t {
 // heading (a label without a box).
 enum class field_kind : uint8_t { entry, display, status, heading };
 
+// Where the text of a box lives in a session: a slot of the return, a display text of the
+// figures or of the other forms' figures, a text of the form engine's state, the return's file
+// name, or a fixed text of the program's own (the status row). Tables of forms hold these, and
+// the text is found in the session the screens are handed.
+enum class text_source : uint8_t { none, record, figures, form_figures, engine, file_name, fixed };
+struct text_ref {
+  text_source source = text_source::none;
+  uint16_t offset = 0;
+  int16_t size = 0;
+  char* fixed = nullptr;  // the text of text_source::fixed
+  bool operator==(const text_ref&) const = default;
+};
+// The text t names in the session.
+char* field_text(session& ses, const text_ref& t);
+
 // One field descriptor: a label at (column, row) and after it a value box of `width` cells
-// showing the text at `data`. `size` is the number of bytes the text owns (its slot), so that
+// showing the text `text` names. `size` is the number of bytes the text owns (its slot), so that
 // nothing reads or writes past it. A page table ends with a descriptor whose column is 0.
 struct fielddef {
   int16_t column;
   int16_t row;
   const char* label;
-  char* data;
+  text_ref text;
   int16_t width;
   int16_t label_fg;
   int16_t label_bg;
@@ -71,31 +86,6 @@ extern fielddef* const form1040_pages[form1040_page_count];
 // The 57-character status text of row 25.
 inline constexpr const char* status_text =
     " <F1>Report   <F2>Form   <F3>Help   <F5>Menu   <ESC>Exit ";
-
-// State of the form engine, in one struct so tests can reset it.
-struct forms_state {
-  int16_t current_field;          // field the page editor is on
-  int16_t resume_field;           // where editing resumes in entry mode 1
-  int16_t schedule_resume_field;  // where editing resumes in entry mode 2
-  int16_t current_page;           // 1040 page, 0..6
-  char label_only_text[2];        // the scratch text label descriptors point at
-  // worksheet suppression marks (not saved): a worksheet is not offered while its mark is marked
-  char skip_dep_worksheet[3];
-  char skip_ss_worksheet[3];
-  char skip_sehi_worksheet[3];
-  // The return differs from the one last loaded or saved (a new return: from the empty one).
-  bool unsaved_changes;
-  // Line 13 as it stood when the 28% capital gain worksheet was last opened: it is offered
-  // again before the report only once line 13 has changed.
-  char cg_offered_line13[11];
-  // The box the cursor is to go to next, on whatever form it stands (the first box of a yes/no
-  // pair that is marked both ways), or nullptr.
-  const char* pending_box;
-  // The key that left the field whose check asked for a worksheet: once the worksheet closes,
-  // the key is carried out from that field.
-  int16_t worksheet_leaving_key;
-};
-extern forms_state forms;
 
 // How the line editor treats a box.
 struct line_edit_options {
@@ -124,9 +114,10 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
                         line_edit_options options = {});
 // Where the page editor starts editing a page.
 enum entry_mode : int16_t {
-  entry_first_field = 0,      // the first selectable field
-  entry_resume = 1,           // forms.resume_field (the 1040 page after a detour)
-  entry_schedule_resume = 2,  // forms.schedule_resume_field (a schedule page after the report)
+  entry_first_field = 0,  // the first selectable field
+  entry_resume = 1,       // forms_state::resume_field (the 1040 page after a detour)
+  entry_schedule_resume =
+      2,  // forms_state::schedule_resume_field (a schedule page after the report)
 };
 
 // What a field check answers: nothing to do, a rewritten entry, a notice to show, or a
@@ -161,13 +152,13 @@ struct field_help;
 using help_table = std::vector<field_help>;
 // Page editor: draws the page and edits it from where entry_mode says; F3 on a field shows its
 // entry in `help` (forms/help.h).
-page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc = esc_key::leaves,
-                      const help_table* help = nullptr);
+page_result edit_page(session& ses, fielddef* page, int16_t entry_mode,
+                      esc_key esc = esc_key::leaves, const help_table* help = nullptr);
 // Field check on leaving the field whose text is at slot.
-check_result check_field(char* slot);
-int16_t is_amount_field(const char* slot);
+check_result check_field(session& ses, char* slot);
+int16_t is_amount_field(session& ses, const char* slot);
 // Whether the text at slot is one of the record's check boxes (marked with an X, or blank).
-bool is_box_field(const char* slot);
+bool is_box_field(session& ses, const char* slot);
 
 // The yes/no pairs whose boxes may not both be marked, with the question they answer.
 struct yes_no_pair {
@@ -177,13 +168,13 @@ struct yes_no_pair {
 constexpr int yes_no_pair_count = 4;
 extern const yes_no_pair yes_no_pairs[yes_no_pair_count];
 // The first pair with both boxes marked, or nullptr.
-const yes_no_pair* contradictory_pair();
+const yes_no_pair* contradictory_pair(session& ses);
 
 // Back to the state at program start (tests).
-void forms_reset();
+void forms_reset(session& ses);
 
 // Whether a typed entry has changed the return since it was last loaded or saved; set by the
 // page editor, cleared by loading and saving. The platform is told, and every page's status
 // row shows an asterisk after the file name while it holds.
-bool unsaved_changes();
-void set_unsaved_changes(bool unsaved);
+bool unsaved_changes(session& ses);
+void set_unsaved_changes(session& ses, bool unsaved);

@@ -26,7 +26,7 @@ void append_lines(std::vector<std::string>& out, std::string_view text) {
 
 }  // namespace
 
-const field_help* find_help(const help_table* table, const char* text) {
+const field_help* find_help(const help_table* table, const text_ref& text) {
   if (table == nullptr) return nullptr;
   for (const field_help& h : *table)
     if (h.text == text) return &h;
@@ -36,9 +36,9 @@ const field_help* find_help(const help_table* table, const char* text) {
 namespace {
 display_line_explainer explainer;
 
-bool has_explanation(const fielddef& field) {
+bool has_explanation(session& ses, const fielddef& field) {
   return is_display_only(field) && explainer.explains != nullptr && explainer.show != nullptr &&
-         explainer.explains(field.data);
+         explainer.explains(ses, field.text);
 }
 }  // namespace
 
@@ -46,12 +46,12 @@ void set_display_line_explainer(display_line_explainer e) {
   explainer = e;
 }
 
-std::vector<std::string> help_lines(const field_help& help, const fielddef& field) {
+std::vector<std::string> help_lines(session& ses, const field_help& help, const fielddef& field) {
   std::vector<std::string> lines{help.title, ""};
   append_lines(lines, help.belongs);
   lines.emplace_back("");
   append_lines(lines, help.uses);
-  if (has_explanation(field)) {
+  if (has_explanation(ses, field)) {
     lines.emplace_back("");
     lines.emplace_back(explain_hint);
   }
@@ -60,8 +60,8 @@ std::vector<std::string> help_lines(const field_help& help, const fielddef& fiel
   return lines;
 }
 
-void show_field_help(const field_help& help, const fielddef& field) {
-  std::vector<std::string> lines = help_lines(help, field);
+void show_field_help(session& ses, const field_help& help, const fielddef& field) {
+  std::vector<std::string> lines = help_lines(ses, help, field);
   if (lines.size() > static_cast<size_t>(help_max_lines)) lines.resize(help_max_lines);
   const int height = static_cast<int>(lines.size());
   // Below the field's row when the window fits there, else above it, else from the top.
@@ -77,7 +77,7 @@ void show_field_help(const field_help& help, const fielddef& field) {
     win_print_at(h, 2, static_cast<int16_t>(i + 1), lines[i].c_str());
   scr_cursor_style(0);
   win_raise(h);
-  const bool explained = has_explanation(field);
+  const bool explained = has_explanation(ses, field);
   bool explain = false;
   for (;;) {
     uint8_t ch = 0, scan = 0;
@@ -89,6 +89,6 @@ void show_field_help(const field_help& help, const fielddef& field) {
     }
   }
   win_close(h);
-  if (explain) explainer.show(field.data);
+  if (explain) explainer.show(ses, field.text);
   scrstate.attr = saved_attr;
 }

@@ -9,7 +9,7 @@
 // The help of one field: what the line is, what belongs there for 1992 (where a person finds the
 // amount), and how ORVEX uses it (the figures it feeds, or where a figure ORVEX fills comes from).
 struct field_help {
-  const char* text;     // the text the field edits or shows: a record slot, a figure's display
+  text_ref text;        // the text the field edits or shows: a record slot, a figure's display
                         // text or a worksheet mark; the entry is found by it
   const char* title;    // the line's number and label
   const char* belongs;  // what belongs there: lines, each ending in '\n'
@@ -21,15 +21,15 @@ using help_table = std::vector<field_help>;
 extern const help_table form1040_help;
 
 // The entry of the field whose text is `text` in the table, or nullptr (also for no table).
-const field_help* find_help(const help_table* table, const char* text);
+const field_help* find_help(const help_table* table, const text_ref& text);
 
 // How the figure a display line shows was worked out: `explains` answers whether there is an
 // explanation for the display text `shown`, and `show` opens it over the screen until the user
 // closes it. The program shell sets them (the explanations belong to the report's figures); the
 // help window of such a line offers Enter for it.
 struct display_line_explainer {
-  bool (*explains)(const char* shown) = nullptr;
-  void (*show)(const char* shown) = nullptr;
+  bool (*explains)(session& ses, const text_ref& shown) = nullptr;
+  void (*show)(session& ses, const text_ref& shown) = nullptr;
 };
 void set_display_line_explainer(display_line_explainer explainer);
 
@@ -39,9 +39,9 @@ constexpr int help_max_lines = 21;
 
 // The lines of the help window of a field: its title, what belongs there, how ORVEX uses it, for
 // a display line with an explanation how to open it, and how to close the window.
-std::vector<std::string> help_lines(const field_help& help, const fielddef& field);
+std::vector<std::string> help_lines(session& ses, const field_help& help, const fielddef& field);
 
 // Opens the help window for the field (clear of the field's row where the screen has room),
 // waits for Esc or F3 and closes it, leaving the screen as it was; on a display line with an
 // explanation, Enter closes it and opens the explanation instead.
-void show_field_help(const field_help& help, const fielddef& field);
+void show_field_help(session& ses, const field_help& help, const fielddef& field);

@@ -18,18 +18,16 @@
 #include "screen/notice.h"
 #include "screen/scr.h"
 
-forms_state forms{};
-
-void forms_reset() {
-  forms = forms_state{};
+void forms_reset(session& ses) {
+  ses.forms = forms_state{};
   platform_set_unsaved(false);
 }
 
-bool unsaved_changes() {
-  return forms.unsaved_changes;
+bool unsaved_changes(session& ses) {
+  return ses.forms.unsaved_changes;
 }
-void set_unsaved_changes(bool unsaved) {
-  forms.unsaved_changes = unsaved;
+void set_unsaved_changes(session& ses, bool unsaved) {
+  ses.forms.unsaved_changes = unsaved;
   platform_set_unsaved(unsaved);
 }
 
@@ -60,15 +58,15 @@ void print_bounded(int16_t col, int16_t row, const char* text, int size, int len
 }
 
 // The value box: blanks over its cells, then its text, in the value colour.
-void draw_value(const fielddef& f) {
+void draw_value(session& ses, const fielddef& f) {
   const uint8_t colour = value_colour(f);
   const int16_t col = value_column(f);
   scrstate.attr = colour;
   scr_fill(col, f.row, f.width, colour);
-  if (f.width > 0) print_bounded(col, f.row, f.data, f.size, f.width);
-  if (f.data == rec.cur_file_name && forms.unsaved_changes) {
+  if (f.width > 0) print_bounded(col, f.row, field_text(ses, f.text), f.size, f.width);
+  if (f.text.source == text_source::file_name && ses.forms.unsaved_changes) {
     // Unsaved changes: an asterisk right after the file name (the name's blanks left off).
-    std::string_view name = bounded_text(f.data, static_cast<size_t>(f.size));
+    std::string_view name = bounded_text(field_text(ses, f.text), static_cast<size_t>(f.size));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     scr_print_at(static_cast<int16_t>(col + name.size()), f.row, "*");
   }
@@ -76,21 +74,22 @@ void draw_value(const fielddef& f) {
 
 // The value boxes again: a field check may have recomputed what other lines of the page show
 // (the refund and amount owed, the credit's lines, the IRA maxima).
-void redraw_values(const fielddef* page, int count) {
-  for (int i = 0; i < count; ++i) draw_value(page[i]);
+void redraw_values(session& ses, const fielddef* page, int count) {
+  for (int i = 0; i < count; ++i) draw_value(ses, page[i]);
 }
 
 // The text a value box edits, within the bytes it owns.
-std::string_view field_text(const fielddef& f) {
-  return bounded_text(f.data, static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
+std::string_view box_text(session& ses, const fielddef& f) {
+  return bounded_text(field_text(ses, f.text),
+                      static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
 }
 
-void draw_page(const fielddef* page, int count) {
+void draw_page(session& ses, const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) {
     const fielddef& f = page[i];
     scrstate.attr = label_colour(f);
     scr_print_at(f.column, f.row, f.label);
-    draw_value(f);
+    draw_value(ses, f);
   }
 }
 
@@ -195,10 +194,10 @@ void eic_notice(check_result code) {
 
 // What medical expenses are deductible after the AGI floor, and, when self-employed health
 // insurance premiums are added to them, a second window that says so.
-void medical_notice() {
-  compute_return();
+void medical_notice(session& ses) {
+  compute_return(ses);
   const uint8_t normal = scrstate.normal_attr;
-  const shown_amount allowed(calc.calc_scha_medical_allowed);
+  const shown_amount allowed(ses.calc.calc_scha_medical_allowed);
   const std::string floor_text =
       "less " + law_percent(law.medical_floor_rate.value) + " of your AGI, or";
   const int16_t h = notice_open({15, 2, 33, 6, normal, notice_bell::none},
@@ -208,8 +207,8 @@ void medical_notice() {
                                  {12, 5, allowed.text},
                                  {8, 6, press_any_key}});
   wait_key();
-  if (calc.sehi_excess > 0) {
-    const shown_amount excess(calc.calc_sehi_excess);
+  if (ses.calc.sehi_excess > 0) {
+    const shown_amount excess(ses.calc.calc_sehi_excess);
     show_notice({9, 9, 53, 13, normal},
                 {{2, 2, "You have self-employed health insurance premiums"},
                  {2, 3, "allowable here.  We are adding them to medical"},
@@ -225,9 +224,9 @@ void medical_notice() {
 }
 
 // What job expenses are deductible after the AGI floor.
-void job_expense_notice() {
-  compute_return();
-  const shown_amount allowed(calc.calc_scha_job_allowed);
+void job_expense_notice(session& ses) {
+  compute_return(ses);
+  const shown_amount allowed(ses.calc.calc_scha_job_allowed);
   const std::string floor_text =
       "less " + law_percent(law.job_expenses_floor_rate.value) + " of your AGI, or";
   show_notice({10, 1, 38, 7, scrstate.normal_attr, notice_bell::none},
@@ -254,26 +253,28 @@ struct after_check {
 
 // Acts on what the check of the field just left answered: redraws a rewritten entry, shows the
 // notice, or asks for a worksheet (never when the field was left with Up).
-after_check act_on_check(const fielddef& f, check_result check, int16_t key, uint8_t colour) {
+after_check act_on_check(session& ses, const fielddef& f, check_result check, int16_t key,
+                         uint8_t colour) {
   after_check r;
   const bool up = key == scan_up;
   switch (check) {
     case check_rewritten:
-      draw_value(f);
+      draw_value(ses, f);
       break;
     case check_yes_and_no:
       // So that the pair is never out of reach, the cursor goes to its first box, on whatever
       // page and form that stands, unless the field is one of its boxes. The detours that come
       // back to the field still open (the report, the form behind the line, the file menu): a
       // return can always be looked at and saved.
-      if (const yes_no_pair* pair = contradictory_pair(); pair != nullptr) {
+      if (const yes_no_pair* pair = contradictory_pair(ses); pair != nullptr) {
         yes_and_no_notice(*pair);
-        const char* yes = slot_ptr(pair->yes);
+        const char* yes = slot_ptr(ses.rec, pair->yes);
         // Esc too: it leaves a schedule for the 1040, or asks the exit question there.
         const bool detour = key == scan_f1 || key == scan_f5 || key == key_esc ||
                             (key == scan_f2 && f.f2 != page_none);
-        if (!detour && f.data != yes && f.data != slot_ptr(pair->no)) {
-          forms.pending_box = yes;
+        const char* text = field_text(ses, f.text);
+        if (!detour && text != yes && text != slot_ptr(ses.rec, pair->no)) {
+          ses.forms.pending_box = yes;
           r.leave = page_yes_and_no;
         }
       }
@@ -288,20 +289,20 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
       r.stay = true;
       break;
     case check_medical:
-      draw_value(f);
-      medical_notice();
+      draw_value(ses, f);
+      medical_notice(ses);
       break;
     case check_job_expenses:
-      draw_value(f);
-      job_expense_notice();
+      draw_value(ses, f);
+      job_expense_notice(ses);
       break;
     case check_capital_loss:
-      draw_value(f);
+      draw_value(ses, f);
       error_notice(check, colour);
       r.stay = true;
       break;
     case check_cg_worksheet:
-      draw_value(f);
+      draw_value(ses, f);
       if (!up) {
         bell();
         r.leave = page_cg_worksheet;
@@ -317,7 +318,7 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
     case check_sehi_worksheet:
     case check_ss_worksheet:
       // The check has rewritten the amount: show it even when the worksheet is not opened.
-      draw_value(f);
+      draw_value(ses, f);
       if (!up) r.leave = check == check_sehi_worksheet ? page_sehi_worksheet : page_ss_worksheet;
       break;
     default:
@@ -328,66 +329,68 @@ after_check act_on_check(const fielddef& f, check_result check, int16_t key, uin
 
 // Whether the box's text is part of the return record.
 bool in_record(const fielddef& f) {
-  const char* record = reinterpret_cast<const char*>(rec.taxrec);
-  return f.data >= record && f.data < record + taxrec_size;
+  return f.text.source == text_source::record;
 }
 
 // Where the line editor's text has gone back into the field. A typed entry that changed the
 // text is noted by the computation (a copied line typed over stands from then on) and, in the
 // record, marks the return as differing from the one last loaded or saved.
-void written_back(const fielddef* page, int count, const fielddef& f, std::string_view before) {
-  if (field_text(f) == before) return;
-  note_line_typed(rec, f.data);
-  if (!in_record(f) || forms.unsaved_changes) return;
-  set_unsaved_changes(true);
+void written_back(session& ses, const fielddef* page, int count, const fielddef& f,
+                  std::string_view before) {
+  if (box_text(ses, f) == before) return;
+  note_line_typed(ses.rec, field_text(ses, f.text));
+  if (!in_record(f) || ses.forms.unsaved_changes) return;
+  set_unsaved_changes(ses, true);
   // The asterisk shows at once, whatever key left the field.
   const uint8_t a = scrstate.attr;
   for (int i = 0; i < count; ++i)
-    if (page[i].data == rec.cur_file_name) draw_value(page[i]);
+    if (page[i].text.source == text_source::file_name) draw_value(ses, page[i]);
   scrstate.attr = a;
 }
 
-page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key esc,
+page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_mode, esc_key esc,
                         const help_table* help) {
   int16_t first =
       first_selectable(page, count,
-                       entry_mode == entry_resume            ? forms.resume_field
-                       : entry_mode == entry_schedule_resume ? forms.schedule_resume_field
+                       entry_mode == entry_resume            ? ses.forms.resume_field
+                       : entry_mode == entry_schedule_resume ? ses.forms.schedule_resume_field
                                                              : int16_t{0});
   // Resuming past the last selectable field: start again at the first one.
   if (first < 0) first = first_selectable(page, count, 0);
   if (first < 0) return page_past_end_down;
-  forms.current_field = first;
+  ses.forms.current_field = first;
 
   for (;;) {
-    const fielddef& f = page[forms.current_field];
+    const fielddef& f = page[ses.forms.current_field];
     const uint8_t colour = value_colour(f);
     scrstate.attr = colour;
     scr_set_cursor(value_column(f), f.row);
-    const std::string before(field_text(f));
-    const field_help* field_help = find_help(help, f.data);
+    const std::string before(box_text(ses, f));
+    const field_help* field_help = find_help(help, f.text);
     line_edit_options options{.display_only = is_display_only(f),
                               .replace_on_type = is_amount(f),
                               .home_to_first_character = is_amount(f),
                               .code_page_letters = true,
                               .part_of_return = in_record(f)};
-    if (field_help != nullptr) options.help = [field_help, &f] { show_field_help(*field_help, f); };
-    const int16_t key = edit_field_text(f.data, f.width, 0, colour, f.size, options);
-    written_back(page, count, f, before);
+    if (field_help != nullptr)
+      options.help = [&ses, field_help, &f] { show_field_help(ses, *field_help, f); };
+    const int16_t key =
+        edit_field_text(field_text(ses, f.text), f.width, 0, colour, f.size, options);
+    written_back(ses, page, count, f, before);
 
     // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,
     // and Esc where it asks a question, come back to this field and do not.
     after_check checked;
     if (key != key_ctrl_c && !(key == key_esc && esc == esc_key::asks_to_go_back)) {
       const uint8_t a = scrstate.attr;
-      const check_result check = check_field(f.data);
+      const check_result check = check_field(ses, field_text(ses, f.text));
       scrstate.attr = a;
-      checked = act_on_check(f, check, key, colour);
+      checked = act_on_check(ses, f, check, key, colour);
       if (checked.leave != 0) {
-        forms.worksheet_leaving_key = key;
+        ses.forms.worksheet_leaving_key = key;
         return checked.leave;
       }
-      redraw_values(page, count);
+      redraw_values(ses, page, count);
     }
 
     switch (key) {
@@ -403,16 +406,16 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key e
       case key_enter:
       case scan_down: {
         if (checked.stay) break;
-        const int16_t next = first_selectable(page, count, forms.current_field + 1);
+        const int16_t next = first_selectable(page, count, ses.forms.current_field + 1);
         if (next < 0) return key == key_enter ? page_past_end : page_past_end_down;
-        forms.current_field = next;
+        ses.forms.current_field = next;
         break;
       }
       case scan_up: {
-        int16_t prev = static_cast<int16_t>(forms.current_field - 1);
+        int16_t prev = static_cast<int16_t>(ses.forms.current_field - 1);
         while (prev >= 0 && !is_selectable(page[prev])) --prev;
         if (prev < 0) return page_above_start;
-        forms.current_field = prev;
+        ses.forms.current_field = prev;
         break;
       }
       case scan_f1:
@@ -430,7 +433,8 @@ page_result edit_fields(fielddef* page, int count, int16_t entry_mode, esc_key e
 
 }  // namespace
 
-page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc, const help_table* help) {
+page_result edit_page(session& ses, fielddef* page, int16_t entry_mode, esc_key esc,
+                      const help_table* help) {
   const uint8_t saved_attr = scrstate.attr;
   scr_clear();
   int count = 0;
@@ -440,11 +444,11 @@ page_result edit_page(fielddef* page, int16_t entry_mode, esc_key esc, const hel
       return page_no_end_mark;
     }
   }
-  draw_page(page, count);
+  draw_page(ses, page, count);
   // Leaving the program from inside (tests, the exit hook) must not skip giving attr back.
   struct attr_keeper {
     uint8_t a;
     ~attr_keeper() { scrstate.attr = a; }
   } keep{saved_attr};
-  return edit_fields(page, count, entry_mode, esc, help);
+  return edit_fields(ses, page, count, entry_mode, esc, help);
 }

@@ -18,18 +18,38 @@ static_assert(make_status_buffer().text[56] == ' ' && make_status_buffer().text[
 }  // namespace
 
 text_ref record_text(slot_ref s) {
-  return {slot_ptr(s), static_cast<int16_t>(s.size)};
+  return {text_source::record, s.offset, static_cast<int16_t>(s.size)};
 }
-text_ref calc_text(display_text& t) {
-  return {t, static_cast<int16_t>(sizeof t)};
+text_ref file_name_text() {
+  return {text_source::file_name, 0, static_cast<int16_t>(sizeof(record_state::cur_file_name))};
 }
 text_ref label_only() {
-  return mark_text(forms.label_only_text);
+  return engine_text(&forms_state::label_only_text);
+}
+
+char* field_text(session& ses, const text_ref& t) {
+  switch (t.source) {
+    case text_source::record:
+      return reinterpret_cast<char*>(ses.rec.taxrec) + t.offset;
+    case text_source::figures:
+      return reinterpret_cast<char*>(&ses.calc) + t.offset;
+    case text_source::form_figures:
+      return reinterpret_cast<char*>(&ses.other_forms) + t.offset;
+    case text_source::engine:
+      return reinterpret_cast<char*>(&ses.forms) + t.offset;
+    case text_source::file_name:
+      return ses.rec.cur_file_name;
+    case text_source::fixed:
+      return t.fixed;
+    case text_source::none:
+      break;
+  }
+  return ses.forms.label_only_text;
 }
 
 fielddef fd(int16_t column, int16_t row, const char* label, text_ref text, int16_t width,
             colour_set c) {
-  return {column,     row,        label,      text.data, width,     c.label_fg,
+  return {column,     row,        label,      text,      width,     c.label_fg,
           c.label_bg, c.value_fg, c.value_bg, text.size, page_none, c.kind};
 }
 fielddef heading(int16_t column, int16_t row, const char* label, colour_set c) {
@@ -40,8 +60,16 @@ fielddef heading(int16_t column, int16_t row, const char* label, colour_set c) {
 
 std::vector<fielddef> page_table(std::initializer_list<fielddef> entries) {
   std::vector<fielddef> page(entries);
-  page.push_back(fd(1, 25, "", mark_text(status_line_buffer.text), 57, status_colours));
-  page.push_back(fd(60, 25, "FILE:", mark_text(rec.cur_file_name), 12, status_colours));
+  page.push_back(fd(1, 25, "", fixed_text(status_line_buffer.text), 57, status_colours));
+  page.push_back(fd(60, 25, "FILE:", file_name_text(), 12, status_colours));
   page.push_back(fielddef{});
   return page;
+}
+
+bool is_amount(const fielddef& f) {
+  if (f.text.source != text_source::record) return false;
+  for (int i = 0; i < slot_count; ++i) {
+    if (slot_table[i].ref.offset == f.text.offset) return slot_table[i].kind == slot_kind::amount;
+  }
+  return false;
 }

@@ -10,18 +10,31 @@
 #include "forms/forms.h"
 #include "record/taxrec.h"
 
-// The text a value box shows and edits, with the number of bytes that text owns.
-struct text_ref {
-  char* data;
-  int16_t size;
-};
+// Where a member of a struct lies in it, in bytes.
+template <class T, class M>
+uint16_t member_offset(M T::*member) {
+  static const T probe{};
+  return static_cast<uint16_t>(reinterpret_cast<const char*>(&(probe.*member)) -
+                               reinterpret_cast<const char*>(&probe));
+}
 
-// A record slot, a display text of the computation, or a worksheet mark.
+// A record slot, a display text of the figures or of the other forms' figures, a text of the
+// form engine's state (a worksheet mark), the return's file name, or a fixed text.
 text_ref record_text(slot_ref s);
-text_ref calc_text(display_text& t);
+inline text_ref calc_text(display_text calc_state::*t) {
+  return {text_source::figures, member_offset(t), static_cast<int16_t>(sizeof(display_text))};
+}
+inline text_ref form_text(display_text other_forms_state::*t) {
+  return {text_source::form_figures, member_offset(t), static_cast<int16_t>(sizeof(display_text))};
+}
 template <size_t N>
-text_ref mark_text(char (&mark)[N]) {
-  return {mark, static_cast<int16_t>(N)};
+text_ref engine_text(char (forms_state::*mark)[N]) {
+  return {text_source::engine, member_offset(mark), static_cast<int16_t>(N)};
+}
+text_ref file_name_text();
+template <size_t N>
+text_ref fixed_text(char (&text)[N]) {
+  return {text_source::fixed, 0, static_cast<int16_t>(N), text};
 }
 // The scratch text headings point at; they never show or edit it.
 text_ref label_only();
@@ -63,6 +76,5 @@ inline bool is_selectable(const fielddef& f) {
 inline bool is_display_only(const fielddef& f) {
   return f.kind == field_kind::display;
 }
-inline bool is_amount(const fielddef& f) {
-  return is_amount_field(f.data) != 0;
-}
+// Whether the field's text is an amount slot of the return.
+bool is_amount(const fielddef& f);

@@ -38,36 +38,63 @@ struct printed_form {
   const char* title;  // "U.S. Individual Income Tax Return"
   fielddef* const* pages;
   int16_t page_count;
-  bool always;                 // the 1040: printed whatever it holds
-  const display_text* result;  // a figure of the form that alone makes it hold something
+  bool always;      // the 1040: printed whatever it holds
+  text_ref result;  // a figure of the form that alone makes it hold something, or none
 };
 
 std::vector<printed_form> printed_forms() {
   return {
-      {"Form 1040", "U.S. Individual Income Tax Return", form1040_pages, form1040_page_count, true,
-       nullptr},
-      {"Schedule A (Form 1040)", "Itemized Deductions", schedule_a.pages, schedule_a.page_count,
-       false, nullptr},
-      {"Schedule B (Form 1040)", "Interest and Dividend Income", schedule_b.pages,
-       schedule_b.page_count, false, nullptr},
+      {"Form 1040",
+       "U.S. Individual Income Tax Return",
+       form1040_pages,
+       form1040_page_count,
+       true,
+       {}},
+      {"Schedule A (Form 1040)",
+       "Itemized Deductions",
+       schedule_a.pages,
+       schedule_a.page_count,
+       false,
+       {}},
+      {"Schedule B (Form 1040)",
+       "Interest and Dividend Income",
+       schedule_b.pages,
+       schedule_b.page_count,
+       false,
+       {}},
       {"Schedule EIC (Form 1040)", "Earned Income Credit", schedule_eic.pages,
-       schedule_eic.page_count, false, &calc.calc_eic_line20},
+       schedule_eic.page_count, false, calc_text(&calc_state::calc_eic_line20)},
       {"Schedule SE (Form 1040)", "Self-Employment Tax", schedule_se.pages, schedule_se.page_count,
-       false, &other_forms.se_tax_text},
+       false, form_text(&other_forms_state::se_tax_text)},
       {"Form 2441", "Child and Dependent Care Expenses", form_2441.pages, form_2441.page_count,
-       false, &other_forms.care_credit_text},
+       false, form_text(&other_forms_state::care_credit_text)},
       {"Form 6251", "Alternative Minimum Tax", form_6251.pages, form_6251.page_count, false,
-       &other_forms.amt_text},
-      {"Worksheet", "IRA Deduction Worksheet", ira_worksheet.pages, ira_worksheet.page_count, false,
-       nullptr},
-      {"Worksheet", "Standard Deduction of a Dependent", dep_worksheet.pages,
-       dep_worksheet.page_count, false, nullptr},
-      {"Worksheet", "Social Security Benefits", ss_worksheet.pages, ss_worksheet.page_count, false,
-       nullptr},
-      {"Worksheet", "Self-Employed Health Insurance", sehi_worksheet.pages,
-       sehi_worksheet.page_count, false, nullptr},
-      {"Worksheet", "28% Capital Gain", cg_worksheet.pages, cg_worksheet.page_count, false,
-       nullptr},
+       form_text(&other_forms_state::amt_text)},
+      {"Worksheet",
+       "IRA Deduction Worksheet",
+       ira_worksheet.pages,
+       ira_worksheet.page_count,
+       false,
+       {}},
+      {"Worksheet",
+       "Standard Deduction of a Dependent",
+       dep_worksheet.pages,
+       dep_worksheet.page_count,
+       false,
+       {}},
+      {"Worksheet",
+       "Social Security Benefits",
+       ss_worksheet.pages,
+       ss_worksheet.page_count,
+       false,
+       {}},
+      {"Worksheet",
+       "Self-Employed Health Insurance",
+       sehi_worksheet.pages,
+       sehi_worksheet.page_count,
+       false,
+       {}},
+      {"Worksheet", "28% Capital Gain", cg_worksheet.pages, cg_worksheet.page_count, false, {}},
   };
 }
 
@@ -81,34 +108,30 @@ enum class field_kind {
   left_out,  // the status row and the worksheets' suppression marks: no part of the return
 };
 
-bool in_record(const char* p) {
-  const char* begin = reinterpret_cast<const char*>(rec.taxrec);
-  return p >= begin && p < begin + taxrec_size;
-}
-// The form engine's own texts: the scratch text of headings and the suppression marks.
-bool in_form_engine(const char* p) {
-  const char* begin = reinterpret_cast<const char*>(&forms);
-  return p >= begin && p < begin + sizeof forms;
+bool in_record(const fielddef& f) {
+  return f.text.source == text_source::record;
 }
 
 // Figures of the computation that are no amounts of money: Form 2441's percent.
-bool is_count_figure(const char* p) {
-  return p == other_forms.care_rate_text;
+bool is_count_figure(const fielddef& f) {
+  return f.text == form_text(&other_forms_state::care_rate_text);
 }
 
-field_kind kind_of(const fielddef& f) {
+field_kind kind_of(session& ses, const fielddef& f) {
   if (is_status(f)) return field_kind::left_out;
-  if (is_heading(f) || f.data == forms.label_only_text) return field_kind::heading;
-  if (in_form_engine(f.data)) return field_kind::left_out;
+  if (is_heading(f) || f.text == label_only()) return field_kind::heading;
+  // The form engine's own texts: the suppression marks.
+  if (f.text.source == text_source::engine) return field_kind::left_out;
   // Anything else outside the record is a figure the computation shows.
-  if (!in_record(f.data)) return is_count_figure(f.data) ? field_kind::text : field_kind::amount;
-  if (is_amount_field(f.data)) return field_kind::amount;
-  if (is_box_field(f.data)) return field_kind::box;
+  if (!in_record(f)) return is_count_figure(f) ? field_kind::text : field_kind::amount;
+  const char* text = field_text(ses, f.text);
+  if (is_amount_field(ses, text)) return field_kind::amount;
+  if (is_box_field(ses, text)) return field_kind::box;
   return field_kind::text;
 }
 
-std::string_view field_text(const fielddef& f) {
-  return bounded_text(f.data, static_cast<size_t>(f.size));
+std::string_view box_text(session& ses, const fielddef& f) {
+  return bounded_text(field_text(ses, f.text), static_cast<size_t>(f.size));
 }
 
 std::string_view trimmed(std::string_view t) {
@@ -117,28 +140,30 @@ std::string_view trimmed(std::string_view t) {
   return t.substr(first, t.find_last_not_of(' ') - first + 1);
 }
 
-bool page_shown_on_1040(const char* data) {
+bool page_shown_on_1040(const text_ref& text) {
   for (int p = 0; p < form1040_page_count; ++p)
     for (const fielddef* f = form1040_pages[p]; f->column != 0; ++f)
-      if (f->data == data) return true;
+      if (f->text == text) return true;
   return false;
 }
 
 // Whether a form holds anything of its own: an entry that is not blank (nor an amount of 0)
 // and does not also stand on the 1040, a copied line that was typed over, or its result figure.
-bool holds_anything(const printed_form& form) {
+bool holds_anything(session& ses, const printed_form& form) {
   if (form.always) return true;
-  if (form.result != nullptr && amount_value(*form.result) != 0) return true;
+  if (form.result.source != text_source::none &&
+      amount_value(bounded_text(field_text(ses, form.result), amount_field_size)) != 0)
+    return true;
   for (int p = 0; p < form.page_count; ++p) {
     for (const fielddef* f = form.pages[p]; f->column != 0; ++f) {
-      const field_kind kind = kind_of(*f);
+      const field_kind kind = kind_of(ses, *f);
       if (kind != field_kind::box && kind != field_kind::amount && kind != field_kind::text)
         continue;
-      if (!in_record(f->data) || page_shown_on_1040(f->data)) continue;
-      const std::string_view t = trimmed(field_text(*f));
+      if (!in_record(*f) || page_shown_on_1040(f->text)) continue;
+      const std::string_view t = trimmed(box_text(ses, *f));
       if (t.empty()) continue;
       if (kind == field_kind::amount && amount_value(t) == 0) continue;
-      if (f->data == slot_ptr(slots::eic_wages)) continue;  // copied from line 7
+      if (f->text == record_text(slots::eic_wages)) continue;  // copied from line 7
       return true;
     }
   }
@@ -303,10 +328,10 @@ void amount_box(sheet& s, double left, double right, double baseline, std::strin
   show(s, value_face, a.cents, right - cents_width / 2, baseline, align::centre);
 }
 
-std::string taxpayer_names() {
-  auto name_of = [](slot_ref first, slot_ref last) {
-    std::string n(trimmed(slot_text(first)));
-    const std::string_view l = trimmed(slot_text(last));
+std::string taxpayer_names(session& ses) {
+  auto name_of = [&ses](slot_ref first, slot_ref last) {
+    std::string n(trimmed(slot_text(ses.rec, first)));
+    const std::string_view l = trimmed(slot_text(ses.rec, last));
     if (!n.empty() && !l.empty()) n += ' ';
     n += l;
     return n;
@@ -336,7 +361,7 @@ void new_page(sheet& s) {
 
 // The heading of a form's first page: name, title and year between heavy rules, and on every
 // form but the 1040 the names and social security number the 1040 shows.
-void form_heading(sheet& s, const printed_form& form) {
+void form_heading(session& ses, sheet& s, const printed_form& form) {
   new_page(s);
   const std::string year = std::to_string(static_cast<int>(law.tax_year.value));
   s.footer = std::string(form.name) + " (" + year + ")";
@@ -351,29 +376,29 @@ void form_heading(sheet& s, const printed_form& form) {
   if (!form.always) {
     const double baseline = s.y + 10;
     show(s, small_face, "Name(s) shown on Form 1040", s.left(), baseline);
-    show(s, value_face, taxpayer_names(), s.left() + 110, baseline);
+    show(s, value_face, taxpayer_names(ses), s.left() + 110, baseline);
     show(s, small_face, "Your social security number", s.amount_left() - 60, baseline,
          align::right);
-    show(s, value_face, utf8_of(trimmed(slot_text(slots::f1040_ssn))), s.amount_left() - 55,
-         baseline);
+    show(s, value_face, utf8_of(trimmed(slot_text(ses.rec, slots::f1040_ssn))),
+         s.amount_left() - 55, baseline);
     line(s, s.left(), s.y + 14, s.right(), s.y + 14, 0.5, 0);
     s.y += 18;
   }
 }
 
 // The heading of a form's later pages.
-void continued_heading(sheet& s) {
+void continued_heading(session& ses, sheet& s) {
   new_page(s);
   const double baseline = s.y + 9;
   show(s, small_bold_face, s.footer, s.left(), baseline);
-  show(s, small_face, taxpayer_names(), s.right(), baseline, align::right);
+  show(s, small_face, taxpayer_names(ses), s.right(), baseline, align::right);
   line(s, s.left(), s.y + 13, s.right(), s.y + 13, 1, 0);
   s.y += 17;
 }
 
 // Room for a line of the given height on this page, or a new page of the same form.
-void make_room(sheet& s, double height) {
-  if (s.y + height > s.paper.height - margin_bottom) continued_heading(s);
+void make_room(session& ses, sheet& s, double height) {
+  if (s.y + height > s.paper.height - margin_bottom) continued_heading(ses, s);
 }
 
 // ---- One screen row on paper -----------------------------------------------------------------
@@ -482,15 +507,15 @@ std::string band_text(std::string_view t) {
   return std::string(s);
 }
 
-void draw_rule(sheet& s, bool heavy) {
-  make_room(s, rule_height);
+void draw_rule(session& ses, sheet& s, bool heavy) {
+  make_room(ses, s, rule_height);
   line(s, s.left(), s.y + rule_height / 2, s.right(), s.y + rule_height / 2, heavy ? 1 : 0.5,
        heavy ? 0 : 0.4);
   s.y += rule_height;
 }
 
-void draw_band(sheet& s, const std::string& text) {
-  make_room(s, band_height + row_height);
+void draw_band(session& ses, sheet& s, const std::string& text) {
+  make_room(ses, s, band_height + row_height);
   const double top = s.y + 2;
   cairo_save(s.cr);
   cairo_set_source_rgb(s.cr, 0.88, 0.88, 0.88);
@@ -503,26 +528,27 @@ void draw_band(sheet& s, const std::string& text) {
 }
 
 // Draws the descriptors of one screen row as one line of the form.
-void draw_row(sheet& s, const std::vector<const fielddef*>& row) {
+void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
   // Only headings: a rule, a section's band, or lines of text.
-  const bool headings_only = std::all_of(
-      row.begin(), row.end(), [](const fielddef* f) { return kind_of(*f) == field_kind::heading; });
+  const bool headings_only = std::all_of(row.begin(), row.end(), [&ses](const fielddef* f) {
+    return kind_of(ses, *f) == field_kind::heading;
+  });
   if (headings_only && row.size() == 1) {
     const std::string_view text = row[0]->label;
-    if (is_rule_text(text)) return draw_rule(s, text.find('=') != std::string_view::npos);
-    if (const std::string band = band_text(text); !band.empty()) return draw_band(s, band);
+    if (is_rule_text(text)) return draw_rule(ses, s, text.find('=') != std::string_view::npos);
+    if (const std::string band = band_text(text); !band.empty()) return draw_band(ses, s, band);
   }
-  make_room(s, row_height);
+  make_room(ses, s, row_height);
   const double baseline = s.y + 9;
   size_t main_amount = row.size();
   for (size_t i = 0; i < row.size(); ++i)
-    if (kind_of(*row[i]) == field_kind::amount) main_amount = i;
+    if (kind_of(ses, *row[i]) == field_kind::amount) main_amount = i;
 
   double end = s.left() - 4;  // the right end of what the row shows so far
   field_kind previous = field_kind::heading;
   for (size_t i = 0; i < row.size(); ++i) {
     const fielddef& f = *row[i];
-    const field_kind kind = kind_of(f);
+    const field_kind kind = kind_of(ses, f);
     // The screen draws a box as "[X]" from its label, value and the next heading; on paper the
     // box itself is drawn.
     std::string_view label = f.label;
@@ -547,11 +573,11 @@ void draw_row(sheet& s, const std::vector<const fielddef*>& row) {
       case field_kind::amount:
         if (i == main_amount) {
           leader(s, end, s.amount_left() - 3, baseline);
-          amount_box(s, s.amount_left(), s.amount_right(), baseline, field_text(f));
+          amount_box(s, s.amount_left(), s.amount_right(), baseline, box_text(ses, f));
           end = s.amount_right();
         } else {
           if (pieces.ends_in_leader) leader(s, end, value_x, baseline);
-          amount_box(s, value_x, value_x + inner_amount_width, baseline, field_text(f));
+          amount_box(s, value_x, value_x + inner_amount_width, baseline, box_text(ses, f));
           end = value_x + inner_amount_width;
         }
         break;
@@ -559,7 +585,7 @@ void draw_row(sheet& s, const std::vector<const fielddef*>& row) {
         const double x = std::max(value_x, end + (pieces.ends_in_leader ? 10 : 3));
         if (pieces.ends_in_leader) leader(s, end, x - 2, baseline);
         rectangle(s, x, baseline - box_side + 0.5, box_side, box_side, 0.7);
-        const std::string_view t = trimmed(field_text(f));
+        const std::string_view t = trimmed(box_text(ses, f));
         if (is_marked(t))
           show(s, mark_face, "X", x + box_side / 2, baseline - 0.5, align::centre);
         else if (!t.empty())
@@ -569,7 +595,7 @@ void draw_row(sheet& s, const std::vector<const fielddef*>& row) {
       }
       case field_kind::text: {
         if (pieces.ends_in_leader) leader(s, end, value_x - 2, baseline);
-        std::string_view t = field_text(f);
+        std::string_view t = box_text(ses, f);
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         const double written = show(s, value_face, utf8_of(t), value_x + 1, baseline);
         const double fill = std::max(written + 2, f.width * s.column_unit());
@@ -587,34 +613,34 @@ void draw_row(sheet& s, const std::vector<const fielddef*>& row) {
 }
 
 // Draws a screen page of a form, row by row; empty rows leave a little room.
-void draw_screen_page(sheet& s, const fielddef* page) {
+void draw_screen_page(session& ses, sheet& s, const fielddef* page) {
   for (int row = 1; row <= 24; ++row) {
     std::vector<const fielddef*> on_row;
     for (const fielddef* f = page; f->column != 0; ++f)
-      if (f->row == row && kind_of(*f) != field_kind::left_out) on_row.push_back(f);
+      if (f->row == row && kind_of(ses, *f) != field_kind::left_out) on_row.push_back(f);
     std::stable_sort(on_row.begin(), on_row.end(),
                      [](const fielddef* a, const fielddef* b) { return a->column < b->column; });
     if (on_row.empty()) {
       s.y += blank_row_gap;
       continue;
     }
-    draw_row(s, on_row);
+    draw_row(ses, s, on_row);
   }
 }
 
-void draw_form(sheet& s, const printed_form& form) {
-  form_heading(s, form);
+void draw_form(session& ses, sheet& s, const printed_form& form) {
+  form_heading(ses, s, form);
   for (int p = 0; p < form.page_count; ++p) {
     if (p > 0) s.y += 4;
-    draw_screen_page(s, form.pages[p]);
+    draw_screen_page(ses, s, form.pages[p]);
   }
 }
 
 // The tax report's figures: the 1040's block on the left, Schedules A and B on the right, on
 // the rows the report window gives them.
-void draw_report(sheet& s) {
-  const printed_form report{"Tax Report", "Figures of the Return", nullptr, 0, false, nullptr};
-  form_heading(s, report);
+void draw_report(session& ses, sheet& s) {
+  const printed_form report{"Tax Report", "Figures of the Return", nullptr, 0, false, {}};
+  form_heading(ses, s, report);
   const double top = s.y + 6;
   const double gutter = 24;
   const double half = (s.right() - s.left() - gutter) / 2;
@@ -641,7 +667,7 @@ void draw_report(sheet& s) {
     const double end = x + 3 + show(s, label_face, label, x + 3, baseline);
     const double box_left = x + half - cents_width - dollars_width;
     leader(s, end, box_left - 3, baseline);
-    amount_box(s, box_left, x + half, baseline, bounded_text(calc.*e.text, amount_field_size));
+    amount_box(s, box_left, x + half, baseline, bounded_text(ses.calc.*e.text, amount_field_size));
   }
   s.y = top + report_rows * report_row + 6;
 }
@@ -667,22 +693,22 @@ std::string pdf_creation_date(const char* source_date_epoch) {
   return text;
 }
 
-std::string return_pdf(const pdf_options& options) {
+std::string return_pdf(session& ses, const pdf_options& options) {
   const std::vector<printed_form> forms_list = printed_forms();
   const printed_form* ira = nullptr;
   for (const printed_form& f : forms_list)
     if (f.pages == ira_worksheet.pages) ira = &f;
-  if (ira != nullptr && holds_anything(*ira)) compute_ira_limits();
+  if (ira != nullptr && holds_anything(ses, *ira)) compute_ira_limits(ses);
   // The texts of Schedule SE and Forms 2441 and 6251, which the computation makes only for
   // their screens.
-  other_forms_texts(other_forms);
+  other_forms_texts(ses.other_forms);
 
   std::string bytes;
   sheet s;
   s.paper = options.paper == paper_size::a4 ? a4_paper : letter_paper;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(append_to_string, &bytes, s.paper.width, s.paper.height);
-  const std::string title = "Form 1040 (1992): " + taxpayer_names();
+  const std::string title = "Form 1040 (1992): " + taxpayer_names(ses);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "ORVEX " ORVEX_VERSION);
   const std::string date =
@@ -702,8 +728,8 @@ std::string return_pdf(const pdf_options& options) {
   s.layout = pango_layout_new(context);
 
   for (const printed_form& f : forms_list)
-    if (holds_anything(f)) draw_form(s, f);
-  draw_report(s);
+    if (holds_anything(ses, f)) draw_form(ses, s, f);
+  draw_report(ses, s);
   footer(s);
 
   g_object_unref(s.layout);
@@ -722,8 +748,8 @@ void pdf_release_fonts() {
   FcFini();
 }
 
-disk_result save_return_pdf(const char* target, const pdf_options& options) {
-  const std::string bytes = return_pdf(options);
+disk_result save_return_pdf(session& ses, const char* target, const pdf_options& options) {
+  const std::string bytes = return_pdf(ses, options);
   if (bytes.empty()) return disk_failed;
   return disk_save_atomic(target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }

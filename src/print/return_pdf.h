@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forms/session.h"
 #include "platform/disk.h"
 
 enum class paper_size : uint8_t { letter, a4 };
@@ -26,7 +27,7 @@ inline constexpr const char* pdf_fixed_date = "1993-04-15T00:00:00";
 // The return in the record as a whole PDF document. The return must be up to date
 // (update_return); the IRA worksheet's maxima are worked out here when the worksheet holds
 // anything. Empty when cairo could not make the document.
-std::string return_pdf(const pdf_options& options);
+std::string return_pdf(session& ses, const pdf_options& options);
 
 // Frees the font tables that drawing keeps for the next PDF (fontconfig's, pango's and
 // cairo's), so that a program that has drawn its last PDF ends holding none of them; a later
@@ -36,4 +37,4 @@ void pdf_release_fonts();
 // Writes the return's PDF as the whole content of target, through the atomic save of the disk
 // layer: nothing is left under the name unless the document is complete. disk_failed also
 // answers a document cairo could not make.
-disk_result save_return_pdf(const char* target, const pdf_options& options);
+disk_result save_return_pdf(session& ses, const char* target, const pdf_options& options);

@@ -19,7 +19,7 @@ std::vector<fielddef> ira_screen1 = page_table({
     fd(2, 5, "Were you under 70 1/2 on December 31(y/n)?", record_text(slots::wks_ira_under_70), 1,
        entry),
     fd(2, 6, "Your compensation from your 1040 entries is....",
-       calc_text(calc.calc_ira_compensation), 10, entry),
+       calc_text(&calc_state::calc_ira_compensation), 10, entry),
     heading(2, 7, "(This includes wages, Sch C net income and Sch F net income.)", entry),
     fd(2, 8, "If other compensation should be added, enter that amount here.",
        record_text(slots::wks_ira_other_compensation), 10, entry),
@@ -56,11 +56,11 @@ std::vector<fielddef> ira_screen2 = page_table({
        record_text(slots::wks_ira_spouse_earned_income), 10, entry),
     heading(2, 9, "(NOTE:  Do not reduce earned income by any self-employment loss).", entry),
     fd(2, 11, " YOUR MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.................",
-       calc_text(calc.calc_ira_max_you), 10, display),
+       calc_text(&calc_state::calc_ira_max_you), 10, display),
     fd(2, 13, " SPOUSE'S MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.............",
-       calc_text(calc.calc_ira_max_spouse), 10, display),
+       calc_text(&calc_state::calc_ira_max_spouse), 10, display),
     fd(2, 15, " YOUR SPOUSAL MAXIMUM DEDUCTIBLE IRA CONTRIBUTION.........",
-       calc_text(calc.calc_ira_max_spousal), 10, display),
+       calc_text(&calc_state::calc_ira_max_spousal), 10, display),
     heading(2, 16, "(If married filing jointly, you may allocate this total to the two IRA", entry),
     heading(2, 17, " accounts in any proportion you wish, as long as you do not contribute", entry),
     heading(2, 18,
@@ -87,6 +87,6 @@ const form_def ira_worksheet{.pages = pages,
                              .after_report = entry_first_field,
                              .help = &ira_worksheet_help};
 
-void run_ira_worksheet(int16_t start_page) {
-  run_schedule(ira_worksheet, start_page);
+void run_ira_worksheet(session& ses, int16_t start_page) {
+  run_schedule(ses, ira_worksheet, start_page);
 }

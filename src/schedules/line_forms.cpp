@@ -55,14 +55,13 @@ constexpr colour_set entry{0, 7, 0, 7};  // black on grey
 constexpr colour_set display{0, display_only_bg, 0, 7,
                              field_kind::display};  // worked-out figures: cyan labels
 
-fielddef figure(int16_t col, int16_t row, const char* label, display_text& text) {
-  return fd(col, row, label, calc_text(text), 10, display);
+fielddef figure(int16_t col, int16_t row, const char* label,
+                display_text other_forms_state::*text) {
+  return fd(col, row, label, form_text(text), 10, display);
 }
 fielddef amount(int16_t col, int16_t row, const char* label, slot_ref slot) {
   return fd(col, row, label, record_text(slot), 10, entry);
 }
-
-other_forms_state& f = other_forms;
 
 std::vector<fielddef> se_page = page_table({
     heading(2, 1, "SCHEDULE SE (FORM 1040)          SELF-EMPLOYMENT TAX                 1992",
@@ -74,43 +73,47 @@ std::vector<fielddef> se_page = page_table({
            slots::sse_spouse_net_earnings),
     heading(53, 9, "YOU", entry),
     heading(66, 9, "SPOUSE", entry),
-    figure(2, 10, "1  Net earnings from self-employment..............", f.se_net_you_text),
-    figure(63, 10, "", f.se_net_spouse_text),
-    figure(2, 12, se_line2.c_str(), f.se_earnings_you_text),
-    figure(63, 12, "", f.se_earnings_spouse_text),
+    figure(2, 10, "1  Net earnings from self-employment..............",
+           &other_forms_state::se_net_you_text),
+    figure(63, 10, "", &other_forms_state::se_net_spouse_text),
+    figure(2, 12, se_line2.c_str(), &other_forms_state::se_earnings_you_text),
+    figure(63, 12, "", &other_forms_state::se_earnings_spouse_text),
     heading(2, 14, "3  Wages subject to social security and Medicare tax, from the W-2s", entry),
     amount(2, 15, "   (enter each earner's own)......................", slots::sse_wages_you),
     amount(63, 15, "", slots::sse_wages_spouse),
     heading(2, 17, se_line4a.c_str(), entry),
-    figure(2, 18, se_line4b.c_str(), f.se_tax_you_text),
-    figure(63, 18, "", f.se_tax_spouse_text),
-    figure(2, 20, "5  Self-employment tax, to line 28................", f.se_tax_text),
-    figure(2, 22, "6  Half of line 5, deducted with the adjustments..", f.se_half_text),
+    figure(2, 18, se_line4b.c_str(), &other_forms_state::se_tax_you_text),
+    figure(63, 18, "", &other_forms_state::se_tax_spouse_text),
+    figure(2, 20, "5  Self-employment tax, to line 28................",
+           &other_forms_state::se_tax_text),
+    figure(2, 22, "6  Half of line 5, deducted with the adjustments..",
+           &other_forms_state::se_half_text),
 });
 
 std::vector<fielddef> form6251_page = page_table({
     heading(2, 1, "FORM 6251                       ALTERNATIVE MINIMUM TAX              1992",
             entry),
     figure(2, 3, "1  Adjusted gross income less the deductions (below 0 too)......",
-           f.amt_line35_text),
+           &other_forms_state::amt_line35_text),
     heading(2, 4, "2  Added back: the standard deduction, or the taxes of Schedule A", entry),
     figure(2, 5,
            lasting_text("   less their share of the {} reduction of itemized deductions..",
                         {percent(law.itemized_reduction_rate)}),
-           f.amt_added_back_text),
+           &other_forms_state::amt_added_back_text),
     heading(2, 6, "3  Other adjustments and tax preference items (depreciation,", entry),
     amount(2, 7, "   incentive stock options, private activity bond interest...)..",
            slots::f6251_other_adjustments),
-    figure(2, 9, amt_line4.c_str(), f.amt_separate_addition_text),
+    figure(2, 9, amt_line4.c_str(), &other_forms_state::amt_separate_addition_text),
     figure(2, 11, "5  Alternative minimum taxable income...........................",
-           f.amt_income_text),
+           &other_forms_state::amt_income_text),
     heading(2, 12, "6  Exemption for the filing status, less a quarter of line 5", entry),
     figure(2, 13, "   above the status's threshold.................................",
-           f.amt_exemption_text),
-    figure(2, 15, amt_line7.c_str(), f.amt_tentative_text),
+           &other_forms_state::amt_exemption_text),
+    figure(2, 15, amt_line7.c_str(), &other_forms_state::amt_tentative_text),
     figure(2, 17, "8  Regular tax, before credits..................................",
-           f.amt_regular_tax_text),
-    figure(2, 19, "9  Alternative minimum tax, line 7 less line 8, to line 29......", f.amt_text),
+           &other_forms_state::amt_regular_tax_text),
+    figure(2, 19, "9  Alternative minimum tax, line 7 less line 8, to line 29......",
+           &other_forms_state::amt_text),
 });
 
 std::vector<fielddef> form2441_page = page_table({
@@ -125,17 +128,17 @@ std::vector<fielddef> form2441_page = page_table({
            slots::f2441_earned_income_you),
     amount(2, 8, "4  Spouse's earned income (joint return)........................",
            slots::f2441_earned_income_spouse),
-    figure(2, 10, care_line5.c_str(), f.care_limit_text),
+    figure(2, 10, care_line5.c_str(), &other_forms_state::care_limit_text),
     heading(2, 12, "6  Expenses that count: the least of lines 2 and 5 and the earned", entry),
     figure(2, 13, "   income (on a joint return the smaller of lines 3 and 4)......",
-           f.care_expenses_text),
-    figure(2, 15, care_line7.c_str(), f.care_rate_text),
+           &other_forms_state::care_expenses_text),
+    figure(2, 15, care_line7.c_str(), &other_forms_state::care_rate_text),
     figure(2, 17, "8  Line 6 times line 7..........................................",
-           f.care_credit_before_limit_text),
+           &other_forms_state::care_credit_before_limit_text),
     figure(2, 19, "9  Tax before credits...........................................",
-           f.care_tax_text),
+           &other_forms_state::care_tax_text),
     figure(2, 21, "10 Credit, the smaller of lines 8 and 9, to line 36.............",
-           f.care_credit_text),
+           &other_forms_state::care_credit_text),
     heading(2, 23, "   (Married filing separately takes no credit.)", entry),
 });
 
@@ -180,10 +183,10 @@ const form_def* line_form_for(page_result code) {
   return nullptr;
 }
 
-void run_line_form(page_result code) {
+void run_line_form(session& ses, page_result code) {
   const form_def* form = line_form_for(code);
   if (form == nullptr) return;
-  compute_return();
-  other_forms_texts(other_forms);
-  run_schedule(*form, 0);
+  compute_return(ses);
+  other_forms_texts(ses.other_forms);
+  run_schedule(ses, *form, 0);
 }

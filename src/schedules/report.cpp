@@ -8,6 +8,7 @@
 #include "calc/calc.h"
 #include "calc/explain.h"
 #include "calc/report_table.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -23,23 +24,24 @@ bool blank(std::string_view text) {
 
 // The condition on which leaving line 13 asks for the 28% capital gain worksheet, met while the
 // worksheet's gain is empty and the worksheet has not been opened for line 13 as it stands.
-bool cg_worksheet_due() {
-  const std::string_view line13 = slot_text(slots::f1040_capital_gain);
+bool cg_worksheet_due(session& ses) {
+  const std::string_view line13 = slot_text(ses.rec, slots::f1040_capital_gain);
   if (amount_has_bad_char(line13) || amount_value(line13) <= 0) return false;
-  if (!blank(slot_text(slots::wks_cg_net_long_term_gain))) return false;
-  if (line13 == bounded_text(forms.cg_offered_line13, sizeof forms.cg_offered_line13)) return false;
-  compute_return();
-  return calc.taxable_income > calc.bracket28_top;
+  if (!blank(slot_text(ses.rec, slots::wks_cg_net_long_term_gain))) return false;
+  if (line13 == bounded_text(ses.forms.cg_offered_line13, sizeof ses.forms.cg_offered_line13))
+    return false;
+  compute_return(ses);
+  return ses.calc.taxable_income > ses.calc.bracket28_top;
 }
 
 }  // namespace
 
-void report_requested() {
-  if (cg_worksheet_due()) {
+void report_requested(session& ses) {
+  if (cg_worksheet_due(ses)) {
     bell();
-    run_cg_worksheet();
+    run_cg_worksheet(ses);
   }
-  show_tax_report();
+  show_tax_report(ses);
 }
 
 namespace {
@@ -55,20 +57,20 @@ report_key read_report_key() {
 }
 
 // One entry of the report: its label and amount, in the highlight or not.
-void draw_entry(int16_t window, int index, bool highlighted) {
+void draw_entry(session& ses, int16_t window, int index, bool highlighted) {
   const report_entry& e = report_entries[index];
   scrstate.attr = highlighted ? scrstate.hilite_attr : scrstate.normal_attr;
   win_print_at(window, e.label_col, e.row, e.label);
-  win_print_at(window, e.amount_col, e.row, calc.*e.text);
+  win_print_at(window, e.amount_col, e.row, ses.calc.*e.text);
   scrstate.attr = scrstate.normal_attr;
 }
 
 // The explanation window of one figure: its value, the rule and the terms. Down and Up move a
 // highlight over the terms that are figures themselves, Enter opens the highlighted one's
 // explanation in turn, Esc closes the window.
-void show_explanation(const return_explanations& x, int index) {
+void show_explanation(session& ses, const return_explanations& x, int index) {
   constexpr int16_t width = 76, height = 21;
-  const std::vector<std::string> lines = explanation_lines(x, calc, index, width);
+  const std::vector<std::string> lines = explanation_lines(x, ses.calc, index, width);
   const figure_explanation& e = x.of[index];
   const int first_term_line = static_cast<int>(lines.size()) - e.term_count;
   // The terms that are figures, by their line in the window.
@@ -109,7 +111,7 @@ void show_explanation(const return_explanations& x, int index) {
       continue;
     }
     if (k.ch == key_enter && selected >= 0) {
-      show_explanation(x, figure_of_line[static_cast<size_t>(selected)]);
+      show_explanation(ses, x, figure_of_line[static_cast<size_t>(selected)]);
       scr_cursor_style(0);
       continue;
     }
@@ -120,26 +122,26 @@ void show_explanation(const return_explanations& x, int index) {
 
 }  // namespace
 
-void show_figure_explanation(int index) {
+void show_figure_explanation(session& ses, int index) {
   if (index < 0 || index >= report_entry_count) return;
   auto explanations = std::make_unique<return_explanations>();
-  update_return(explanations.get());
+  update_return(ses, explanations.get());
   const uint8_t attr = scrstate.attr;
-  show_explanation(*explanations, index);
+  show_explanation(ses, *explanations, index);
   scrstate.attr = attr;
 }
 
-int figure_shown_by(const char* shown) {
-  if (shown == calc.calc_refund) return static_cast<int>(figure::refund);
+int figure_shown_by(const text_ref& shown) {
+  if (shown == calc_text(&calc_state::calc_refund)) return static_cast<int>(figure::refund);
   for (int i = 0; i < report_entry_count; ++i)
-    if (shown == calc.*report_entries[i].text) return i;
+    if (shown == calc_text(report_entries[i].text)) return i;
   return -1;
 }
 
-void show_tax_report() {
+void show_tax_report(session& ses) {
   // The explanations of the figures, recorded as they are worked out (about 26 KB).
   auto explanations = std::make_unique<return_explanations>();
-  update_return(explanations.get());
+  update_return(ses, explanations.get());
 
   const uint8_t normal = scrstate.normal_attr;
   int16_t top = win_open(1, 1, 80, 1, "", "", normal, scrstate.hilite_attr);
@@ -149,7 +151,7 @@ void show_tax_report() {
   win_print_at(top, 24, 1, "A program of the ORVEX desk-tools group");
   win_print_at(bottom, 10, 1, "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
   for (const report_heading& h : report_headings) win_print_at(main, h.col, h.row, h.text);
-  for (int i = 0; i < report_entry_count; ++i) draw_entry(main, i, false);
+  for (int i = 0; i < report_entry_count; ++i) draw_entry(ses, main, i, false);
 
   win_raise(top);
   win_raise(bottom);
@@ -167,16 +169,16 @@ void show_tax_report() {
     if (k.is(scan_up)) next = selected > 0 ? selected - 1 : report_entry_count - 1;
     if (k.is(scan_down) || k.is(scan_up)) {
       if (next != selected) {
-        if (selected >= 0) draw_entry(main, selected, false);
+        if (selected >= 0) draw_entry(ses, main, selected, false);
         selected = next;
-        draw_entry(main, selected, true);
+        draw_entry(ses, main, selected, true);
         scr_cursor_style(0);
         win_raise(main);
       }
       continue;
     }
     if (k.ch == key_enter && selected >= 0) {
-      show_explanation(*explanations, selected);
+      show_explanation(ses, *explanations, selected);
       scr_cursor_style(0);
       continue;
     }

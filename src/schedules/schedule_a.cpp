@@ -84,6 +84,6 @@ const form_def schedule_a{.pages = pages,
                           .after_report = entry_schedule_resume,
                           .help = &schedule_a_help};
 
-void run_schedule_a(int16_t start_page) {
-  run_schedule(schedule_a, start_page);
+void run_schedule_a(session& ses, int16_t start_page) {
+  run_schedule(ses, schedule_a, start_page);
 }

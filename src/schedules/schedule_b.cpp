@@ -79,6 +79,6 @@ const form_def schedule_b{.pages = pages,
                           .after_report = entry_schedule_resume,
                           .help = &schedule_b_help};
 
-void run_schedule_b(int16_t start_page) {
-  run_schedule(schedule_b, start_page);
+void run_schedule_b(session& ses, int16_t start_page) {
+  run_schedule(ses, schedule_b, start_page);
 }

@@ -165,23 +165,23 @@ std::vector<fielddef> eic_page4 = page_table({
     fd(1, 12, "    line 4 of the worksheet on page 48 of 1040 booklet........ 6",
        record_text(slots::eic_se_earned_income), 10, entry),
     fd(1, 14, " 7  Add lines 4,5,&6. EARNED INCOME........................... 7",
-       calc_text(calc.calc_eic_line7), 10, display),
+       calc_text(&calc_state::calc_eic_line7), 10, display),
     heading(
         1, 15,
         lasting_text("    (If {} or more, can't take the earned income credit.)", {income_limit}),
         entry),
     heading(1, 16, " 8  Use the amount on line 7 to look up your credit in TABLE A", entry),
-    fd(1, 17, "    Enter the credit here..................... 8", calc_text(calc.calc_eic_line8),
-       10, display),
+    fd(1, 17, "    Enter the credit here..................... 8",
+       calc_text(&calc_state::calc_eic_line8), 10, display),
     fd(1, 18, " 9  Enter your adjusted gross income (1040A,ln 16;1040,ln31).. 9",
-       calc_text(calc.calc_agi), 10, entry),
+       calc_text(&calc_state::calc_agi), 10, entry),
     heading(1, 19, lasting_text(" 10 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 20, "    *YES. Use the amount on line 9 to look up your credit in", entry),
-    fd(1, 21, "     TABLE A. Enter the credit here.......... 10", calc_text(calc.calc_eic_line10),
-       10, display),
+    fd(1, 21, "     TABLE A. Enter the credit here.......... 10",
+       calc_text(&calc_state::calc_eic_line10), 10, display),
     heading(1, 22, "    *NO. Enter the amount from line 8 on line 11.", entry),
     fd(1, 23, " 11 Enter the smaller of lines 8 or 10. BASIC CREDIT......... 11",
-       calc_text(calc.calc_eic_line11), 10, display),
+       calc_text(&calc_state::calc_eic_line11), 10, display),
 });
 std::vector<fielddef> eic_page5 = page_table({
     heading(1, 1, " HEALTH INSURANCE CREDIT - Take this credit only if you paid for health", entry),
@@ -192,17 +192,17 @@ std::vector<fielddef> eic_page5 = page_table({
     fd(1, 8, "    covered at least one qualifying child.... 12b",
        record_text(slots::eic_insurance_paid), 10, entry),
     heading(1, 9, " 13 Use the amount on line 7 to look up up your", entry),
-    fd(1, 10, "    credit in TABLE B. Enter the credit here.. 13", calc_text(calc.calc_eic_line13),
-       10, display),
-    fd(1, 12, " 14 Enter the smaller of lines 12b or 13...... 14", calc_text(calc.calc_eic_line14),
-       10, display),
+    fd(1, 10, "    credit in TABLE B. Enter the credit here.. 13",
+       calc_text(&calc_state::calc_eic_line13), 10, display),
+    fd(1, 12, " 14 Enter the smaller of lines 12b or 13...... 14",
+       calc_text(&calc_state::calc_eic_line14), 10, display),
     heading(1, 14, lasting_text(" 15 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 15, "    *YES. Use the amount on line 9 to look up", entry),
-    fd(1, 16, "     your credit in TABLE. Enter credit here.. 15", calc_text(calc.calc_eic_line15),
-       10, display),
+    fd(1, 16, "     your credit in TABLE. Enter credit here.. 15",
+       calc_text(&calc_state::calc_eic_line15), 10, display),
     heading(1, 17, "    *NO. Enter amount from line 14 on line 16.", entry),
     fd(1, 18, " 16 Enter the smaller of lines 14 or line 15.HI CREDIT....... 16",
-       calc_text(calc.calc_eic_line16), 10, display),
+       calc_text(&calc_state::calc_eic_line16), 10, display),
 });
 std::vector<fielddef> eic_page6 = page_table({
     heading(1, 1, extra_credit_header_text, entry),
@@ -210,19 +210,19 @@ std::vector<fielddef> eic_page6 = page_table({
     heading(1, 4, "   * You didn't take the credit for child care expenses on Sch 2 or Form 2441",
             entry),
     heading(1, 6, " 17 Use the amount from line 7 to look up your", entry),
-    fd(1, 7, "    credit in TABLE C. Enter the credit here.. 17", calc_text(calc.calc_eic_line17),
-       10, display),
+    fd(1, 7, "    credit in TABLE C. Enter the credit here.. 17",
+       calc_text(&calc_state::calc_eic_line17), 10, display),
     heading(1, 9, lasting_text(" 18 Is line 9 {} or more?", {agi_test_from}), entry),
     heading(1, 11, "    * YES. Use the amount on line 9 to look up", entry),
-    fd(1, 12, "      the credit in TABLE C. Enter credit here 18", calc_text(calc.calc_eic_line18),
-       10, display),
+    fd(1, 12, "      the credit in TABLE C. Enter credit here 18",
+       calc_text(&calc_state::calc_eic_line18), 10, display),
     heading(1, 13, "    * NO. Enter amount from line 17 on line 19.", entry),
     fd(1, 15, " 19 Enter the smaller of lines 17 or 18. CB CREDIT........... 19",
-       calc_text(calc.calc_eic_line19), 10, display),
+       calc_text(&calc_state::calc_eic_line19), 10, display),
     heading(1, 16, rule_blank_75_hyphens, entry),
     heading(1, 18, " TOTAL EARNED INCOME CREDIT", entry),
     fd(1, 19, " 20 Add lines 11,16,and 19. TOTAL EARNED INCOME CREDIT....... 20",
-       calc_text(calc.calc_eic_line20), 10, display),
+       calc_text(&calc_state::calc_eic_line20), 10, display),
     heading(1, 20, rule_blank_75_equals, entry),
 });
 
@@ -241,10 +241,10 @@ const form_def schedule_eic{.pages = pages,
                             .after_report = entry_first_field,
                             .help = &schedule_eic_help};
 
-void name_the_credit_year() {
+void name_the_credit_year(session& ses) {
   // The texts are written for the schedule's year; each year in them moves with the credit's.
   static std::vector<std::string> as_written(std::begin(year_texts), std::end(year_texts));
-  const int shift = eic_rules == eic_law::year_1992 ? 1 : 0;
+  const int shift = ses.eic_rules == eic_law::year_1992 ? 1 : 0;
   for (size_t t = 0; t < std::size(year_texts); ++t) {
     std::string text = as_written[t];
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -265,7 +265,7 @@ void name_the_credit_year() {
   }
 }
 
-void run_schedule_eic(int16_t start_page) {
-  name_the_credit_year();
-  run_schedule(schedule_eic, start_page);
+void run_schedule_eic(session& ses, int16_t start_page) {
+  name_the_credit_year(ses);
+  run_schedule(ses, schedule_eic, start_page);
 }

@@ -18,8 +18,8 @@ constexpr colour_set wks{0, 7, 0, 7};
 fielddef amount(int16_t col, int16_t row, const char* label, slot_ref slot) {
   return fd(col, row, label, record_text(slot), 10, wks);
 }
-fielddef mark(int16_t col, int16_t row, const char* label, char (&text)[3]) {
-  return fd(col, row, label, mark_text(text), 2, wks);
+fielddef mark(int16_t col, int16_t row, const char* label, char (forms_state::*text)[3]) {
+  return fd(col, row, label, engine_text(text), 2, wks);
 }
 
 std::vector<fielddef> dep_page = page_table({
@@ -39,7 +39,7 @@ std::vector<fielddef> dep_page = page_table({
     amount(10, 17, "allowances and subsistence allowances................. ",
            slots::wks_dep_military_allowances),
     mark(10, 20, "If you don't need this screen to reappear, put an X here...... ",
-         forms.skip_dep_worksheet),
+         &forms_state::skip_dep_worksheet),
     heading(15, 21, "(If you mark this box, this screen will not appear again)", wks),
 });
 
@@ -64,7 +64,7 @@ std::vector<fielddef> ss_page = page_table({
     heading(5, 20, "excluded on 1040(Code Sec 933)", wks),
     amount(5, 21, "Code Sec 933 exclusion.................... ", slots::wks_ss_sec933_exclusion),
     mark(5, 23, "If you don't need this screen to appear again, place an X here ",
-         forms.skip_ss_worksheet),
+         &forms_state::skip_ss_worksheet),
 });
 
 std::vector<fielddef> sehi_page = page_table({
@@ -81,7 +81,7 @@ std::vector<fielddef> sehi_page = page_table({
     heading(5, 17, "these calculations for you.", wks),
     amount(5, 19, "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS.............", slots::wks_sehi_premiums),
     mark(5, 21, "If you don't need this screen to appear again, put an X here",
-         forms.skip_sehi_worksheet),
+         &forms_state::skip_sehi_worksheet),
 });
 
 std::vector<fielddef> cg_page = page_table({
@@ -133,19 +133,19 @@ const form_def cg_worksheet{.pages = cg_pages,
                             .after_report = entry_schedule_resume,
                             .help = &cg_worksheet_help};
 
-void run_dep_worksheet() {
-  run_schedule(dep_worksheet, 0);
+void run_dep_worksheet(session& ses) {
+  run_schedule(ses, dep_worksheet, 0);
 }
-void run_ss_worksheet() {
-  run_schedule(ss_worksheet, 0);
+void run_ss_worksheet(session& ses) {
+  run_schedule(ses, ss_worksheet, 0);
 }
-void run_sehi_worksheet() {
-  run_schedule(sehi_worksheet, 0);
+void run_sehi_worksheet(session& ses) {
+  run_schedule(ses, sehi_worksheet, 0);
 }
-void run_cg_worksheet() {
-  const std::string_view line13 = slot_text(slots::f1040_capital_gain);
-  std::memset(forms.cg_offered_line13, 0, sizeof forms.cg_offered_line13);
-  std::memcpy(forms.cg_offered_line13, line13.data(),
-              std::min(line13.size(), sizeof forms.cg_offered_line13 - 1));
-  run_schedule(cg_worksheet, 0);
+void run_cg_worksheet(session& ses) {
+  const std::string_view line13 = slot_text(ses.rec, slots::f1040_capital_gain);
+  std::memset(ses.forms.cg_offered_line13, 0, sizeof ses.forms.cg_offered_line13);
+  std::memcpy(ses.forms.cg_offered_line13, line13.data(),
+              std::min(line13.size(), sizeof ses.forms.cg_offered_line13 - 1));
+  run_schedule(ses, cg_worksheet, 0);
 }

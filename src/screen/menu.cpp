@@ -31,7 +31,7 @@ void drop_waiting_key() {
 }  // namespace
 
 int16_t menu_run(const menu_item* items, int16_t col, int16_t row, uint8_t box_attr,
-                 uint8_t bar_attr) {
+                 uint8_t bar_attr, void* context) {
   int16_t count = 0;
   int16_t width = 0;
   for (; items[count].text && items[count].text[0]; ++count) {
@@ -62,7 +62,7 @@ int16_t menu_run(const menu_item* items, int16_t col, int16_t row, uint8_t box_a
         answer = it.value;
         break;
       }
-      int16_t result = it.action();
+      int16_t result = it.action(context);
       win_raise(handle);
       if (result != 0) {
         answer = result;

@@ -88,17 +88,17 @@ uint8_t ask_in_box(std::string_view question) {
 
 // "EXIT TO DOS?": Y, y or Esc leave, any other key answers no. With unsaved changes a second
 // question follows, and only Y or y there leaves.
-bool exit_confirmed() {
+bool exit_confirmed(session& ses) {
   const uint8_t ch = ask_in_box("EXIT TO DOS?");
   if (ch != 'Y' && ch != 'y' && ch != key_esc) return false;
-  if (!unsaved_changes()) return true;
+  if (!unsaved_changes(ses)) return true;
   const uint8_t again = ask_in_box("CHANGES NOT SAVED - LEAVE ANYWAY? (Y/N)");
   return again == 'Y' || again == 'y';
 }
 
 // The exit question from any form; the program ends when it is confirmed.
-void ask_to_leave() {
-  if (exit_confirmed()) show_exit_screen();
+void ask_to_leave(session& ses) {
+  if (exit_confirmed(ses)) show_exit_screen();
 }
 
 // The selectable field next to `field` on the page in direction step (1 down, -1 up), or -1.
@@ -112,24 +112,25 @@ int16_t selectable_beside(const fielddef* fields, int16_t field, int16_t step) {
 // then carry the key out from that field as if the worksheet had not come between: Enter and
 // Down go to the next field (or page), Up to the one above, PgUp and PgDn turn the page, and
 // F1, F2 and F5 do what they do on the field.
-form_step worksheet_after_field(const form_def& form, int16_t page, void (*run_worksheet)()) {
+form_step worksheet_after_field(session& ses, const form_def& form, int16_t page,
+                                void (*run_worksheet)(session&)) {
   bell();
-  const int16_t field = forms.current_field;
-  const int16_t key = forms.worksheet_leaving_key;
-  run_worksheet();
-  forms.current_field = field;
-  forms.resume_field = field;
+  const int16_t field = ses.forms.current_field;
+  const int16_t key = ses.forms.worksheet_leaving_key;
+  run_worksheet(ses);
+  ses.forms.current_field = field;
+  ses.forms.resume_field = field;
   const fielddef* fields = form.pages[page];
   page_result then = page_none;
   switch (key) {
     case key_enter:
     case scan_down:
-      forms.resume_field = selectable_beside(fields, field, 1);
-      if (forms.resume_field < 0) then = key == key_enter ? page_past_end : page_past_end_down;
+      ses.forms.resume_field = selectable_beside(fields, field, 1);
+      if (ses.forms.resume_field < 0) then = key == key_enter ? page_past_end : page_past_end_down;
       break;
     case scan_up:
-      forms.resume_field = selectable_beside(fields, field, -1);
-      if (forms.resume_field < 0) then = page_above_start;
+      ses.forms.resume_field = selectable_beside(fields, field, -1);
+      if (ses.forms.resume_field < 0) then = page_above_start;
       break;
     case scan_pgup:
       then = page_up;
@@ -149,34 +150,34 @@ form_step worksheet_after_field(const form_def& form, int16_t page, void (*run_w
     default:
       break;
   }
-  if (forms.resume_field < 0) forms.resume_field = field;
+  if (ses.forms.resume_field < 0) ses.forms.resume_field = field;
   return reenter_then(entry_resume, then);
 }
 
 // A schedule or worksheet opened with F2: afterwards the page comes back on the same field,
 // redrawn with what the schedule changed.
-void schedule_from_field(void (*run)(int16_t), int16_t start_page) {
-  forms.resume_field = forms.current_field;
-  run(start_page);
+void schedule_from_field(session& ses, void (*run)(session&, int16_t), int16_t start_page) {
+  ses.forms.resume_field = ses.forms.current_field;
+  run(ses, start_page);
 }
 
 // A field check sent the cursor to a box that is not on the page it was on: to the 1040 page
 // that holds it, or to the schedule that does, opened at the box as F2 opens it (Esc there
 // comes back to the 1040 line in resume_field).
-void go_to_pending_box(const form_def& form1040, int16_t& page) {
-  while (forms.pending_box != nullptr) {
-    const char* box = forms.pending_box;
-    forms.pending_box = nullptr;
+void go_to_pending_box(session& ses, const form_def& form1040, int16_t& page) {
+  while (ses.forms.pending_box != nullptr) {
+    const char* box = ses.forms.pending_box;
+    ses.forms.pending_box = nullptr;
     box_place at{};
-    if (find_box(form1040, box, &at)) {
+    if (find_box(ses, form1040, box, &at)) {
       page = at.page;
-      forms.resume_field = at.field;
+      ses.forms.resume_field = at.field;
       return;
     }
     for (const form_def* s : {&schedule_b, &schedule_a, &schedule_eic, &ira_worksheet}) {
-      if (!find_box(*s, box, &at)) continue;
-      forms.schedule_resume_field = at.field;
-      run_form(*s, at.page, entry_schedule_resume);
+      if (!find_box(ses, *s, box, &at)) continue;
+      ses.forms.schedule_resume_field = at.field;
+      run_form(ses, *s, at.page, entry_schedule_resume);
       break;
     }
   }
@@ -185,66 +186,66 @@ void go_to_pending_box(const form_def& form1040, int16_t& page) {
 // The 1040's own detours. After the report, the menu, a notice, a schedule or the IRA worksheet
 // the page comes back on the same field; after a worksheet that a field check asked for, the
 // key that left the field is carried out.
-form_step form1040_handler(const form_def& form, page_result code, int16_t& page) {
+form_step form1040_handler(session& ses, const form_def& form, page_result code, int16_t& page) {
   switch (code) {
     case page_report:
-      forms.resume_field = forms.current_field;
-      report_requested();
+      ses.forms.resume_field = ses.forms.current_field;
+      report_requested(ses);
       break;
     case page_file_menu:  // on an up-to-date return
-      forms.resume_field = forms.current_field;
-      update_return();
-      menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+      ses.forms.resume_field = ses.forms.current_field;
+      update_return(ses);
+      run_file_menu(ses);
       break;
     case page_form_not_included:
-      forms.resume_field = forms.current_field;
+      ses.forms.resume_field = ses.forms.current_field;
       show_not_included_notice();
       break;
     case page_schedule_a:
-      schedule_from_field(run_schedule_a, 0);
+      schedule_from_field(ses, run_schedule_a, 0);
       break;
     case page_schedule_b_interest:
-      schedule_from_field(run_schedule_b, 0);
+      schedule_from_field(ses, run_schedule_b, 0);
       break;
     case page_schedule_b_dividends:
-      schedule_from_field(run_schedule_b, 1);
+      schedule_from_field(ses, run_schedule_b, 1);
       break;
     case page_ira_worksheet:  // shows compensation and limits from current totals
-      compute_return();
-      schedule_from_field(run_ira_worksheet, 0);
+      compute_return(ses);
+      schedule_from_field(ses, run_ira_worksheet, 0);
       break;
     case page_schedule_eic:
-      compute_return();
-      schedule_from_field(run_schedule_eic, 0);
+      compute_return(ses);
+      schedule_from_field(ses, run_schedule_eic, 0);
       break;
     case page_schedule_se:  // the forms behind lines 28, 29 and 36, from current totals
     case page_form_6251:
     case page_form_2441:
-      forms.resume_field = forms.current_field;
-      run_line_form(code);
+      ses.forms.resume_field = ses.forms.current_field;
+      run_line_form(ses, code);
       break;
     case page_dep_worksheet:  // after line 27b
-      return worksheet_after_field(form, page, run_dep_worksheet);
+      return worksheet_after_field(ses, form, page, run_dep_worksheet);
     case page_sehi_worksheet:  // after line 12
-      return worksheet_after_field(form, page, run_sehi_worksheet);
+      return worksheet_after_field(ses, form, page, run_sehi_worksheet);
     case page_ss_worksheet:  // after line 21a
-      return worksheet_after_field(form, page, run_ss_worksheet);
+      return worksheet_after_field(ses, form, page, run_ss_worksheet);
     case page_cg_worksheet:  // after line 13
-      return worksheet_after_field(form, page, run_cg_worksheet);
+      return worksheet_after_field(ses, form, page, run_cg_worksheet);
     case page_esc:  // "EXIT TO DOS?"
     case page_interrupt:
-      forms.resume_field = forms.current_field;
-      ask_to_leave();
+      ses.forms.resume_field = ses.forms.current_field;
+      ask_to_leave(ses);
       break;
     case page_yes_and_no:  // the pair's box is on a schedule: back to this line from there
-      forms.resume_field = forms.current_field;
+      ses.forms.resume_field = ses.forms.current_field;
       break;
     default:
       // A page table without end mark and anything unknown: enter the page again.
       break;
   }
   // A schedule left for a box elsewhere, or a box on a schedule asked for here.
-  go_to_pending_box(form, page);
+  go_to_pending_box(ses, form, page);
   return reenter(entry_resume);
 }
 
@@ -261,11 +262,11 @@ const form_def form1040{.pages = form1040_pages,
 
 // "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
 // by the print layer, and the fonts let go again until the next PDF.
-disk_result print_return(const char* target) {
-  update_return();
+disk_result print_return(session& ses, const char* target) {
+  update_return(ses);
   pdf_options options;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
-  const disk_result result = save_return_pdf(target, options);
+  const disk_result result = save_return_pdf(ses, target, options);
   pdf_release_fonts();
   return result;
 }
@@ -278,13 +279,14 @@ std::vector<const form_def*> every_form() {
           &cg_worksheet,  &schedule_se,   &form_6251,    &form_2441};
 }
 
-void run_page_loop() {
+void run_page_loop(session& ses) {
   set_exit_question(ask_to_leave);
   set_display_line_explainer(
-      {.explains = [](const char* shown) { return figure_shown_by(shown) >= 0; },
-       .show = [](const char* shown) { show_figure_explanation(figure_shown_by(shown)); }});
+      {.explains = [](session&, const text_ref& shown) { return figure_shown_by(shown) >= 0; },
+       .show = [](session& s,
+                  const text_ref& shown) { show_figure_explanation(s, figure_shown_by(shown)); }});
   set_pdf_writer(print_return);
-  run_form(form1040, forms.current_page);
+  run_form(ses, form1040, ses.forms.current_page);
   // The 1040's handler never leaves the form: the program ends from the exit screen.
   program_exit(0);
 }

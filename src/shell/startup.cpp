@@ -225,6 +225,9 @@ void show_start_screen() {
 }
 
 int program_main(int argc, char** argv) {
+  // The session of this run: the return the user edits, its figures and the form engine's
+  // state, handed down to every screen.
+  session ses{};
   // Arguments beginning with '-' are taken in order; the first one decides, but --eic (with its
   // value) only sets the credit and lets the rest decide. The screen options never begin with
   // '-'.
@@ -233,7 +236,7 @@ int program_main(int argc, char** argv) {
     if (arg[0] != '-') continue;
     if (std::strcmp(arg, "--eic") == 0 || std::strncmp(arg, "--eic=", 6) == 0) {
       const char* value = arg[5] == '=' ? arg + 6 : i + 1 < argc ? argv[++i] : "";
-      if (!read_eic_option(value, eic_rules)) {
+      if (!read_eic_option(value, ses.eic_rules)) {
         std::fputs("orvex: --eic takes 1992 or schedule (see orvex --help)\n", stderr);
         return 2;
       }
@@ -262,5 +265,5 @@ int program_main(int argc, char** argv) {
   if (!term_start()) return 1;
   prepare_screen(opts);
   show_start_screen();
-  run_page_loop();
+  run_page_loop(ses);
 }

@@ -8,13 +8,14 @@
 #include "calc/calc.h"
 #include "forms/session.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 // Every test starts from an empty return and zeroed working values.
 class ReturnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    record_reset();
-    calc_reset();
+    record_reset(ses);
+    calc_reset(ses);
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "calc/copied_lines.h"
 #include "calc_fixture.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(EarnedIncomeCredit, OneChildBelowTheIncomeTest) {
   mark(f1040_status_single);
   name_children(one_child);
   set(f1040_wages, "      9000");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "      9000");  // taken from line 7 of the 1040
   expect_part_iv({9000, 1192, 0, 1192, 428, 0, 0, 0, 357, 0, 357, 1549});
 }
@@ -117,7 +118,7 @@ TEST_F(EarnedIncomeCredit, TheSmallerOfTheCreditsOnEarnedIncomeAndOnAgi) {
   set(f1040_wages, "9000");
   set(f1040_taxable_interest, "6000");
   set(eic_insurance_paid, "500");
-  compute_eic();
+  compute_eic(ses);
   expect_part_iv({9000, 1192, 742, 742, 428, 428, 267, 267, 357, 222, 222, 1231});
 
   // Earned income above agi: the credit on earned income is the smaller one.
@@ -127,7 +128,7 @@ TEST_F(EarnedIncomeCredit, TheSmallerOfTheCreditsOnEarnedIncomeAndOnAgi) {
   set(f1040_wages, "15000");
   set(f1040_alimony_paid, "3000");  // agi 12,000
   set(eic_insurance_paid, "200");
-  compute_eic();
+  compute_eic(ses);
   expect_part_iv({15000, 769, 1139, 769, 267, 200, 395, 200, 222, 329, 222, 1191});
 }
 
@@ -138,7 +139,7 @@ TEST_F(EarnedIncomeCredit, EarnedIncomeAddsNontaxableAndSelfEmploymentIncome) {
   set(eic_wages, "4000");  // an entry of its own is kept
   set(eic_nontaxable_amount, "2000");
   set(eic_se_earned_income, "1000");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "4000");
   EXPECT_EQ(text_of(calc.calc_eic_line7), amt(7000));
   EXPECT_EQ(text_of(calc.calc_eic_line8), amt(1173));  // 7,025 × 0.167
@@ -149,7 +150,7 @@ TEST_F(EarnedIncomeCredit, MarriedFilingSeparatelyGetsNoCredit) {
   name_children(one_child);
   set(f1040_wages, "9000");
   set(f1040_eic, "1549");
-  compute_eic();
+  compute_eic(ses);
   expect_part_iv({9000, 1192, 0, 1192, 428, 0, 0, 0, 357, 0, 357, 0});
 
   // Only the second child named: married filing separately computes nothing at all.
@@ -157,7 +158,7 @@ TEST_F(EarnedIncomeCredit, MarriedFilingSeparatelyGetsNoCredit) {
   mark(f1040_status_separate);
   name_children(second_only);
   set(f1040_wages, "9000");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "");
   expect_part_iv({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
@@ -166,11 +167,11 @@ TEST_F(EarnedIncomeCredit, WithoutAChildNoLineShowsACredit) {
   mark(f1040_status_single);
   name_children(one_child);
   set(f1040_wages, "9000");
-  compute_eic();
+  compute_eic(ses);
   ASSERT_EQ(text_of(f1040_eic), amt(1549));
 
   set(eic_child1_name1, "A");  // one character is no name
-  compute_eic();
+  compute_eic(ses);
   expect_part_iv({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
@@ -179,7 +180,7 @@ TEST_F(EarnedIncomeCredit, NegativePremiumsGiveNoNegativeCredit) {
   name_children(one_child);
   set(f1040_wages, "9000");
   set(eic_insurance_paid, "-300");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(calc.eic_line14, 0);
   EXPECT_EQ(text_of(f1040_eic), amt(1549));
 }
@@ -189,8 +190,8 @@ TEST_F(EarnedIncomeCredit, CreditReachesTheBalanceOnTheNextRun) {
   name_children(one_child);
   set(f1040_wages, "9000");
   set(f1040_withheld, "500");
-  compute_eic();
-  compute_return();
+  compute_eic(ses);
+  compute_return(ses);
   EXPECT_EQ(calc.eic, 1549);
   EXPECT_EQ(text_of(calc.calc_eic), amt(1549));
   // Tax on 5,400 of taxable income is 814 on the midpoint 5,425.
@@ -227,7 +228,7 @@ TEST_F(EarnedIncomeCredit, ExtraCreditOnlyForAChildBornIn1991) {
     set(eic_child1_birth_year, c.year1);
     set(eic_child2_birth_year, c.year2);
     set(f1040_wages, "9000");
-    compute_eic();
+    compute_eic(ses);
     EXPECT_EQ(calc.eic_line19, c.line19) << c.year1 << " " << c.year2;
     EXPECT_EQ(text_of(f1040_eic), amt(static_cast<long long>(c.line20)))
         << c.year1 << " " << c.year2;
@@ -241,30 +242,30 @@ TEST_F(EarnedIncomeCredit, Line4FollowsTheWagesUntilTypedOver) {
   mark(f1040_status_single);
   name_children(one_child);
   set(f1040_wages, "      9000");
-  compute_eic();
+  compute_eic(ses);
   ASSERT_EQ(text_of(eic_wages), "      9000");
   set(f1040_wages, "     30000");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "     30000");
   EXPECT_EQ(text_of(f1040_eic), amt(0));  // 30,000 is above 21,250: no credit
   set(f1040_wages, "");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "");
 
   set(f1040_wages, "      9000");
-  compute_eic();
+  compute_eic(ses);
   set(eic_wages, "      8000");
   note_line_typed(rec, slot_ptr(eic_wages));
   set(f1040_wages, "     12000");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "      8000");
   // Typed to 0, the line takes the wages again and follows them from then on.
   set(eic_wages, "         0");
   note_line_typed(rec, slot_ptr(eic_wages));
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "     12000");
   set(f1040_wages, "      9500");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "      9500");
 }
 
@@ -273,14 +274,14 @@ TEST_F(EarnedIncomeCredit, Line4FollowsTheWagesUntilTypedOver) {
 TEST_F(EarnedIncomeCredit, WagesCopiedToLine4NeverOverrunIt) {
   name_children(one_child);
   set(f1040_wages, " 1500.6");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), " 1500.6");
 
   SetUp();
   name_children(one_child);
   std::memcpy(slot_ptr(f1040_wages), "99999999999", 11);  // no NUL in the slot
   uint8_t next = rec.taxrec[eic_wages.offset + eic_wages.size];
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(eic_wages), "9999999999");
   EXPECT_EQ(rec.taxrec[eic_wages.offset + eic_wages.size], next);
   EXPECT_EQ(text_of(f1040_eic), amt(0));
@@ -294,7 +295,7 @@ TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
   name_children(one_child);
   set(f1040_wages, "9000");
   set(f1040_ss_benefits, "9999999999");
-  update_return();
+  update_return(ses);
   const std::string stars = "**********";
   EXPECT_EQ(text_of(calc.calc_eic_line7), amt(9000));
   EXPECT_EQ(text_of(calc.calc_eic_line8), amt(1192));
@@ -313,7 +314,7 @@ TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
   name_children(one_child);
   set(f1040_wages, "9000");
   set(f1040_ss_benefits, "9999999999");
-  compute_eic();
+  compute_eic(ses);
   EXPECT_EQ(text_of(calc.calc_eic_line20), amt(0));
   EXPECT_EQ(text_of(calc.calc_eic_line10), stars);
 }
@@ -413,7 +414,7 @@ TEST_F(EarnedIncomeCredit, TheCreditOf1992Law) {
     set(f1040_wages, c.wages);
     set(f1040_taxable_interest, c.interest);
     set(eic_insurance_paid, c.premiums);
-    compute_eic();
+    compute_eic(ses);
     expect_part_iv(c.lines);
   }
 }

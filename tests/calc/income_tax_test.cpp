@@ -3,6 +3,7 @@
 
 #include "calc/filing_status.h"
 #include "calc_fixture.h"
+#include "support/test_session.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_fixture.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(IraLimits, MaximaByPlanCoverageAndIncome) {
     set(wks_ira_earned_income, c.earned);
     set(wks_ira_spouse_earned_income, c.spouse_earned);
     calc.agi_without_ira = c.agi_without_ira;
-    compute_ira_limits();
+    compute_ira_limits(ses);
     EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(static_cast<long long>(c.you)))
         << c.status << " " << c.covered << " " << c.agi_without_ira;
     EXPECT_EQ(text_of(calc.calc_ira_max_spouse), amt(static_cast<long long>(c.spouse)))
@@ -72,8 +73,8 @@ TEST_F(IraLimits, TheMaximumDoesNotMoveWhenTheDeductionIsEntered) {
   const char* deductions[] = {"", "450", "450", "450"};
   for (const char* d : deductions) {
     set(f1040_ira_deduction, d);
-    compute_return();
-    compute_ira_limits();
+    compute_return(ses);
+    compute_ira_limits(ses);
     EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(450)) << "deduction " << d;
     EXPECT_EQ(calc.agi_without_ira, 32750);
   }
@@ -90,8 +91,8 @@ TEST_F(IraLimits, TheMaximumDoesNotMoveWhenTheDeductionIsEntered) {
   for (const char* d : {"", "600"}) {
     set(f1040_ira_deduction, d);
     set(f1040_spouse_ira_deduction, d);
-    compute_return();
-    compute_ira_limits();
+    compute_return(ses);
+    compute_ira_limits(ses);
     EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(600)) << "deductions " << d;
   }
 
@@ -108,8 +109,8 @@ TEST_F(IraLimits, TheMaximumDoesNotMoveWhenTheDeductionIsEntered) {
   set(wks_ira_earned_income, "30000");
   for (const char* d : {"", "2000"}) {
     set(f1040_ira_deduction, d);
-    compute_return();
-    compute_ira_limits();
+    compute_return(ses);
+    compute_ira_limits(ses);
     EXPECT_EQ(calc.agi_without_ira, 35000) << "deduction " << d;
     EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(0)) << "deduction " << d;
   }
@@ -124,11 +125,11 @@ TEST_F(IraLimits, CompensationCountsOnlyPositiveSelfEmploymentAndOtherIncome) {
   set(f1040_business_income, "-5000");
   set(f1040_farm_income, "3000");
   set(wks_ira_other_compensation, "1000");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   EXPECT_EQ(text_of(calc.calc_ira_compensation), amt(24000));
   set(f1040_business_income, "500");
   set(wks_ira_other_compensation, "-700");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   EXPECT_EQ(text_of(calc.calc_ira_compensation), amt(23500));
 }
 
@@ -138,21 +139,21 @@ TEST_F(IraLimits, UnansweredQuestionsKeepThePreviousMaxima) {
   set(wks_ira_under_70, "y");
   set(wks_ira_covered_by_plan, "n");
   set(wks_ira_earned_income, "1500");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   ASSERT_EQ(text_of(calc.calc_ira_max_you), amt(1500));
 
   set(wks_ira_earned_income, "1800");
   set(wks_ira_under_70, "n");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(1500));
 
   set(wks_ira_under_70, "yes");
   set(wks_ira_covered_by_plan, "");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(1500));
 
   set(wks_ira_covered_by_plan, "no");
-  compute_ira_limits();
+  compute_ira_limits(ses);
   EXPECT_EQ(text_of(calc.calc_ira_max_you), amt(1800));
 }
 

@@ -9,6 +9,7 @@
 
 #include "calc_fixture.h"
 #include "support/return_generator.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -43,15 +44,15 @@ bool inside(int offset, slot_ref s) {
 TEST(GeneratedReturns, TotalsStayConsistent) {
   return_generator gen(19920415);
   for (int n = 0; n < 3000; ++n) {
-    record_reset();
-    calc_reset();
+    record_reset(ses);
+    calc_reset(ses);
     gen.fill();
     SCOPED_TRACE("return " + std::to_string(n));
     std::vector<uint8_t> before(rec.taxrec, rec.taxrec + taxrec_size);
 
-    compute_eic();
-    compute_ira_limits();
-    compute_return();
+    compute_eic(ses);
+    compute_ira_limits(ses);
+    compute_return(ses);
 
     EXPECT_GE(calc.taxable_income, 0);
     EXPECT_GE(calc.agi, 0);
@@ -81,22 +82,22 @@ TEST(GeneratedReturns, TotalsStayConsistent) {
 TEST(GeneratedReturns, TaxNeverFallsAsWagesRise) {
   return_generator gen(1040);
   for (int n = 0; n < 3000; ++n) {
-    record_reset();
-    calc_reset();
+    record_reset(ses);
+    calc_reset(ses);
     gen.fill();
     SCOPED_TRACE("return " + std::to_string(n));
     // The minimum tax makes up what credits take below the tentative minimum tax, so with it the
     // total may fall where the regular tax rises: line 29 is held as typed here.
     if (slot_text(f1040_amt).empty()) set(f1040_amt, "0");
-    compute_return();  // settles lines 8a and 9 from Schedule B
+    compute_return(ses);  // settles lines 8a and 9 from Schedule B
     int wages = gen.pick(200000);
     int raise = 1 + gen.pick(gen.chance(50) ? 100 : 50000);
     set(f1040_wages, std::to_string(wages));
-    compute_return();
+    compute_return(ses);
     float tax = calc.income_tax, total = calc.total_tax;
     bool limited = calc.cg28_amount > 0;
     set(f1040_wages, std::to_string(wages + raise));
-    compute_return();
+    compute_return(ses);
     // Where the 28% limit on capital gain starts, the part of the income taxed at regular rates
     // goes through the tax table, whose bracket midpoint may lie up to 25 dollars below it.
     float allowed_drop = !limited && calc.cg28_amount > 0 ? 25 * 0.28f + 1 : 0;

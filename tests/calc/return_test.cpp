@@ -7,6 +7,7 @@
 
 #include "calc/copied_lines.h"
 #include "calc_fixture.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using ComputeReturn = ReturnTest;
 
 TEST_F(ComputeReturn, SingleBoxOnlyShowsTheStandardDeduction) {
   mark(f1040_status_single);
-  compute_return();
+  compute_return(ses);
   for (const char* t : return_display_texts) {
     bool deduction = t == calc.calc_standard_deduction || t == calc.calc_deductions;
     EXPECT_EQ(text_of(t), amt(deduction ? 3600 : 0));
@@ -37,14 +38,14 @@ TEST_F(ComputeReturn, TotalIncomeAddsTheFifteenLinesAndFloorsAtZero) {
   set(f1040_ira_distributions, "1000");
   set(f1040_pensions, "1000");
   set(f1040_exempt_interest, "1000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.total_income, 120);  // 1 + 2 + ... + 15
   EXPECT_EQ(text_of(calc.calc_exempt_interest), amt(1000));
 
   SetUp();
   set(f1040_wages, "30000");
   set(f1040_business_income, "-40000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.total_income, 0);
   EXPECT_EQ(calc.agi, 0);
 }
@@ -72,7 +73,7 @@ TEST_F(ComputeReturn, CapitalLossIsHeldToTheYearlyLimit) {
     set(f1040_wages, "30000");
     set(f1040_capital_gain, c.line13);
     set(f1040_cap_gain_distributions, c.line14);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.total_income, c.total_income) << c.line13 << " " << c.line14;
     EXPECT_EQ(text_of(f1040_capital_gain), c.line13);
     EXPECT_EQ(text_of(f1040_cap_gain_distributions), c.line14);
@@ -94,7 +95,7 @@ TEST_F(ComputeReturn, SelfEmployedHealthInsurance) {
     SetUp();
     set(f1040_business_income, c.business);
     set(wks_sehi_premiums, c.premiums);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.sehi_deduction, c.deduction) << c.business << " " << c.premiums;
     EXPECT_EQ(calc.sehi_excess, c.excess) << c.business << " " << c.premiums;
   }
@@ -108,7 +109,7 @@ TEST_F(ComputeReturn, AdjustmentsIncludeHalfTheSelfEmploymentTax) {
   set(f1040_keogh_sep, "300");
   set(f1040_early_withdrawal_penalty, "20");
   set(f1040_alimony_paid, "4000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.half_se_tax, 501);
   EXPECT_EQ(text_of(calc.calc_total_adjustments), amt(7821));
   EXPECT_EQ(text_of(calc.calc_agi), amt(42179));
@@ -148,7 +149,7 @@ TEST_F(ComputeReturn, TaxableSocialSecurity) {
     set(f1040_wages, c.wages);
     set(f1040_exempt_interest, c.exempt_interest);
     set(f1040_ss_benefits, c.benefits);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.taxable_ss, c.taxable)
         << "status " << c.status << " " << lived << " wages " << c.wages;
   }
@@ -159,7 +160,7 @@ TEST_F(ComputeReturn, SocialSecurityDetailsOfTheTest) {
   set(f1040_wages, "30000");
   set(f1040_ss_benefits, "10001");
   set(wks_ss_sec911_exclusion, "1000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.half_ss, 5000);
   EXPECT_EQ(calc.modified_income, 31000);
   EXPECT_EQ(calc.provisional_income, 36000);
@@ -171,7 +172,7 @@ TEST_F(ComputeReturn, SocialSecurityDetailsOfTheTest) {
   mark(f1040_status_single);
   set(f1040_wages, "25001");
   set(f1040_ss_benefits, "2000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.taxable_ss, 500.5f);
 }
 
@@ -183,13 +184,13 @@ TEST_F(ComputeReturn, ScheduleBReachesLines8aAnd9OnTheNextRun) {
   set(schb_dividend5_amount, "800");
   set(schb_capital_gain_distributions, "200");
   set(schb_nontaxable_distributions, "100");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(500));
   EXPECT_EQ(text_of(f1040_dividends), amt(1200));
   EXPECT_EQ(text_of(calc.calc_schb_interest_total), amt(800));
   EXPECT_EQ(text_of(calc.calc_schb_dividend_total), amt(1500));
   EXPECT_EQ(calc.total_income, 0);  // this run read the lines before they were copied
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.total_income, 1700);
 
   // The lines are copies and follow the schedule: removing the amounts leaves nets of 0
@@ -199,15 +200,15 @@ TEST_F(ComputeReturn, ScheduleBReachesLines8aAnd9OnTheNextRun) {
   set(schb_seller_mortgage_amount, "");
   set(schb_dividend1_amount, "");
   set(schb_dividend5_amount, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));
   EXPECT_EQ(text_of(f1040_dividends), amt(0));
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.total_income, 0);
   set(schb_excludable_bond_interest, "");
   set(schb_capital_gain_distributions, "");
   set(schb_nontaxable_distributions, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), "");
   EXPECT_EQ(text_of(f1040_dividends), "");
 }
@@ -216,41 +217,41 @@ TEST_F(ComputeReturn, ScheduleBReachesLines8aAnd9OnTheNextRun) {
 // against a net of 0 or an empty schedule, and a positive net is carried over it again.
 TEST_F(ComputeReturn, CopiedLines8aAnd9FollowScheduleBUntilTypedOver) {
   set(schb_interest1_amount, "750");
-  compute_return();
+  compute_return(ses);
   ASSERT_EQ(text_of(f1040_taxable_interest), amt(750));
   set(schb_interest1_amount, "400");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(400));
   // Emptying the schedule empties the line, and total income loses it on the next run.
   set(schb_interest1_amount, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.total_income, 0);
 
   // Typed over (the page editor says so), the line stands while the net is 0 or empty.
   set(schb_dividend2_amount, "900");
-  compute_return();
+  compute_return(ses);
   ASSERT_EQ(text_of(f1040_dividends), amt(900));
   set(f1040_dividends, "300");
   note_line_typed(rec, slot_ptr(f1040_dividends));
   set(schb_dividend2_amount, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_dividends), "300");
   // A positive net is carried again, and from then on the line follows once more.
   set(schb_dividend2_amount, "200");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_dividends), amt(200));
   set(schb_dividend2_amount, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_dividends), "");
 
   // Typing the same amount again still counts as typing over it.
   set(schb_interest1_amount, "500");
-  compute_return();
+  compute_return(ses);
   note_line_typed(rec, slot_ptr(f1040_taxable_interest));
   set(schb_interest1_amount, "");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(500));
 }
 
@@ -270,19 +271,19 @@ TEST_F(ComputeReturn, LoadedLinesEqualToTheirSourceCountAsCopied) {
     SetUp();
     set(schb_interest1_amount, c.interest);
     set(f1040_taxable_interest, c.line8a);
-    adopt_copied_lines();
+    adopt_copied_lines(ses);
     set(schb_interest1_amount, "");
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(text_of(f1040_taxable_interest), c.after) << c.interest << " / " << c.line8a;
   }
   // A loaded line the program has never written is not taken for a copy of another return's.
   SetUp();
   set(schb_interest1_amount, "600");
-  compute_return();
+  compute_return(ses);
   set(f1040_taxable_interest, "       600");  // another return loaded over this one
   set(schb_interest1_amount, "");
-  adopt_copied_lines();
-  compute_return();
+  adopt_copied_lines(ses);
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), "       600");
 }
 
@@ -293,7 +294,7 @@ TEST_F(ComputeReturn, NetScheduleBOfZeroLeavesTheTypedLines) {
   set(schb_excludable_bond_interest, "300");
   set(schb_dividend3_amount, "1000");
   set(schb_capital_gain_distributions, "1200");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), "  12");
   EXPECT_EQ(text_of(f1040_dividends), "123");
   EXPECT_EQ(calc.int_net, 0);
@@ -306,14 +307,14 @@ TEST_F(ComputeReturn, MedicalAndJobExpenseFloors) {
   set(scha_medical, "3500");
   set(scha_employee_expenses, "600");
   set(scha_misc2_amount, "400");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(calc.calc_scha_medical_allowed), amt(500));  // floor 3,000
   EXPECT_EQ(text_of(calc.calc_scha_job_allowed), amt(200));      // floor 800
 
   // Below the floors nothing is allowed.
   set(scha_medical, "2999");
   set(scha_misc2_amount, "199");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.itm_medical, 0);
   EXPECT_EQ(calc.itm_job, 0);
 
@@ -324,7 +325,7 @@ TEST_F(ComputeReturn, MedicalAndJobExpenseFloors) {
   set(f1040_business_income, "10000");
   set(wks_sehi_premiums, "2000");
   set(scha_medical, "2000");
-  compute_return();
+  compute_return(ses);
   // Schedule SE: 10,000 x 92.35% = 9,235; 12.4% + 2.9% of it = 1,412.96, 1,413 on line 28,
   // half of it 707. AGI 30,500 + 10,000 - 707 - 500 (a quarter of the premiums) = 39,293;
   // the medical floor 7.5% of it 2,947; 2,000 + 1,500 - 2,947 = 553 allowed.
@@ -351,7 +352,7 @@ TEST_F(ComputeReturn, ScheduleAGroupTotals) {
   set(scha_moving_expenses, "800");
   set(scha_gambling_losses, "50");
   set(scha_other_misc_amount, "5");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(calc.calc_scha_taxes), amt(3030));
   EXPECT_EQ(text_of(calc.calc_scha_interest), amt(5467));
   EXPECT_EQ(text_of(calc.calc_scha_charity), amt(123));
@@ -390,7 +391,7 @@ TEST_F(ComputeReturn, HighIncomeReductionOfItemizedDeductions) {
     set(scha_medical, c.medical);
     set(scha_state_local_tax, c.taxes);
     set(scha_investment_interest, c.investment_interest);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.itm_reduction, c.reduction) << c.wages;
     EXPECT_EQ(calc.itm_total, c.total) << c.wages;
   }
@@ -411,7 +412,7 @@ TEST_F(ComputeReturn, StandardDeductionByStatusAgeAndBlindness) {
     SetUp();
     set_status(c.status);
     for (int i = 0; i < c.boxes; ++i) mark(boxes[i]);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.standard_deduction, c.deduction) << c.status << " " << c.boxes;
     EXPECT_EQ(calc.age_blind_count, c.boxes);
   }
@@ -443,7 +444,7 @@ TEST_F(ComputeReturn, StandardDeductionForADependant) {
     set(f1040_se_tax, c.se_tax);
     set(wks_dep_disability_income, c.disability);
     if (c.age65) mark(f1040_age65_you);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.standard_deduction, c.deduction) << c.wages << " " << c.business;
   }
 }
@@ -477,7 +478,7 @@ TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
     mark(f1040_exempt_self);
     mark(f1040_age65_you);
     set(f1040_wages, "140000");
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.standard_deduction, c.standard) << c.first << "+" << c.second;
     EXPECT_EQ(calc.ss_base, c.ss_base) << c.first << "+" << c.second;
     EXPECT_FLOAT_EQ(calc.exemption_reduction, c.exemption_reduction) << c.first << "+" << c.second;
@@ -485,7 +486,7 @@ TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
 
     mark(f1040_claimed_as_dependent);
     set(f1040_wages, "1000");
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.standard_deduction, c.dependant_standard) << c.first << "+" << c.second;
   }
 }
@@ -495,7 +496,7 @@ TEST_F(ComputeReturn, SpouseItemizesLeavesNoStandardDeduction) {
   mark(f1040_separate_itemizes);
   set(f1040_wages, "20000");
   set(scha_gifts_cash, "250");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.standard_deduction, 0);
   EXPECT_EQ(text_of(calc.calc_deductions), amt(250));
   EXPECT_EQ(calc.agi_less_deduction, 19750);
@@ -529,7 +530,7 @@ TEST_F(ComputeReturn, ExemptionsAndTheirPhaseOut) {
     set(f1040_children_home, c.children);
     // Wages above the agi by the standard deduction are not needed: only agi matters here.
     set(f1040_wages, c.wages);
-    compute_return();
+    compute_return(ses);
     EXPECT_FLOAT_EQ(calc.exemption_amount, c.amount) << c.wages;
     EXPECT_FLOAT_EQ(calc.exemption_reduction, c.reduction) << c.wages;
   }
@@ -543,7 +544,7 @@ TEST_F(ComputeReturn, ExemptionCountAndTaxableIncome) {
   set(f1040_children_away, "1");
   set(f1040_other_dependents, "1");
   set(f1040_wages, "50000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.exempt_boxes, 2);
   EXPECT_EQ(calc.exemption_count, 6);
   EXPECT_EQ(text_of(calc.calc_exemption_amount), amt(13800));
@@ -552,7 +553,7 @@ TEST_F(ComputeReturn, ExemptionCountAndTaxableIncome) {
 
   // Exemptions larger than the income leave no taxable income.
   set(f1040_wages, "9000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.taxable_income, 0);
 }
 
@@ -583,7 +584,7 @@ TEST_F(ComputeReturn, CapitalGainTaxedAtNoMoreThan28Percent) {
     set(f1040_wages, c.wages);
     set(f1040_capital_gain, c.gain);
     set(wks_cg_net_long_term_gain, c.worksheet_gain);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.taxable_income, c.taxable) << c.wages;
     EXPECT_EQ(calc.cg28_amount, c.cg28) << c.wages;
     EXPECT_EQ(calc.income_tax, c.tax) << c.wages;
@@ -600,12 +601,12 @@ TEST_F(ComputeReturn, CapitalGainLimitStartsAboveThe28PercentBracket) {
   set(f1040_capital_gain, "29971");
   set(wks_cg_net_long_term_gain, "29971");
   set(f1040_wages, "27829");
-  compute_return();
+  compute_return(ses);
   ASSERT_EQ(calc.taxable_income, 51900);
   EXPECT_EQ(calc.cg28_amount, 0);
   EXPECT_EQ(calc.income_tax, 11744);
   set(f1040_wages, "27830");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.cg28_amount, 29971);
   EXPECT_EQ(calc.income_tax, 11742);  // 8,391.88 + tax on 21,930 at the midpoint 21,925
 }
@@ -636,7 +637,7 @@ TEST_F(ComputeReturn, CreditsOtherTaxesPaymentsAndBalance) {
   set(f1040_excess_ss, "6");
   set(f1040_other_payments, "1");
   set(f1040_penalty, "999");  // stored only
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(calc.calc_income_tax), amt(5619));
   EXPECT_EQ(text_of(calc.calc_tax_before_credits), amt(5919));
   EXPECT_EQ(text_of(calc.calc_nonrefundable_credits), amt(321));
@@ -652,7 +653,7 @@ TEST_F(ComputeReturn, CreditsLargerThanTheTaxStillAddOtherTaxes) {
   set(f1040_wages, "30000");
   set(f1040_child_care_credit, "99999");
   set(f1040_amt, "100");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(calc.tax_after_credits, 0);
   EXPECT_EQ(calc.total_tax, 100);
 }
@@ -683,7 +684,7 @@ TEST_F(ComputeReturn, RefundOrAmountOwed) {
     set(f1040_withheld, c.withheld);
     set(f1040_eic, c.eic);
     set(f1040_refund_applied, c.applied);
-    compute_return();
+    compute_return(ses);
     EXPECT_EQ(calc.amount_owed, c.owed) << c.withheld << " " << c.applied;
     EXPECT_EQ(calc.overpaid, c.overpaid) << c.withheld << " " << c.applied;
     EXPECT_EQ(calc.refund, c.refund) << c.withheld << " " << c.applied;
@@ -699,7 +700,7 @@ TEST_F(ComputeReturn, AmountsThatDoNotFitTenCharacters) {
   set(f1040_business_income, "-999999999");
   set(f1040_other_gains, "-999999999");
   std::vector<uint8_t> before(rec.taxrec, rec.taxrec + taxrec_size);
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(f1040_taxable_interest), "9999999999");
   EXPECT_EQ(text_of(f1040_dividends), "9999999999");
   EXPECT_EQ(text_of(calc.calc_schb_interest_total), "**********");
@@ -715,7 +716,7 @@ TEST_F(ComputeReturn, AmountsThatDoNotFitTenCharacters) {
   SetUp();
   set(schb_interest1_amount, "-999999999");
   set(schb_interest2_amount, "-999999999");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(calc.calc_schb_interest_total), "**********");
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));  // net interest is 0, and line 8a a copy
 }
@@ -787,7 +788,7 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
     mark(f1040_exempt_self);
     set(f1040_withheld, "1000");
     for (const auto& [slot, text] : c.entries) set(slot, text);
-    compute_return();
+    compute_return(ses);
     for (const shown& f : c.figures) {
       EXPECT_EQ(text_of(f.text), f.expected ? f.expected : stars)
           << c.name << ": display text " << (f.text - reinterpret_cast<const char*>(&calc));
@@ -801,7 +802,7 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
   mark(f1040_status_single);
   set(f1040_wages, "2000000000");
   set(scha_state_local_tax, "1500000000");
-  compute_return();
+  compute_return(ses);
   EXPECT_EQ(text_of(calc.calc_taxable_income), amt(559996800));
   for (const char* text : return_display_texts) EXPECT_NE(text_of(text), stars);
 }

@@ -15,6 +15,7 @@
 #include "forms/session.h"
 #include "record/taxrec.h"
 #include "support/return_generator.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -25,13 +26,13 @@ using nlohmann::json;
 // 2,300, taxable income 20,810; the tax table's bracket 20,800-20,850 has the midpoint 20,825,
 // taxed at 15%: 3,123.75, 3,124.
 void enter_single_return(return_explanations& x) {
-  record_reset();
-  calc_reset();
+  record_reset(ses);
+  calc_reset(ses);
   slot_set(f1040_status_single, "X");
   slot_set(f1040_exempt_self, "X");
   slot_set(f1040_wages, "     26710");
   slot_set(f1040_withheld, "      3500");
-  update_return(&x);
+  update_return(ses, &x);
 }
 
 std::vector<std::string> lines_of(const return_explanations& x, figure f) {
@@ -75,7 +76,7 @@ TEST(Explain, AmountOwedHeldAtZeroSaysSo) {
 TEST(Explain, JsonListsEveryFigureInReportOrder) {
   return_explanations x;
   enter_single_return(x);
-  const json j = json::parse(explain_json(x, "single.tax"));
+  const json j = json::parse(explain_json(ses, x, "single.tax"));
   EXPECT_EQ(j["file"], "single.tax");
   ASSERT_EQ(j["figures"].size(), static_cast<size_t>(report_entry_count));
   for (int i = 0; i < report_entry_count; ++i) {
@@ -98,7 +99,7 @@ TEST(Explain, JsonListsEveryFigureInReportOrder) {
 TEST(Explain, TextHasEveryFigureWithinEightyColumns) {
   return_explanations x;
   enter_single_return(x);
-  const std::string text = explain_text(x);
+  const std::string text = explain_text(ses, x);
   size_t at = 0, figures = 0;
   while (at < text.size()) {
     const size_t end = text.find('\n', at);
@@ -130,16 +131,16 @@ TEST(GeneratedReturns, EveryExplanationAgreesWithTheReportAndItsTerms) {
   return_generator gen(19921231);
   int sums = 0, tables = 0, schedules = 0, phase_outs = 0, minima = 0;
   for (int n = 0; n < 2000; ++n) {
-    record_reset();
-    calc_reset();
+    record_reset(ses);
+    calc_reset(ses);
     gen.fill();
     if (gen.chance(10)) eic_rules = gen.chance(50) ? eic_law::year_1992 : eic_law::schedule;
     SCOPED_TRACE("return " + std::to_string(n));
     return_explanations x;
-    update_return(&x);
+    update_return(ses, &x);
     eic_rules = eic_law::schedule;
-    const json report = json::parse(report_json("r.tax"));
-    const json explained = json::parse(explain_json(x, "r.tax"));
+    const json report = json::parse(report_json(ses, "r.tax"));
+    const json explained = json::parse(explain_json(ses, x, "r.tax"));
     for (int i = 0; i < report_entry_count; ++i) {
       const json& f = explained["figures"][static_cast<size_t>(i)];
       SCOPED_TRACE(report_entries[i].key);

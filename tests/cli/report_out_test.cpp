@@ -10,6 +10,7 @@
 #include "calc/calc.h"
 #include "forms/session.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ namespace {
 // 600 less 100 excludable and dividends 400 were already carried to lines 8a and 9.
 void enter_return() {
   using namespace slots;
-  record_reset();
-  calc_reset();
+  record_reset(ses);
+  calc_reset(ses);
   slot_set(f1040_status_head, "X");
   slot_set(f1040_exempt_self, "X");
   slot_set(f1040_children_home, "1");
@@ -36,7 +37,7 @@ void enter_return() {
   slot_set(eic_child1_name1, "ANN");
   slot_set(eic_insurance_paid, "       200");
   slot_set(f1040_withheld, "      1000");
-  update_return();
+  update_return(ses);
 }
 
 // Worked out by hand from the rules of the computation:
@@ -76,7 +77,7 @@ const char* const expected_text =
 
 TEST(CliReport, TextIsTheScreenReportRowForRow) {
   enter_return();
-  EXPECT_EQ(report_text(), expected_text);
+  EXPECT_EQ(report_text(ses), expected_text);
 }
 
 TEST(CliReport, JsonNamesEveryAmountOnce) {
@@ -116,21 +117,21 @@ TEST(CliReport, JsonNamesEveryAmountOnce) {
       {"schedule_b_dividends", 400},
   };
   // Parsed back as the ordered kind, so the order of the members is compared too.
-  EXPECT_EQ(nlohmann::ordered_json::parse(report_json("ann.tax")), expected);
+  EXPECT_EQ(nlohmann::ordered_json::parse(report_json(ses, "ann.tax")), expected);
 }
 
 // Where the report shows asterisks the JSON report has null, never the figure the 32-bit
 // working amounts held; the keys of those amounts are named for the message on standard error.
 TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
   using namespace slots;
-  record_reset();
-  calc_reset();
+  record_reset(ses);
+  calc_reset(ses);
   slot_set(f1040_status_single, "X");
   slot_set(f1040_wages, "3000000000");
   slot_set(scha_state_local_tax, "2500000000");
   slot_set(f1040_withheld, "1000");
-  update_return();
-  const nlohmann::json j = nlohmann::json::parse(report_json("big.tax"));
+  update_return(ses);
+  const nlohmann::json j = nlohmann::json::parse(report_json(ses, "big.tax"));
   const char* const unknown[] = {
       "agi",        "total_income",   "deductions",        "taxable_income",
       "income_tax", "total_tax",      "amount_owed",       "refund",
@@ -140,7 +141,7 @@ TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
   EXPECT_EQ(j.at("standard_deduction"), 3600);
   EXPECT_EQ(j.at("exemption_amount"), 0);
   // Every null is an amount the text report shows as asterisks, and the other way round.
-  const std::string text = report_text();
+  const std::string text = report_text(ses);
   size_t stars = 0;
   for (size_t at = text.find("**********"); at != std::string::npos;
        at = text.find("**********", at + 10)) {
@@ -149,11 +150,11 @@ TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
   size_t nulls = 0;
   for (const auto& [key, value] : j.items()) nulls += value.is_null() ? 1 : 0;
   EXPECT_EQ(nulls, stars);
-  EXPECT_EQ(report_unknown_keys(),
+  EXPECT_EQ(report_unknown_keys(ses),
             "total_income, agi, deductions, taxable_income, income_tax, tax_before_credits, "
             "total_tax, amount_owed, refund, taxes_paid, itemized_total");
 
   enter_return();
-  EXPECT_EQ(report_unknown_keys(), "");
+  EXPECT_EQ(report_unknown_keys(ses), "");
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "cli/taxsim.h"
 #include "forms/session.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -266,10 +267,10 @@ TEST(SameFigures, TheScreensAndTheBatchComputeTheSameReturns) {
   for (const same_return_case& c : cases) {
     SCOPED_TRACE(c.name);
     // The screens: a new return typed in, brought up to date as the report does.
-    record_reset();
-    calc_reset();
+    record_reset(ses);
+    calc_reset(ses);
     for (const auto& [slot, text] : c.typed) slot_set(slot, text);
-    update_return();
+    update_return(ses);
     const double screens_income_tax =
         amount_round(calc.tax_after_credits) + line(f1040_amt) - amount_round(calc.eic);
     EXPECT_EQ(line(f1040_se_tax), c.se_tax);

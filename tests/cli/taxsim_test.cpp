@@ -19,6 +19,7 @@
 #include "calc/calc.h"
 #include "forms/session.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 namespace {
 

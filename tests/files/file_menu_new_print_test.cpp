@@ -19,6 +19,7 @@
 #include "screen/scr.h"
 #include "support/files_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr int16_t ended = -999;
 std::vector<std::string> asked_targets;
 disk_result writer_answer = disk_ok;
 
-disk_result recording_writer(const char* target) {
+disk_result recording_writer(session&, const char* target) {
   asked_targets.emplace_back(target);
   if (writer_answer != disk_ok) return writer_answer;
   const std::string bytes = "%PDF-1.5 test";
@@ -51,7 +52,7 @@ class FileMenuNewAndPrint : public ::testing::Test {
   }
   int16_t menu() {
     try {
-      return menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+      return run_file_menu(ses);
     } catch (const program_ended&) {
       return ended;
     }
@@ -94,7 +95,7 @@ TEST_F(FileMenuNewAndPrint, NewEmptiesTheReturnAndItsName) {
   EXPECT_TRUE(record_is_empty());
   EXPECT_EQ(std::string(rec.cur_file_name), "");
   EXPECT_EQ(calc.taxable_income, 0);
-  EXPECT_FALSE(unsaved_changes());
+  EXPECT_FALSE(unsaved_changes(ses));
   EXPECT_EQ(bell_count(), 0);
 }
 
@@ -104,7 +105,7 @@ TEST_F(FileMenuNewAndPrint, NewOverUnsavedChangesAsksFirst) {
     headless_start(3);
     set_pdf_writer(recording_writer);
     fill_return();
-    set_unsaved_changes(true);
+    set_unsaved_changes(ses, true);
     keys(std::string("N") + answer);
     const int16_t result = menu();
     const bool given_up = answer[0] == 'y' || answer[0] == 'Y';
@@ -112,16 +113,16 @@ TEST_F(FileMenuNewAndPrint, NewOverUnsavedChangesAsksFirst) {
     if (given_up) {
       EXPECT_EQ(result, 1) << answer;
       EXPECT_TRUE(record_is_empty()) << answer;
-      EXPECT_FALSE(unsaved_changes()) << answer;
+      EXPECT_FALSE(unsaved_changes(ses)) << answer;
     } else {
       EXPECT_EQ(result, ended) << answer;  // the menu is still open
       EXPECT_EQ(slot_text(slots::f1040_wages), "     30010") << answer;
-      EXPECT_TRUE(unsaved_changes()) << answer;
+      EXPECT_TRUE(unsaved_changes(ses)) << answer;
     }
   }
   headless_start(3);
   fill_return();
-  set_unsaved_changes(true);
+  set_unsaved_changes(ses, true);
   keys("N");
   EXPECT_EQ(menu(), ended);
   EXPECT_EQ(dialog_line(2, 37), "CHANGES NOT SAVED - NEW ANYWAY? (Y/N)");
@@ -222,11 +223,12 @@ TEST_F(FileMenuNewAndPrint, PrintFailuresAreNoticesAndTheMenuStays) {
 
 // With the print layer's own writer the file is a PDF of this return.
 TEST_F(FileMenuNewAndPrint, PrintWithThePrintLayerWritesTheReturnsPdf) {
-  set_pdf_writer([](const char* target) {
-    update_return();
+  set_pdf_writer([](session& s, const char* target) {
+    session& ses = s;
+    update_return(ses);
     pdf_options options;
     options.creation_date = pdf_fixed_date;
-    const disk_result r = save_return_pdf(target, options);
+    const disk_result r = save_return_pdf(ses, target, options);
     pdf_release_fonts();
     return r;
   });

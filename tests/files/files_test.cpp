@@ -25,6 +25,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class FilesTest : public ::testing::Test {
   // Runs the file menu as the page loop does; `ended` when the keys run out with a dialog up.
   int16_t menu() {
     try {
-      return menu_run(file_menu, 1, 2, scrstate.hilite_attr, scrstate.normal_attr);
+      return run_file_menu(ses);
     } catch (const program_ended&) {
       return ended;
     }
@@ -69,7 +70,7 @@ TEST_F(FilesTest, SaveThenLoadGivesBackTheRecordByteForByte) {
   EXPECT_EQ(std::string(rec.cur_file_name), "RET.tax");
   EXPECT_EQ(dir_names(), std::vector<std::string>{"RET.tax"});  // no temporary file left
 
-  record_reset();
+  record_reset(ses);
   keys("L\r");
   EXPECT_EQ(menu(), 1);
   EXPECT_EQ(record_bytes(), saved);

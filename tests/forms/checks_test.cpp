@@ -13,6 +13,7 @@
 #include "screen/scr.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ TEST(Checks, AmountFieldsAreExactlyTheAmountSlots) {
   headless_start(3);
   for (int i = 0; i < slot_count; ++i) {
     const slot_info& s = slot_table[i];
-    EXPECT_EQ(is_amount_field(slot_ptr(s.ref)), amounts.count(s.ref.offset) ? 1 : 0) << s.name;
+    EXPECT_EQ(is_amount_field(ses, slot_ptr(s.ref)), amounts.count(s.ref.offset) ? 1 : 0) << s.name;
   }
   // Texts outside the record, and a pointer inside an amount slot, are not amount fields.
-  EXPECT_EQ(is_amount_field(calc.calc_refund), 0);
-  EXPECT_EQ(is_amount_field(forms.label_only_text), 0);
-  EXPECT_EQ(is_amount_field(slot_ptr(f1040_wages) + 1), 0);
+  EXPECT_EQ(is_amount_field(ses, calc.calc_refund), 0);
+  EXPECT_EQ(is_amount_field(ses, forms.label_only_text), 0);
+  EXPECT_EQ(is_amount_field(ses, slot_ptr(f1040_wages) + 1), 0);
 }
 
 struct check_case {
@@ -215,7 +216,7 @@ TEST(Checks, RulesTable) {
     SCOPED_TRACE(c.name);
     headless_start(3);
     for (const auto& [slot, text] : c.record) slot_set(slot, text);
-    EXPECT_EQ(check_field(slot_ptr(c.left)), c.code);
+    EXPECT_EQ(check_field(ses, slot_ptr(c.left)), c.code);
     EXPECT_EQ(slot_str(c.left), c.left_after);
   }
 }
@@ -238,7 +239,7 @@ TEST(Checks, NumbersOutsideTheAmountListAreCheckedAsAmounts) {
   for (const number_case& c : cases) {
     headless_start(3);
     slot_set(c.slot, c.text);
-    EXPECT_EQ(check_field(slot_ptr(c.slot)), c.code) << c.text;
+    EXPECT_EQ(check_field(ses, slot_ptr(c.slot)), c.code) << c.text;
     EXPECT_EQ(slot_str(c.slot), c.text);
   }
 }
@@ -258,7 +259,7 @@ TEST(Checks, CheckBoxesTakeAnXOrBlank) {
     for (const box_case& t : texts) {
       headless_start(3);
       slot_set(box, t.text);
-      EXPECT_EQ(check_field(slot_ptr(box)), t.code) << box.offset << " '" << t.text << "'";
+      EXPECT_EQ(check_field(ses, slot_ptr(box)), t.code) << box.offset << " '" << t.text << "'";
       EXPECT_EQ(slot_str(box), t.text);
     }
   }
@@ -266,22 +267,22 @@ TEST(Checks, CheckBoxesTakeAnXOrBlank) {
   for (const auto& [text, code] : {std::pair{" X", 0}, {"X ", 0}, {"ox", 22}}) {
     headless_start(3);
     slot_set(wks_ss_lived_with_spouse_yes, text);
-    EXPECT_EQ(check_field(slot_ptr(wks_ss_lived_with_spouse_yes)), code) << text;
+    EXPECT_EQ(check_field(ses, slot_ptr(wks_ss_lived_with_spouse_yes)), code) << text;
   }
   for (char* mark :
        {forms.skip_dep_worksheet, forms.skip_ss_worksheet, forms.skip_sehi_worksheet}) {
     headless_start(3);
     std::strcpy(mark, "Y");
-    EXPECT_EQ(check_field(mark), 22);
+    EXPECT_EQ(check_field(ses, mark), 22);
     std::strcpy(mark, "X");
-    EXPECT_EQ(check_field(mark), 0);
+    EXPECT_EQ(check_field(ses, mark), 0);
   }
   // Text fields and yes/no answers are no boxes.
   headless_start(3);
   slot_set(f1040_first_name, "Y");
   slot_set(wks_ira_under_70, "y");
-  EXPECT_EQ(check_field(slot_ptr(f1040_first_name)), 0);
-  EXPECT_EQ(check_field(slot_ptr(wks_ira_under_70)), 0);
+  EXPECT_EQ(check_field(ses, slot_ptr(f1040_first_name)), 0);
+  EXPECT_EQ(check_field(ses, slot_ptr(wks_ira_under_70)), 0);
 }
 
 TEST(Checks, WorksheetsAreNotOfferedWhileTheirMarkIsSet) {
@@ -299,9 +300,9 @@ TEST(Checks, WorksheetsAreNotOfferedWhileTheirMarkIsSet) {
     headless_start(3);
     std::strcpy(c.mark, "X");
     slot_set(c.left, c.text);
-    EXPECT_EQ(check_field(slot_ptr(c.left)), c.code);
+    EXPECT_EQ(check_field(ses, slot_ptr(c.left)), c.code);
     std::strcpy(c.mark, "-");  // anything but an x does not count
-    EXPECT_NE(check_field(slot_ptr(c.left)), c.code);
+    EXPECT_NE(check_field(ses, slot_ptr(c.left)), c.code);
   }
 }
 
@@ -339,7 +340,7 @@ TEST(Checks, EarnedIncomeCreditNoticeUsesTheLastComputation) {
     for (const auto& [slot, text] : c.record) slot_set(slot, text);
     calc.total_income = c.total_income;
     calc.agi = c.agi;
-    EXPECT_EQ(check_field(slot_ptr(c.left)), c.code);
+    EXPECT_EQ(check_field(ses, slot_ptr(c.left)), c.code);
   }
 }
 
@@ -357,20 +358,20 @@ TEST(Checks, PaymentLinesShowTheBalanceAtOnce) {
   // Other fields leave the balance alone.
   headless_start(3);
   slot_set(f1040_withheld, "500");
-  EXPECT_EQ(check_field(slot_ptr(f1040_wages)), 0);
+  EXPECT_EQ(check_field(ses, slot_ptr(f1040_wages)), 0);
   EXPECT_EQ(std::string(calc.calc_refund), "");
 }
 
 TEST(Checks, EntriesThatChangeTheCreditOrIraLimitsRecomputeThem) {
   headless_start(3);
-  check_field(slot_ptr(eic_insurance_paid));
+  check_field(ses, slot_ptr(eic_insurance_paid));
   EXPECT_FALSE(slot_str(f1040_eic).empty());  // line 45 written by the credit computation
   headless_start(3);
   slot_set(f1040_wages, "3000");
   slot_set(wks_ira_under_70, "Y");
   slot_set(wks_ira_covered_by_plan, "N");
   slot_set(wks_ira_earned_income, "3000");
-  EXPECT_EQ(check_field(slot_ptr(wks_ira_earned_income)), 2);
+  EXPECT_EQ(check_field(ses, slot_ptr(wks_ira_earned_income)), 2);
   EXPECT_STREQ(calc.calc_ira_max_you, "      2000");
 }
 

@@ -10,6 +10,7 @@
 #include "screen/win.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 

@@ -7,17 +7,19 @@
 
 #include "calc/calc.h"
 #include "forms/forms.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
 #include "screen/win.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
 using namespace slots;
 
 fielddef line(int16_t row, const char* label, slot_ref s, int16_t width) {
-  return {1, row, label, slot_ptr(s), width, 2, 0, 0, 7, static_cast<int16_t>(s.size)};
+  return {1, row, label, record_text(s), width, 2, 0, 0, 7, static_cast<int16_t>(s.size)};
 }
 
 // A small schedule page: medical expenses, job expenses (two lines), the first child's name.

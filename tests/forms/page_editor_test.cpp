@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "support/forms_support.h"
 #include "support/golden.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ TEST(PageEditor, GivesAttrBack) {
 
 TEST(PageEditor, RefusesATableWithoutEndMark) {
   char text[2] = "";
-  fielddef f{1, 1, "", text, 1, 2, 0, 0, 7, 2};
+  fielddef f{1, 1, "", fixed_text(text), 1, 2, 0, 0, 7, 2};
   std::vector<fielddef> table(1000, f);
   headless_start(3);
   EXPECT_EQ(run_page(table.data(), 0), 1);

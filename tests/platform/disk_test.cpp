@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/files_support.h"
+#include "support/test_session.h"
 
 namespace {
 

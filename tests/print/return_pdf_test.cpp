@@ -22,6 +22,7 @@
 #include "forms/page_table.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ std::string run_output(const std::string& command) {
 class ReturnPdfTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    record_reset();
-    calc_reset();
-    copied_lines_reset();
+    record_reset(ses);
+    calc_reset(ses);
+    copied_lines_reset(ses);
     char pattern[] = "/tmp/orvex_pdf_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -53,12 +54,12 @@ class ReturnPdfTest : public ::testing::Test {
 
   // The return brought up to date, as a PDF file in the test's directory.
   std::string write_pdf(const std::string& name, paper_size paper = paper_size::letter) {
-    update_return();
+    update_return(ses);
     const std::string path = dir_ + "/" + name;
     pdf_options options;
     options.paper = paper;
     options.creation_date = pdf_fixed_date;
-    EXPECT_EQ(save_return_pdf(path.c_str(), options), disk_ok);
+    EXPECT_EQ(save_return_pdf(ses, path.c_str(), options), disk_ok);
     return path;
   }
   // Each page's lines as pdftotext -layout reads them.
@@ -124,24 +125,21 @@ std::string paper_words(std::string_view label) {
   return squeezed(std::string_view(out).substr(std::min(out.find_first_not_of(' '), out.size())));
 }
 
-// A figure of the computation: a text outside the record and the form engine's own texts.
-bool is_figure(const char* data) {
-  const bool in_record = data >= reinterpret_cast<char*>(rec.taxrec) &&
-                         data < reinterpret_cast<char*>(rec.taxrec) + taxrec_size;
-  const bool in_forms = data >= reinterpret_cast<char*>(&forms) &&
-                        data < reinterpret_cast<char*>(&forms) + sizeof forms;
-  return !in_record && !in_forms;
+// A figure of the computation: a display text of the figures or of the other forms' figures.
+bool is_figure(const fielddef& f) {
+  return f.text.source == text_source::figures || f.text.source == text_source::form_figures;
 }
 
 // How an entry reads on paper: amounts in dollars with thousands separated and 00 cents, a
 // marked box as X, other text as it is.
 std::string paper_value(const fielddef& f) {
-  std::string t = squeezed(bounded_text(f.data, static_cast<size_t>(f.size)));
+  char* data = field_text(ses, f.text);
+  std::string t = squeezed(bounded_text(data, static_cast<size_t>(f.size)));
   if (!t.empty() && t[0] == ' ') t.erase(0, 1);
   if (t.empty()) return t;
-  const bool amount =
-      is_amount_field(f.data) || (is_figure(f.data) && f.data != other_forms.care_rate_text);
-  if (is_box_field(f.data)) return (t == "X" || t == "x") ? "X" : t;
+  const bool amount = is_amount_field(ses, data) ||
+                      (is_figure(f) && f.text != form_text(&other_forms_state::care_rate_text));
+  if (is_box_field(ses, data)) return (t == "X" || t == "x") ? "X" : t;
   if (!amount || t.find_first_not_of("-0123456789") != std::string::npos) return t;
   const bool negative = t[0] == '-';
   const std::string digits = negative ? t.substr(1) : t;
@@ -187,10 +185,9 @@ void expect_every_entry_on_its_line(const std::vector<std::vector<std::string>>&
                                     fielddef* const* form_pages, int page_count) {
   for (int p = 0; p < page_count; ++p) {
     for (const fielddef* f = form_pages[p]; f->column != 0; ++f) {
-      if (!is_selectable(*f) || f->data == forms.label_only_text) continue;
-      const bool in_record = f->data >= reinterpret_cast<char*>(rec.taxrec) &&
-                             f->data < reinterpret_cast<char*>(rec.taxrec) + taxrec_size;
-      if (!in_record && !is_figure(f->data)) continue;  // the worksheets' suppression marks
+      if (!is_selectable(*f) || f->text == label_only()) continue;
+      const bool in_record = f->text.source == text_source::record;
+      if (!in_record && !is_figure(*f)) continue;  // the worksheets' suppression marks
       const std::string value = paper_value(*f);
       if (value.empty()) continue;
       const std::string label = label_for(form_pages[p], *f);
@@ -385,8 +382,8 @@ INSTANTIATE_TEST_SUITE_P(Returns, PdfCases, ::testing::ValuesIn(pdf_cases),
 TEST_F(ReturnPdfTest, ScheduleEicLine20IsLine45) {
   fill(pdf_cases[3]);
   const auto pages = pages_of(write_pdf("eic.pdf"));
-  const std::string credit = paper_value(
-      fielddef{1, 1, "", calc.calc_eic_line20, 10, 0, 0, 0, 0, amount_field_size, page_none});
+  const std::string credit = paper_value(fielddef{1, 1, "", calc_text(&calc_state::calc_eic_line20),
+                                                  10, 0, 0, 0, 0, amount_field_size, page_none});
   ASSERT_NE(credit, "0 00");
   EXPECT_TRUE(on_line_of_label(pages, "45 Earned income credit", credit));
   EXPECT_TRUE(on_line_of_label(pages, "TOTAL EARNED INCOME CREDIT", credit));

@@ -13,6 +13,7 @@
 #include "forms/help.h"
 #include "forms/page_table.h"
 #include "schedules/schedules.h"
+#include "support/test_session.h"
 
 namespace {
 

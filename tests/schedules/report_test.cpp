@@ -6,12 +6,14 @@
 
 #include "calc/calc.h"
 #include "calc/report_table.h"
+#include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "screen/scr.h"
 #include "screen/win.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ std::string amount_text(long v) {
 
 bool run_report() {
   try {
-    show_tax_report();
+    show_tax_report(ses);
     return true;
   } catch (const program_ended&) {
     return false;
@@ -342,18 +344,19 @@ TEST_F(ReportTest, ExplanationsOpenTwoLevelsDeepAndEscGoesBackOneStepAtATime) {
 }
 
 TEST_F(ReportTest, DisplayLinesOfThePagesExplainTheirFigures) {
-  EXPECT_EQ(figure_shown_by(calc.calc_amount_owed), static_cast<int>(figure::amount_owed));
-  EXPECT_EQ(figure_shown_by(calc.calc_refund), static_cast<int>(figure::refund));
-  EXPECT_EQ(figure_shown_by(calc.calc_eic_line20), -1);
+  EXPECT_EQ(figure_shown_by(calc_text(&calc_state::calc_amount_owed)),
+            static_cast<int>(figure::amount_owed));
+  EXPECT_EQ(figure_shown_by(calc_text(&calc_state::calc_refund)), static_cast<int>(figure::refund));
+  EXPECT_EQ(figure_shown_by(calc_text(&calc_state::calc_eic_line20)), -1);
   // The amount owed of the single return: its tax of 3,124, nothing paid.
   enter_single_return();
   for (int row = 1; row <= 25; ++row) scr_print_at(1, static_cast<int16_t>(row), "page text");
   const std::string before = screen_dump();
   keys("\x1b");
-  show_figure_explanation(figure_shown_by(calc.calc_amount_owed));
+  show_figure_explanation(ses, figure_shown_by(calc_text(&calc_state::calc_amount_owed)));
   EXPECT_EQ(screen_dump(), before);
   try {
-    show_figure_explanation(static_cast<int>(figure::amount_owed));
+    show_figure_explanation(ses, static_cast<int>(figure::amount_owed));
   } catch (const program_ended&) {
   }
   EXPECT_EQ(explanation_row("AMOUNT OWED"), 3) << screen_dump();

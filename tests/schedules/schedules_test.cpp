@@ -16,6 +16,7 @@
 #include "support/forms_support.h"
 #include "support/golden.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -460,7 +461,7 @@ TEST(SchedulePages, TextsStayInsideTheirBoxAndTheirSlot) {
   slot_set(scha_other_tax_name, std::string(39, 'N'));
   type(repeat("<Down>", 3) + "<End>zz<Enter>");
   try {
-    run_schedule_a(0);
+    run_schedule_a(ses, 0);
   } catch (const program_ended&) {
   }
   EXPECT_EQ(screen_text(13, 22, 22), std::string(22, 'N'));

@@ -92,7 +92,7 @@ TEST_F(MenuTest, ArrowsWrapAndLettersChoose) {
 // An action that answers 0 the first time it is called and 1 afterwards.
 int action_calls = 0;
 int16_t action_emphasis = -1;
-int16_t second_time_lucky() {
+int16_t second_time_lucky(void*) {
   action_emphasis = scrstate.hotkey_emphasis;
   // An action that leaves a window of its own above the menu: the menu comes back on top.
   win_open(30, 10, 10, 3, box_single, "", scrstate.normal_attr, scrstate.normal_attr);

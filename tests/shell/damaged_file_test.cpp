@@ -16,6 +16,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(DamagedReturn, EveryPageTheReportAndASaveStayInsideTheirTexts) {
     for (const form_def* m : members) {
       for (int16_t p = 0; p < m->page_count; ++p) {
         try {
-          run_schedule(*m, p);
+          run_schedule(ses, *m, p);
           ADD_FAILURE() << "the schedule ended without a key";
         } catch (const program_ended& e) {
           ASSERT_EQ(e.status, keys_exhausted_status);

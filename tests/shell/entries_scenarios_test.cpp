@@ -11,6 +11,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(CopiedLines, ATypedLine8aStands) {
 // A return file: 750 of Schedule B interest, the excludable interest and line 8a as given.
 std::vector<uint8_t> return_with_line8a(const char* line8a, const char* excludable) {
   record_state kept = rec;
-  record_reset();
+  record_reset(ses);
   slot_set(schb_interest1_amount, "       750");
   slot_set(schb_excludable_bond_interest, excludable);
   slot_set(f1040_taxable_interest, line8a);

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ TEST(Help, EveryFieldOfEveryFormHasAnEntryThatFitsTheWindow) {
         ++fields;
         SCOPED_TRACE("page " + std::to_string(p + 1) + " field " + std::to_string(i) + " \"" +
                      f.label + "\"");
-        const field_help* help = find_help(form->help, f.data);
+        const field_help* help = find_help(form->help, f.text);
         ASSERT_NE(help, nullptr);
         EXPECT_NE(*help->title, '\0');
         EXPECT_NE(*help->belongs, '\0');
         EXPECT_NE(*help->uses, '\0');
-        const std::vector<std::string> lines = help_lines(*help, f);
+        const std::vector<std::string> lines = help_lines(ses, *help, f);
         EXPECT_LE(lines.size(), static_cast<size_t>(help_max_lines));
         for (const std::string& line : lines)
           EXPECT_LE(line.size(), static_cast<size_t>(help_line_width)) << line;
@@ -46,7 +47,7 @@ TEST(Help, EveryFieldOfEveryFormHasAnEntryThatFitsTheWindow) {
       bool found = false;
       for (int p = 0; p < form->page_count && !found; ++p)
         for (int i = 0; form->pages[p][i].column != 0 && !found; ++i)
-          found = form->pages[p][i].data == h.text && is_selectable(form->pages[p][i]);
+          found = form->pages[p][i].text == h.text && is_selectable(form->pages[p][i]);
       EXPECT_TRUE(found) << h.title;
       ++used;
     }

@@ -16,6 +16,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ std::vector<fielddef*> every_page() {
 
 // An entry the user types into that keeps its text in the record.
 bool record_entry(const fielddef& f) {
-  const char* const record_begin = reinterpret_cast<const char*>(rec.taxrec);
-  return is_selectable(f) && !is_display_only(f) && f.data >= record_begin &&
-         f.data < record_begin + taxrec_size;
+  return is_selectable(f) && !is_display_only(f) && f.text.source == text_source::record;
 }
 
 // Marks the pages on which some record entry holds text: the stream reached them and typed.
@@ -75,7 +74,7 @@ void note_pages_typed_into(const std::vector<fielddef*>& pages, std::vector<bool
     for (const fielddef* f = pages[p]; f->column != 0; ++f) {
       if (!record_entry(*f)) continue;
       has_entries = true;
-      if (f->data[0] != '\0') typed[p] = true;
+      if (field_text(ses, f->text)[0] != '\0') typed[p] = true;
     }
     if (!has_entries) typed[p] = true;
   }
@@ -108,7 +107,7 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
     if (runs % 3 == 2) {
       const form_def* s = members[rng() % 4];
       try {
-        run_schedule(*s, static_cast<int16_t>(rng() % s->page_count));
+        run_schedule(ses, *s, static_cast<int16_t>(rng() % s->page_count));
       } catch (const program_ended& e) {
         exhausted = true;
         status = e.status;

@@ -13,6 +13,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 

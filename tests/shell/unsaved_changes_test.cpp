@@ -13,6 +13,7 @@
 #include "support/files_support.h"
 #include "support/forms_support.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST(UnsavedChanges, TypedTextNotYetLeftIsAnUnsavedChange) {
     EXPECT_EQ(run(c.script, note_unsaved_at_end), keys_exhausted_status);
     EXPECT_EQ(unsaved_when_keys_ran_out, c.unsaved);
     // Once the editor has ended (here by the end of the keys), only the return's own mark is left.
-    EXPECT_EQ(platform_unsaved(), unsaved_changes());
+    EXPECT_EQ(platform_unsaved(), unsaved_changes(ses));
   }
   // Esc on the half-typed name keeps it and asks the second question; no goes back to it.
   EXPECT_EQ(run("JOHN<Esc>yn"), keys_exhausted_status);

@@ -6,6 +6,7 @@
 #include "screen/scr.h"
 #include "shell/shell.h"
 #include "support/headless.h"
+#include "support/test_session.h"
 
 namespace {
 struct named_key {
@@ -57,7 +58,7 @@ void type(std::string_view script) {
 
 int run_loop() {
   try {
-    run_page_loop();
+    run_page_loop(ses);
   } catch (const program_ended& e) {
     return e.status;
   }
@@ -78,7 +79,7 @@ std::string repeat(std::string_view s, int n) {
 
 int run_page(fielddef* page, int16_t entry_mode) {
   try {
-    return edit_page(page, entry_mode);
+    return edit_page(ses, page, entry_mode);
   } catch (const program_ended& e) {
     if (e.status != keys_exhausted_status) throw;
     return keys_exhausted_status;

@@ -6,6 +6,7 @@
 
 #include "forms/forms.h"
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 // Queues a key script: characters as typed, and named keys in angle brackets:
 // <Enter> <Esc> <BS> <Tab> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del>

@@ -6,6 +6,7 @@
 #include "record/taxrec.h"
 #include "screen/scr.h"
 #include "screen/win.h"
+#include "support/test_session.h"
 
 namespace {
 [[noreturn]] void throw_on_exit(int status) {
@@ -17,9 +18,9 @@ void headless_start(int mode, int rows, int cols) {
   set_exit_hook(throw_on_exit);
   win_reset();
   headless_reset(rows, cols, mode);
-  record_reset();
-  calc_reset();
-  forms_reset();
+  record_reset(ses);
+  calc_reset(ses);
+  forms_reset(ses);
   scr_init();
   scr_query_shadow();
   if (rows != scrstate.rows || cols != scrstate.cols) {

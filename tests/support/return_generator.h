@@ -6,6 +6,7 @@
 #include <string>
 
 #include "record/taxrec.h"
+#include "support/test_session.h"
 
 namespace generated {
 
