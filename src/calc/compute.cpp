@@ -259,9 +259,8 @@ struct computation {
     if (figure_explanation* e = explain(figure::misc_itemized, rule_kind::sum)) {
       say(e,
           "Schedule A, other miscellaneous: other miscellaneous deductions and gambling losses, "
-          "not "
-          "subject "
-          "to the 2% floor.");
+          "not subject to the " +
+              percent_text(law.job_expenses_floor_rate.value) + " floor.");
       ORVEX_SLOT_TERM(e, scha_other_misc_amount, "Other miscellaneous deductions", 1);
       ORVEX_SLOT_TERM(e, scha_gambling_losses, "Gambling losses", 1);
       settle_sum(e, c.itm_misc);
@@ -606,7 +605,10 @@ struct computation {
               percent_text(law.job_expenses_floor_rate.value) + " of the adjusted gross income " +
               money(c.agi) + "; not below 0.");
       ORVEX_SLOT_TERM(e, scha_employee_expenses, "Unreimbursed employee expenses (2106)", 1);
-      ORVEX_SLOT_TERM(e, scha_misc2_amount, "Other expenses subject to the 2% floor", 1);
+      static const char* const subject_to_floor =
+          lasting_text("Other expenses subject to the {} floor",
+                       {percent_text(law.job_expenses_floor_rate.value)});
+      ORVEX_SLOT_TERM(e, scha_misc2_amount, subject_to_floor, 1);
       add_term(e, "job_expenses_floor", "Floor: share of adjusted gross income", j, -1, u.itm_job);
       settle_sum(e, c.itm_job);
     }
@@ -781,7 +783,9 @@ struct computation {
                    money(c.cg28_amount) + " (rate schedule: " + rates + ").");
         add_term(e, "regular_tax", "Regular tax on the taxable income", regular, 1,
                  c.unknown.income_tax);
-        add_term(e, "tax_with_capital_gain_at_28", "Tax with the gain at 28%", with_gain_rate, 1,
+        static const char* const with_gain =
+            lasting_text("Tax with the gain at {}", {percent_text(law.capital_gain_rate.value)});
+        add_term(e, "tax_with_capital_gain_at_28", with_gain, with_gain_rate, 1,
                  c.unknown.income_tax);
       } else {
         const rate_schedule_steps parts = rate_schedule_parts(y, fs);
@@ -798,11 +802,15 @@ struct computation {
           say(e, "Income tax, rate schedule of the filing status (taxable income of " +
                      money(law.tax_table_top.value) + " or more): " + rates + ".");
         }
-        add_term(e, "tax_at_15", "Part taxed at 15%", parts.at15, 1, c.unknown.income_tax);
-        if (parts.at28 > 0)
-          add_term(e, "tax_at_28", "Part taxed at 28%", parts.at28, 1, c.unknown.income_tax);
-        if (parts.at31 > 0)
-          add_term(e, "tax_at_31", "Part taxed at 31%", parts.at31, 1, c.unknown.income_tax);
+        static const char* const at15 =
+            lasting_text("Part taxed at {}", {percent_text(law.rate15.value)});
+        static const char* const at28 =
+            lasting_text("Part taxed at {}", {percent_text(law.rate28.value)});
+        static const char* const at31 =
+            lasting_text("Part taxed at {}", {percent_text(law.rate31.value)});
+        add_term(e, "tax_at_15", at15, parts.at15, 1, c.unknown.income_tax);
+        if (parts.at28 > 0) add_term(e, "tax_at_28", at28, parts.at28, 1, c.unknown.income_tax);
+        if (parts.at31 > 0) add_term(e, "tax_at_31", at31, parts.at31, 1, c.unknown.income_tax);
       }
     }
     if (figure_explanation* e = explain(figure::capital_gain_at_28, rule_kind::sum)) {
@@ -810,16 +818,16 @@ struct computation {
         say(e,
             "Capital gain tax worksheet: the taxable income less the part taxed at the regular "
             "rates (the larger of the income without the net capital gain and the income up to "
-            "the top of the 15% bracket, " +
-                money(c.bracket15_top) + ").");
+            "the top of the " +
+                percent_text(law.rate15.value) + " bracket, " + money(c.bracket15_top) + ").");
         figure_term(e, c, figure::taxable_income, 1);
         add_term(e, "income_at_regular_rates", "Income taxed at the regular rates",
                  regular_rates_income, -1, c.unknown.cg28_amount);
       } else {
         say(e,
             "None: the worksheet applies only with a gain on line 13 and on the worksheet and "
-            "a taxable income above the top of the 28% bracket, " +
-                money(c.bracket28_top) + ".");
+            "a taxable income above the top of the " +
+                percent_text(law.rate28.value) + " bracket, " + money(c.bracket28_top) + ".");
       }
       settle_sum(e, c.cg28_amount);
     }
