@@ -78,12 +78,13 @@ enum class eic_law : uint8_t { schedule, year_1992 };
 class return_amounts {
  public:
   // Every slot reads 0 until it is set.
-  return_amounts() : text_(nullptr), known_{}, of_{} {}
+  return_amounts() : text_(nullptr), known_{} {}
   // Every slot reads as r's text holds it.
   explicit return_amounts(const tax_return& r) : text_(&r), known_{} {}
   double operator[](slot_ref s) const {
     const int i = s.index;
-    if (text_ != nullptr && (known_[i / 64] >> (i % 64) & 1) == 0) {
+    if ((known_[i / 64] >> (i % 64) & 1) == 0) {
+      if (text_ == nullptr) return 0;
       of_[i] = amount_value(slot_text(*text_, s));
       known_[i / 64] |= uint64_t{1} << (i % 64);
     }
@@ -92,7 +93,7 @@ class return_amounts {
   // Every slot reads 0 again until it is set.
   void clear() {
     text_ = nullptr;
-    std::memset(of_, 0, sizeof of_);
+    std::memset(known_, 0, sizeof known_);
   }
   void set(slot_ref s, double value) {
     const int i = s.index;
@@ -102,8 +103,8 @@ class return_amounts {
 
  private:
   const tax_return* text_;
-  mutable uint64_t known_[(slot_id_count + 63) / 64];
-  mutable double of_[slot_id_count];  // NOLINT: read only where known_ marks it
+  mutable uint64_t known_[(slot_id_count + 63) / 64];  // which of of_ hold their slot's value
+  mutable double of_[slot_id_count];                   // read only where known_ marks it
 };
 
 // What a computation of a return is asked for.
@@ -114,6 +115,9 @@ struct compute_options {
   // Lines 28, 29 and 36 are read as they stand instead of as their forms would carry them (a
   // return being loaded, whose copied lines are not known yet).
   bool lines_as_loaded = false;
+  // Whether the lines the return carries are handed back (the batch asks for them only for a
+  // return it saves); the figures are the same either way.
+  bool carries = true;
   // Where to record how each report figure was worked out, or nullptr.
   return_explanations* explanations = nullptr;
 };
@@ -148,7 +152,7 @@ void write_eic_display_texts(calc_state& c);
 // Schedule EIC's Part IV from the return and the adjusted gross income c holds; carries the
 // wages of line 7 to its line 4 while that line follows them, and the credit to line 45.
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
-                          const filing_status& fs, calc_state& c, return_carries& carries);
+                          const filing_status& fs, calc_state& c, return_carries* carries);
 // After a return is loaded into r: a copied line that equals its source counts as copied, any
 // other as typed. Leaves in c and f the figures of the return as loaded.
 void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f);

@@ -99,13 +99,14 @@ struct schedule_b_carry {
 };
 struct amount_text {
   char text[amount_field_size] = {};
+  double value = 0;  // the amount the text holds
 };
 
 // What Schedule SE, Form 2441 or Form 6251 carries to its 1040 line: the amount text of its
 // figure when above 0, else nothing.
 amount_text form_line_text(double figure) {
   amount_text t;
-  if (figure > 0) amount_store(t.text, static_cast<float>(figure));
+  if (figure > 0) t.value = amount_store(t.text, static_cast<float>(figure));
   return t;
 }
 
@@ -981,9 +982,8 @@ struct computation {
   void carry_other_form(slot_ref line, double figure) {
     if (o_.lines_as_loaded || !follows_source(r_, line)) return;
     const amount_text t = form_line_text(figure);
-    const std::string_view copy = bounded_text(t.text, amount_field_size);
-    a_.set(line, amount_value(copy));
-    carries_.add(line, copy);
+    a_.set(line, t.value);
+    if (o_.carries) carries_.add(line, bounded_text(t.text, amount_field_size));
   }
 };
 
@@ -1011,11 +1011,14 @@ void computation::run(calc_state& c, other_forms_state& f) {
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user
   // typed stands until the net is above 0 again.
-  for (const schedule_b_carry& b : schedule_b_carries(c)) {
-    if (follows_source(r_, b.line) || b.net > 0) carries_.add(b.line, schedule_b_source(b).text);
+  if (o_.carries) {
+    for (const schedule_b_carry& b : schedule_b_carries(c)) {
+      if (follows_source(r_, b.line) || b.net > 0) carries_.add(b.line, schedule_b_source(b).text);
+    }
+    carry_wages_to_ira_worksheet(r_, carries_);
   }
-  carry_wages_to_ira_worksheet(r_, carries_);
-  if (o_.schedule_eic) compute_schedule_eic(r_, a_, o_.eic, fs, c, carries_);
+  if (o_.schedule_eic)
+    compute_schedule_eic(r_, a_, o_.eic, fs, c, o_.carries ? &carries_ : nullptr);
 }
 
 void return_carries::add(slot_ref line, std::string_view text, bool copied) {

@@ -161,7 +161,7 @@ float eic_table_c(const tax_return& r, float x) {
 }
 
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
-                          const filing_status& fs, calc_state& c, return_carries& carries) {
+                          const filing_status& fs, calc_state& c, return_carries* carries) {
   using namespace slots;
   float* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
                     &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
@@ -184,7 +184,7 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
         amount_store(fitted, static_cast<float>(amount_value(wages)));
         wages = bounded_text(fitted, amount_field_size);
       }
-      carries.add(eic_wages, wages);
+      if (carries != nullptr) carries->add(eic_wages, wages);
       line4 = amount_value(wages);
     }
     c.eic_line7 = static_cast<float>(line4 + a[eic_nontaxable_amount] + a[eic_se_earned_income]);
@@ -220,10 +220,11 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
 
   c.unknown.eic_line20 = *from_agi && !fs.separate;
   // Line 45 takes line 20 as the schedule shows it.
+  if (carries == nullptr) return;
   char line20[amount_field_size];
   if (c.unknown.eic_line20)
     std::memcpy(line20, "**********", amount_field_size);
   else
     amount_put(line20, c.eic_line20);
-  carries.add(f1040_eic, bounded_text(line20, amount_field_size), false);
+  carries->add(f1040_eic, bounded_text(line20, amount_field_size), false);
 }

@@ -192,6 +192,34 @@ class id_set {
   std::map<int64_t, int64_t> runs_;  // first id -> last id
 };
 
+// The return a row is put onto, with its amounts. Emptying it for the next row clears only the
+// slots the last row wrote, unless more was written than it keeps account of (a return that was
+// saved carries its copied lines into itself).
+struct row_return {
+  tax_return ret{};
+  return_amounts amounts;
+  std::array<slot_ref, 48> written{};
+  int written_count = 0;
+  bool all_written = false;
+
+  void empty();
+  // Writes text into a slot (cut to the slot's size).
+  void set_text(slot_ref s, std::string_view text);
+  // An amount onto a line, in whole dollars as the screens store an amount, and its value as that
+  // text reads; 0 leaves the line empty.
+  void put_amount(slot_ref s, double v);
+  // A whole number onto a line, and its value as the text in the slot reads.
+  void put_whole(slot_ref s, int64_t n);
+
+ private:
+  void note(slot_ref s) {
+    if (written_count == static_cast<int>(written.size()))
+      all_written = true;
+    else
+      written[static_cast<size_t>(written_count++)] = s;
+  }
+};
+
 // One batch: the header's columns and what the rows so far have fixed.
 class batch {
  public:
@@ -255,8 +283,9 @@ class batch {
   id_set ids_;
   // The row's return and what its computation gives: the figures, the forms' figures and the
   // lines it carries.
-  tax_return ret_{};
-  return_amounts amounts_{};
+  row_return row_;
+  tax_return& ret_ = row_.ret;
+  return_amounts& amounts_ = row_.amounts;
   calc_state calc_{};
   other_forms_state forms_{};
   return_carries carries_;

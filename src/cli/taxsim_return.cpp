@@ -16,19 +16,6 @@ namespace taxsim_batch {
 
 namespace {
 
-// An amount of the row onto a line, in whole dollars as the screens store an amount, and its value
-// as that text reads.
-void put_amount(tax_return& r, return_amounts& a, slot_ref s, double v) {
-  if (v != 0) a.set(s, amount_store(slot_ptr(r, s), static_cast<float>(v)));
-}
-
-void put_whole(tax_return& r, return_amounts& a, slot_ref s, int64_t n) {
-  char text[24];
-  const auto res = std::to_chars(text, text + sizeof text, n);
-  slot_set(r, s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
-  a.set(s, amount_value(slot_text(r, s)));
-}
-
 // Social security and Medicare tax on one filer's wages, employee and employer together.
 double wage_payroll_tax(double wages) {
   return std::min(wages, ss_wage_base) * ss_rate +
@@ -36,6 +23,39 @@ double wage_payroll_tax(double wages) {
 }
 
 }  // namespace
+
+void row_return::empty() {
+  if (all_written) {
+    std::memset(&ret, 0, sizeof ret);  // in place: a temporary would be zeroed and then copied
+  } else {
+    for (int i = 0; i < written_count; ++i) {
+      const slot_ref s = written[static_cast<size_t>(i)];
+      std::memset(slot_ptr(ret, s), 0, s.size);
+    }
+    for (copied_mark& m : ret.copied) m = copied_mark{};
+  }
+  written_count = 0;
+  all_written = false;
+  amounts.clear();
+}
+
+void row_return::set_text(slot_ref s, std::string_view text) {
+  note(s);
+  slot_set(ret, s, text);
+}
+
+void row_return::put_amount(slot_ref s, double v) {
+  if (v == 0) return;
+  note(s);
+  amounts.set(s, amount_store(slot_ptr(ret, s), static_cast<float>(v)));
+}
+
+void row_return::put_whole(slot_ref s, int64_t n) {
+  char text[24];
+  const auto res = std::to_chars(text, text + sizeof text, n);
+  set_text(s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
+  amounts.set(s, amount_value(slot_text(ret, s)));
+}
 
 // Each filer's business income; without a spouse, the spouse's columns are the filer's own.
 double batch::business(const std::array<double, column_count>& v, whose w) const {
@@ -71,74 +91,72 @@ bool batch::young_child_listed() const {
 void batch::fill_return(const std::array<double, column_count>& v) {
   using namespace slots;
   // A new return: empty, and lines 28, 29 and 36 follow their forms.
-  tax_return& r = ret_;
-  return_amounts& a = amounts_;
-  std::memset(&r, 0, sizeof r);  // in place: a temporary would be zeroed and then copied
-  a.clear();
+  row_return& r = row_;
+  r.empty();
   const auto mstat = static_cast<mstat_code>(v[c_mstat]);
   const int depx = static_cast<int>(v[c_depx]);
 
   switch (mstat) {
     case mstat_code::single:
-      slot_set(r, depx > 0 ? f1040_status_head : f1040_status_single, "X");
+      r.set_text(depx > 0 ? f1040_status_head : f1040_status_single, "X");
       break;
     case mstat_code::head:
-      slot_set(r, f1040_status_head, "X");
+      r.set_text(f1040_status_head, "X");
       break;
     case mstat_code::joint:
-      slot_set(r, f1040_status_joint, "X");
-      slot_set(r, f1040_exempt_spouse, "X");
+      r.set_text(f1040_status_joint, "X");
+      r.set_text(f1040_exempt_spouse, "X");
       break;
     case mstat_code::separate:
-      slot_set(r, f1040_status_separate, "X");
+      r.set_text(f1040_status_separate, "X");
       // Taken as having lived with the spouse at some time in the year.
-      slot_set(r, wks_ss_lived_with_spouse_yes, "X");
+      r.set_text(wks_ss_lived_with_spouse_yes, "X");
       break;
     case mstat_code::dependent:
-      slot_set(r, f1040_status_single, "X");
-      slot_set(r, f1040_claimed_as_dependent, "X");
+      r.set_text(f1040_status_single, "X");
+      r.set_text(f1040_claimed_as_dependent, "X");
       break;
   }
-  if (mstat != mstat_code::dependent) slot_set(r, f1040_exempt_self, "X");
-  if (v[c_page] >= 65) slot_set(r, f1040_age65_you, "X");
-  if (v[c_sage] >= 65) slot_set(r, f1040_age65_spouse, "X");
-  if (depx > 0) put_whole(r, a, f1040_children_home, depx);
+  if (mstat != mstat_code::dependent) r.set_text(f1040_exempt_self, "X");
+  if (v[c_page] >= 65) r.set_text(f1040_age65_you, "X");
+  if (v[c_sage] >= 65) r.set_text(f1040_age65_spouse, "X");
+  if (depx > 0) r.put_whole(f1040_children_home, depx);
 
   // The straight sums: each column given is added to its line.
   for (const line_sum& l : line_sums_) {
     double sum = 0;
     for (column c : l.cols) sum += v[c];
-    put_amount(r, a, l.line, sum);
+    r.put_amount(l.line, sum);
   }
   // Line 16a holds the pensions that line 16b counts.
-  put_amount(r, a, f1040_pensions, v[c_pensions]);
+  r.put_amount(f1040_pensions, v[c_pensions]);
   double gain = v[c_stcg] + v[c_ltcg];
   const double loss_limit = mstat == mstat_code::separate ? law.capital_loss_limit.value.separate
                                                           : law.capital_loss_limit.value.single;
   if (gain < -loss_limit) gain = -loss_limit;
-  put_amount(r, a, f1040_capital_gain, gain);
-  if (v[c_ltcg] > 0) put_amount(r, a, wks_cg_net_long_term_gain, v[c_ltcg]);
+  r.put_amount(f1040_capital_gain, gain);
+  if (v[c_ltcg] > 0) r.put_amount(wks_cg_net_long_term_gain, v[c_ltcg]);
   // Schedule SE: the spouse's part of line 12 and each filer's wages; the computation carries
   // the tax to line 28. A filer without business income needs no wages there.
   other_forms_state se{};
   const double business_you = business(v, whose::you), business_spouse = business(v, whose::spouse);
   if (business_you != 0 || business_spouse != 0) {
-    put_amount(r, a, sse_spouse_net_earnings, business_spouse);
-    if (business_you != 0) put_amount(r, a, sse_wages_you, v[c_pwages]);
-    if (business_spouse != 0) put_amount(r, a, sse_wages_spouse, v[c_swages]);
-    compute_schedule_se(a, se, read_filing_status(r));
+    r.put_amount(sse_spouse_net_earnings, business_spouse);
+    if (business_you != 0) r.put_amount(sse_wages_you, v[c_pwages]);
+    if (business_spouse != 0) r.put_amount(sse_wages_spouse, v[c_swages]);
+    compute_schedule_se(r.amounts, se, read_filing_status(r.ret));
   }
   const double se_tax = se.se_tax;
 
   // Form 2441, where there are children under 13 and expenses: their count, the expenses, and
   // each filer's earned income: wages and self-employment earnings less half the tax on them.
   if (under13_ > 0 && v[c_childcare] > 0) {
-    put_whole(r, a, f2441_qualifying_persons, under13_);
-    put_amount(r, a, f2441_expenses, v[c_childcare]);
-    put_amount(r, a, f2441_earned_income_you,
-               v[c_pwages] + business_you - std::floor(se.se_tax_you / 2 + 0.5));
-    put_amount(r, a, f2441_earned_income_spouse,
-               v[c_swages] + business_spouse - std::floor(se.se_tax_spouse / 2 + 0.5));
+    r.put_whole(f2441_qualifying_persons, under13_);
+    r.put_amount(f2441_expenses, v[c_childcare]);
+    r.put_amount(f2441_earned_income_you,
+                 v[c_pwages] + business_you - std::floor(se.se_tax_you / 2 + 0.5));
+    r.put_amount(f2441_earned_income_spouse,
+                 v[c_swages] + business_spouse - std::floor(se.se_tax_spouse / 2 + 0.5));
   }
 
   // Schedule EIC lists the two youngest credit children.
@@ -146,30 +164,33 @@ void batch::fill_return(const std::array<double, column_count>& v) {
   const slot_ref names[2] = {eic_child1_name1, eic_child2_name1};
   const slot_ref births[2] = {eic_child1_birth_year, eic_child2_birth_year};
   for (int i = 0; i < std::min(children, 2); ++i) {
-    slot_set(r, names[i], i == 0 ? "CHILD 1" : "CHILD 2");
-    put_whole(r, a, births[i], birth_year(i));
+    r.set_text(names[i], i == 0 ? "CHILD 1" : "CHILD 2");
+    r.put_whole(births[i], birth_year(i));
   }
   // Earned income from self-employment is net of the deduction for half the tax on it.
   const double business_total = business(v, whose::you) + business(v, whose::spouse);
   if (children > 0)
-    put_amount(r, a, eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
+    r.put_amount(eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
 }
 
 // Computes the case v as the screens do, Schedule SE, Form 2441 and Form 6251 included.
 row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_return) {
   row_taxes t{};
   fill_return(v);
+  const bool saved = whole_return && !opts_.save_dir.empty();
   compute_options o;
   o.eic = opts_.eic;
   o.schedule_eic = true;
+  o.carries = saved;
   // The figures the columns show are all there after one pass with Schedule EIC. The report's
   // second pass only carries Schedule B's totals, which a row never has, and the credit on to
   // the payments and the refund, which no column shows: it is run only for a return that is
   // saved, so that the file holds the return up to date.
   const auto bring_up_to_date = [&] {
     compute_figures(ret_, amounts_, o, calc_, forms_, carries_);
-    if (!whole_return || opts_.save_dir.empty()) return;
+    if (!saved) return;
     apply_carries(ret_, carries_);
+    row_.all_written = true;
     return_amounts again(ret_);
     compute_options second = o;
     second.schedule_eic = false;
@@ -180,7 +201,7 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
   // A young child for whom the child care credit is taken gets no young child credit: the box
   // of Schedule EIC that says so is marked, and the credit worked out again.
   if (forms_.care_credit > 0 && young_child_listed()) {
-    slot_set(ret_, slots::eic_child_care_box, "X");
+    row_.set_text(slots::eic_child_care_box, "X");
     bring_up_to_date();
   }
   const other_forms_state& f = forms_;

@@ -867,4 +867,44 @@ TEST(CliBatch, AMillionRowsRunInConstantMemory) {
   EXPECT_LT(rss_at_end - gen.rss_after_warm_up, 1024) << "KiB grown";
 }
 
+// Each row is computed on a return emptied of the row before: a row after a busy one (a joint
+// return with children, child care, self-employment, gains and deductions, saved or not) gives
+// what it gives alone.
+TEST(CliBatch, EachRowAsIfAlone) {
+  const std::string header =
+      "taxsimid,year,mstat,depx,age1,age2,page,sage,pwages,swages,psemp,ssemp,intrec,ltcg,stcg,"
+      "gssi,pui,childcare,proptax,otheritem,mortgage,idtl\n";
+  const std::vector<std::string> rows = {
+      "1,1992,2,2,4,0.5,67,70,41000,12000,9000,3000,800,5000,-700,9000,1500,3000,4000,9000,"
+      "12000,2\n",
+      "2,1992,1,0,0,0,30,0,18000,0,0,0,0,0,0,0,0,0,0,0,0,2\n",
+      "3,1992,3,1,0,0,40,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2\n",
+      "4,1992,6,0,0,0,50,0,95000,0,0,0,0,-9000,0,0,0,0,0,0,0,2\n",
+      "5,1992,8,0,0,0,17,0,3000,0,0,0,0,0,0,0,0,0,0,0,0,2\n",
+      "6,1992,2,1,3,0,35,33,0,0,0,0,0,0,0,0,0,0,0,0,0,2\n",
+  };
+  for (bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "returns saved" : "returns not saved");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orvex-alone-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directory(dir);
+    batch_options opts;
+    if (saved) opts.save_dir = dir.string();
+    opts.replace_returns = true;
+    std::string all = header;
+    for (const std::string& r : rows) all += r;
+    const batch_result together = run(all, opts);
+    ASSERT_EQ(together.status, 0) << together.err;
+    std::string alone;
+    for (const std::string& r : rows) {
+      const batch_result one = run(header + r, opts);
+      ASSERT_EQ(one.status, 0) << one.err;
+      alone += one.out.substr(alone.empty() ? 0 : one.out.find('\n') + 1);
+    }
+    EXPECT_EQ(together.out, alone);
+    std::filesystem::remove_all(dir);
+  }
+}
+
 }  // namespace
