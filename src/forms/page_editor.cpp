@@ -78,12 +78,6 @@ void redraw_values(session& ses, const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) draw_value(ses, page[i]);
 }
 
-// The text a value box edits, within the bytes it owns.
-std::string_view box_text(session& ses, const fielddef& f) {
-  return bounded_text(field_text(ses, f.text),
-                      static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
-}
-
 void draw_page(session& ses, const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) {
     const fielddef& f = page[i];

@@ -73,3 +73,8 @@ bool is_amount(const fielddef& f) {
   }
   return false;
 }
+
+std::string_view box_text(session& ses, const fielddef& f) {
+  return bounded_text(field_text(ses, f.text),
+                      static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
+}

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "calc/calc.h"
@@ -76,5 +77,7 @@ inline bool is_selectable(const fielddef& f) {
 inline bool is_display_only(const fielddef& f) {
   return f.kind == field_kind::display;
 }
+// The text a value box shows and edits in the session, within the bytes it owns.
+std::string_view box_text(session& ses, const fielddef& f);
 // Whether the field's text is an amount slot of the return.
 bool is_amount(const fielddef& f);

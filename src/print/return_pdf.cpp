@@ -130,10 +130,6 @@ field_kind kind_of(session& ses, const fielddef& f) {
   return field_kind::text;
 }
 
-std::string_view box_text(session& ses, const fielddef& f) {
-  return bounded_text(field_text(ses, f.text), static_cast<size_t>(f.size));
-}
-
 std::string_view trimmed(std::string_view t) {
   const size_t first = t.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
