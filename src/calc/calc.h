@@ -67,9 +67,15 @@ struct other_forms_state;
 struct filing_status;
 struct return_explanations;
 
-// Which earned income credit the computation works out: the schedule's tables (the default), or
-// the credit of 1992 law from its rates, ceilings and phase-out.
+// Which earned income credit the computation works out: the credit of 1992 law from its rates,
+// ceilings and phase-out (the default), or the tables of the original 1991 schedule.
 enum class eic_law : uint8_t { schedule, year_1992 };
+// The value of --eic: 1992 (1992 law), 1991 or schedule (the 1991 schedule's tables); false for
+// any other.
+bool read_eic_law(std::string_view value, eic_law& credit);
+// The credit in force in a few words, as the report, the explanations and the PDF name it:
+// "1992 law" or "1991 schedule".
+const char* eic_law_name(eic_law credit);
 
 // The value of each slot of a return as its text reads (amount_value), by slot index: what the
 // computation reads amounts from. Either every value is given (the batch sets them as it writes
@@ -109,7 +115,7 @@ class return_amounts {
 
 // What a computation of a return is asked for.
 struct compute_options {
-  eic_law eic = eic_law::schedule;
+  eic_law eic = eic_law::year_1992;
   // Also Schedule EIC's Part IV and the credit it carries to line 45.
   bool schedule_eic = false;
   // Lines 28, 29 and 36 are read as they stand instead of as their forms would carry them (a

@@ -889,9 +889,10 @@ struct computation {
       const double from_schedule = static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19;
       if (c.eic != 0 && amount_round(c.eic) == amount_round(c.eic_line20) &&
           c.eic_line20 == static_cast<float>(from_schedule)) {
-        say(e,
-            "Line 45, from Schedule EIC line 20: the basic credit (line 11), the health "
-            "insurance credit (line 16) and the extra credit for a young child (line 19).");
+        say(e, std::string("Line 45, from Schedule EIC line 20 (earned income credit: ") +
+                   eic_law_name(o_.eic) +
+                   "): the basic credit (line 11), the health insurance credit (line 16) and the "
+                   "extra credit for a young child (line 19).");
         add_term(e, "schedule_eic_line11", "Basic credit (Schedule EIC line 11)", c.eic_line11, 1,
                  c.unknown.eic);
         add_term(e, "schedule_eic_line16", "Health insurance credit (Schedule EIC line 16)",
@@ -900,9 +901,10 @@ struct computation {
                  c.eic_line19, 1, c.unknown.eic);
         settle_sum(e, c.eic);
       } else {
-        say(e,
-            "Line 45, as Schedule EIC (line 20) carries it there; none without a qualifying "
-            "child listed on Schedule EIC.");
+        say(e, std::string("Line 45, as Schedule EIC (line 20) carries it there (earned income "
+                           "credit: ") +
+                   eic_law_name(o_.eic) +
+                   "); none without a qualifying child listed on Schedule EIC.");
         add_term(e, "f1040_eic", "Earned income credit (line 45)", c.eic, 1, c.unknown.eic);
       }
     }

@@ -79,9 +79,10 @@ float product_rounded(float x, double rate) {
 // up to a ceiling, then from the phase-out start the ceiling less a share of the income above,
 // whole dollars.
 constexpr float law_1992_phase_from = static_cast<float>(law.eic_1992_phase_out_from.value);
+constexpr float law_1992_income_limit = static_cast<float>(law.eic_1992_income_limit.value);
 
 float law_1992_credit(float x, const eic_law_part& p) {
-  if (!(x > 0)) return 0;
+  if (!(x > 0) || x >= law_1992_income_limit) return 0;
   double credit = std::min(static_cast<double>(x) * p.rate, p.ceiling);
   if (x > law_1992_phase_from) credit = p.ceiling - p.phase_out * (x - law_1992_phase_from);
   return credit > 0 ? static_cast<float>(amount_round(static_cast<float>(credit))) : 0;
@@ -112,6 +113,16 @@ float law_1992_young_child(const tax_return& r, float x) {
 }
 
 }  // namespace
+
+bool read_eic_law(std::string_view value, eic_law& credit) {
+  if (value == "1992") return credit = eic_law::year_1992, true;
+  if (value == "1991" || value == "schedule") return credit = eic_law::schedule, true;
+  return false;
+}
+
+const char* eic_law_name(eic_law credit) {
+  return credit == eic_law::year_1992 ? "1992 law" : "1991 schedule";
+}
 
 float eic_table_a(const tax_return& r, float x) {
   bool one = child1_named(r) && slot_text(r, slots::eic_child2_name1).empty();

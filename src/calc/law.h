@@ -191,7 +191,10 @@ struct law_1992_table {
   law_amount eic_c_11300{354, "Schedule EIC line 17"};
   law_amount eic_c_11350{353, "Schedule EIC line 17"};
   eic_phase_out_line eic_c_line{35700000, 3570};
-  // The credit of 1992 law (orvex --eic 1992).
+  // The credit of 1992 law (the default; orvex --eic 1991 gives the schedule's tables): no credit
+  // from this much earned income or adjusted gross income, each part falling from the phase-out
+  // start.
+  law_amount eic_1992_income_limit{22370, "Schedule EIC line 7"};
   law_amount eic_1992_phase_out_from{11840, "Schedule EIC line 9"};
   eic_law_part eic_1992_one{0.176, 1324, 0.1257};
   eic_law_part eic_1992_two{0.184, 1384, 0.1314};

@@ -30,6 +30,10 @@ const report_entry report_entries[report_entry_count] = {
 #undef ORVEX_FIGURE
 };
 
+std::string report_credit_text(eic_law credit) {
+  return std::string("Earned income credit: ") + eic_law_name(credit);
+}
+
 bool figure_unknown(figure f, const calc_state& c) {
   [[maybe_unused]] const calc_state::unknown_figures& u = c.unknown;
   switch (f) {

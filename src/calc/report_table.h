@@ -3,6 +3,7 @@
 // amounts from here.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "calc/calc.h"
 
@@ -46,5 +47,9 @@ static_assert(report_entry_count == 31);
 extern const report_heading report_headings[report_heading_count];
 // The left block (the 1040) top to bottom, then the right block (Schedules A and B).
 extern const report_entry report_entries[report_entry_count];
+// The report names the earned income credit in force beside the credit's figure, in the right
+// block's empty row: "Earned income credit: 1992 law".
+constexpr int16_t report_credit_col = 42, report_credit_row = 17;
+std::string report_credit_text(eic_law credit);
 // Whether the figure is unknown in these working values (its display text shows asterisks).
 bool figure_unknown(figure f, const calc_state& c);

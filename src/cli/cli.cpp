@@ -37,7 +37,7 @@ struct cli_args {
   bool replace_returns = false;
   std::string save_dir;
   bool eic_given = false;
-  eic_law eic = eic_law::schedule;
+  eic_law eic = eic_law::year_1992;
   bool paper_given = false;
   paper_size paper = paper_size::letter;
   std::vector<std::string> operands;
@@ -57,13 +57,6 @@ constexpr std::string_view paper_option = "--paper";
 bool read_paper(std::string_view value, paper_size& paper) {
   if (value == "letter") return paper = paper_size::letter, true;
   if (value == "a4") return paper = paper_size::a4, true;
-  return false;
-}
-
-// Reads the value of --eic: 1992 (the credit of 1992 law) or schedule (the schedule's tables).
-bool read_eic_law(std::string_view value, eic_law& law) {
-  if (value == "1992") return law = eic_law::year_1992, true;
-  if (value == "schedule") return law = eic_law::schedule, true;
   return false;
 }
 
@@ -122,7 +115,7 @@ int parse_args(int argc, char** argv, cli_args& a) {
       } else if (i + 1 < argc) {
         value = argv[++i];
       }
-      if (!read_eic_law(value, a.eic)) return usage_error("--eic takes 1992 or schedule");
+      if (!read_eic_law(value, a.eic)) return usage_error("--eic takes 1992 or 1991");
       a.eic_given = true;
       continue;
     }
@@ -157,9 +150,6 @@ int parse_args(int argc, char** argv, cli_args& a) {
   const bool reporting = a.cmd == command::report || a.cmd == command::explain;
   if (a.json && !reporting) return usage_error("--json goes with --report or --explain");
   if (a.paper_given && a.cmd != command::pdf) return usage_error("--paper goes with --pdf");
-  if (a.eic_given && !reporting && a.cmd != command::batch) {
-    return usage_error("--eic goes with --report, --explain and --batch");
-  }
   if (a.save_returns && a.cmd != command::batch) {
     return usage_error("--save-returns goes with --batch");
   }
@@ -225,7 +215,6 @@ int load_return(session& ses, const std::string& name) {
 int run_report(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(ses, name); r != cli_ok) return r;
-  ses.eic_rules = a.eic;
   update_return(ses);
   if (!a.json) return write_out(report_text(ses));
   const int status = write_out(report_json(ses, name));
@@ -242,7 +231,6 @@ int run_report(session& ses, const cli_args& a) {
 int run_explain(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(ses, name); r != cli_ok) return r;
-  ses.eic_rules = a.eic;
   return_explanations explanations;
   update_return(ses, &explanations);
   return write_out(a.json ? explain_json(ses, explanations, name)
@@ -422,6 +410,7 @@ int cli_main(int argc, char** argv) {
   session ses{};
   cli_args a;
   if (int r = parse_args(argc, argv, a); r != cli_ok) return r;
+  ses.eic_rules = a.eic;
   switch (a.cmd) {
     case command::report:
       return run_report(ses, a);

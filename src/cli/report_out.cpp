@@ -27,6 +27,7 @@ bool shows_asterisks(session& ses, const report_entry& e) {
 std::string report_text(session& ses) {
   std::vector<std::string> rows(report_rows, std::string(report_cols, ' '));
   for (const report_heading& h : report_headings) put(rows[h.row - 1], h.col, h.text);
+  put(rows[report_credit_row - 1], report_credit_col, report_credit_text(ses.eic_rules));
   for (const report_entry& e : report_entries) {
     put(rows[e.row - 1], e.label_col, e.label);
     put(rows[e.row - 1], e.amount_col, bounded_text(ses.calc.*e.text, amount_field_size));
@@ -43,6 +44,7 @@ std::string report_text(session& ses) {
 std::string report_json(session& ses, std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
+  j["earned_income_credit_law"] = eic_law_name(ses.eic_rules);
   for (const report_entry& e : report_entries) {
     if (shows_asterisks(ses, e))
       j[e.key] = nullptr;
@@ -79,6 +81,7 @@ std::string explain_json(session& ses, const return_explanations& explanations,
                          std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
+  j["earned_income_credit_law"] = eic_law_name(ses.eic_rules);
   nlohmann::ordered_json figures = nlohmann::ordered_json::array();
   for (int i = 0; i < report_entry_count; ++i) {
     const report_entry& e = report_entries[i];

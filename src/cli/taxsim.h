@@ -14,8 +14,8 @@ struct batch_options {
   // A return file already under that name is replaced only when this is set; otherwise the run
   // stops at the row whose file is there.
   bool replace_returns = false;
-  // The earned income credit: the schedule's tables, or 1992 law's rates.
-  eic_law eic = eic_law::schedule;
+  // The earned income credit: 1992 law's rates, or the 1991 schedule's tables.
+  eic_law eic = eic_law::year_1992;
 };
 
 // Reads the header row and then the data rows of in (named in_name in messages) and writes the

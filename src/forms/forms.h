@@ -77,7 +77,14 @@ struct fielddef {
   page_result f2;
   // How the field behaves: see field_kind.
   field_kind kind = field_kind::entry;
+  // The label while the credit of 1992 law is in force, where its words differ (Schedule EIC's
+  // years and limits), or nullptr; as long as `label`, so that the box stands where it stood.
+  const char* label_1992_law = nullptr;
 };
+// The label the field shows under the earned income credit in force.
+inline const char* field_label(const fielddef& f, eic_law credit) {
+  return credit == eic_law::year_1992 && f.label_1992_law != nullptr ? f.label_1992_law : f.label;
+}
 
 constexpr int form1040_page_count = 7;
 // The seven page tables of the 1040, in page order.

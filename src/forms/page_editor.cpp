@@ -82,7 +82,7 @@ void draw_page(session& ses, const fielddef* page, int count) {
   for (int i = 0; i < count; ++i) {
     const fielddef& f = page[i];
     scrstate.attr = label_colour(f);
-    scr_print_at(f.column, f.row, f.label);
+    scr_print_at(f.column, f.row, field_label(f, ses.eic_rules));
     draw_value(ses, f);
   }
 }

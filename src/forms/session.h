@@ -43,7 +43,7 @@ struct session {
   record_state rec;
   calc_state calc;
   other_forms_state other_forms;
-  eic_law eic_rules = eic_law::schedule;
+  eic_law eic_rules = eic_law::year_1992;
   forms_state forms;
 };
 

@@ -530,7 +530,7 @@ void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
     return kind_of(ses, *f) == field_kind::heading;
   });
   if (headings_only && row.size() == 1) {
-    const std::string_view text = row[0]->label;
+    const std::string_view text = field_label(*row[0], ses.eic_rules);
     if (is_rule_text(text)) return draw_rule(ses, s, text.find('=') != std::string_view::npos);
     if (const std::string band = band_text(text); !band.empty()) return draw_band(ses, s, band);
   }
@@ -547,7 +547,8 @@ void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
     const field_kind kind = kind_of(ses, f);
     // The screen draws a box as "[X]" from its label, value and the next heading; on paper the
     // box itself is drawn.
-    std::string_view label = f.label;
+    const char* const full_label = field_label(f, ses.eic_rules);
+    std::string_view label = full_label;
     if (kind == field_kind::box) {
       while (!label.empty() && (label.back() == ' ' || label.back() == '[')) label.remove_suffix(1);
     }
@@ -556,7 +557,7 @@ void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
       label.remove_prefix(1);
       while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
     }
-    const int offset = static_cast<int>(label.data() - f.label);
+    const int offset = static_cast<int>(label.data() - full_label);
     const split_label pieces = split(label, f.column + offset);
     for (const label_piece& p : pieces.pieces) {
       const double x = std::max(s.column_x(p.column), end + (p.after_leader ? 10 : 4));
@@ -665,6 +666,8 @@ void draw_report(session& ses, sheet& s) {
     leader(s, end, box_left - 3, baseline);
     amount_box(s, box_left, x + half, baseline, bounded_text(ses.calc.*e.text, amount_field_size));
   }
+  show(s, label_face, report_credit_text(ses.eic_rules), block_left(report_credit_col) + 3,
+       top + (report_credit_row - 1) * report_row + 10);
   s.y = top + report_rows * report_row + 6;
 }
 

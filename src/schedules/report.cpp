@@ -151,6 +151,8 @@ void show_tax_report(session& ses) {
   win_print_at(top, 24, 1, "A program of the ORVEX desk-tools group");
   win_print_at(bottom, 10, 1, "<< PRESS ANY KEY TO EXIT (Press B for Business Report) >>");
   for (const report_heading& h : report_headings) win_print_at(main, h.col, h.row, h.text);
+  win_print_at(main, report_credit_col, report_credit_row,
+               report_credit_text(ses.eic_rules).c_str());
   for (int i = 0; i < report_entry_count; ++i) draw_entry(ses, main, i, false);
 
   win_raise(top);

@@ -48,7 +48,7 @@ std::vector<fielddef> schb_page2 = page_table({
 });
 std::vector<fielddef> schb_page3 = page_table({
     heading(6, 3, "_______PART III FOREIGN ACCOUNTS AND FOREIGN TRUSTS", sched),
-    heading(13, 6, "During 1990, did you have an interest in or a signature", sched),
+    heading(13, 6, "During 1992, did you have an interest in or a signature", sched),
     heading(13, 7, "or other authority over a financial account in a foreign", sched),
     heading(13, 8, "country (such as a bank account, securities account, or YES  NO", sched),
     fd(13, 9, "other financial account)?...............................[",
@@ -58,7 +58,7 @@ std::vector<fielddef> schb_page3 = page_table({
     heading(13, 11, "If yes, enter the name of the foreign country:", sched),
     fd(12, 12, "", record_text(slots::schb_foreign_country), 40, sched),
     heading(13, 14, "Were you the grantor of, or transferor to, a foreign", sched),
-    heading(13, 15, "trust that existed during 1990, whether or not you have", sched),
+    heading(13, 15, "trust that existed during 1992, whether or not you have", sched),
     heading(13, 16, "any beneficial interest in it?  If yes, you may have to", sched),
     fd(13, 17, "file 3520, 3520A, or 926................................[",
        record_text(slots::schb_foreign_trust_yes), 1, sched),

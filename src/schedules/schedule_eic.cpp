@@ -27,40 +27,78 @@ constexpr const char* rule_blank_75_equals_bracket =
     " ===========================================================================)";
 constexpr const char* rule_blank_75_hyphens =
     " ---------------------------------------------------------------------------";
-// The texts that name the year of the credit: the schedule's own year, or 1992 while the credit
-// of 1992 law is in force (orvex --eic 1992). name_the_credit_year writes the year into them.
-char header_text[] = " SCHEDULE EIC                EARNED INCOME CREDIT                  1991 * 43";
-char child_age_text[] =
+// The texts that name the year of the credit: the schedule's own year (1991). Under the credit of
+// 1992 law each page shows them a year later (see under_1992_law).
+const char* const header_text =
+    " SCHEDULE EIC                EARNED INCOME CREDIT                  1991 * 43";
+const char* const child_age_text =
     " * was (at end of 1991): under age 19 OR under age 24 and a full-time student";
-char child_lived_text[] =
+const char* const child_lived_text =
     " * who (in 1991): lived with you in the U.S. for more than 6 months (or all";
-char born_exception_text[] =
+const char* const born_exception_text =
     "   required time (for example, was born in 1991), see the EXCEPTION on page";
-char birth_year_column_text[] =
+const char* const birth_year_column_text =
     "Child's first,       of   (c)student (d)dis  1991,     to you    with you in";
-char born_choice_text[] =
+const char* const born_choice_text =
     " If a child listed above was born in 1991 AND you chose to claim the credit";
-char insurance_paid_text[] = "    b Enter total amount you paid in 1991 for health insurance";
-char insurance_paid_part_text[] = "    b Total amount you paid in 1991 for health insurance that";
-char extra_credit_header_text[] =
+const char* const insurance_paid_text =
+    "    b Enter total amount you paid in 1991 for health insurance";
+const char* const insurance_paid_part_text =
+    "    b Total amount you paid in 1991 for health insurance that";
+const char* const extra_credit_header_text =
     " EXTRA CREDIT FOR CHILD BORN IN 1991 - Take this credit only if:";
-char extra_credit_child_text[] = "   * You listed in Part II a child born in 1991, AND";
-char student_born_text[] =
+const char* const extra_credit_child_text = "   * You listed in Part II a child born in 1991, AND";
+const char* const student_born_text =
     "                              BEFORE 1973,    If born   Child's   No. months";
-char months_in_year_text[] =
+const char* const months_in_year_text =
     "I,& last name       birth    under 24   abled SSN                U.S. in '91";
 // The labels that name the schedule's limits: no credit from this much earned income or adjusted
 // gross income, and the credit on the adjusted gross income from this much.
 const std::string income_limit = "$" + dollars_text(law.eic_income_limit.value);
 const std::string agi_test_from = "$" + dollars_text(law.eic_agi_test_from.value);
 
-char* const year_texts[] = {
-    student_born_text,        months_in_year_text,      header_text,
-    child_age_text,           child_lived_text,         born_exception_text,
-    birth_year_column_text,   born_choice_text,         insurance_paid_text,
-    insurance_paid_part_text, extra_credit_header_text, extra_credit_child_text};
+// A label of the schedule as it reads under the credit of 1992 law: each year it names a year
+// later ("1991", "'91", a student born before 1974), the schedule's limits those of 1992 law.
+// nullptr where the label reads the same.
+const char* under_1992_law(const char* schedule_label) {
+  std::string text = schedule_label;
+  const int shift = static_cast<int>(law.tax_year.value - law.schedule_eic_year.value);
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto digit = [&](size_t k) {
+      return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+    };
+    const bool four_digits = text.compare(i, 2, "19") == 0 && digit(i + 2) && digit(i + 3) &&
+                             !digit(i + 4) && (i == 0 || !digit(i - 1));
+    const bool two_digits = text[i] == '\'' && digit(i + 1) && digit(i + 2) && !digit(i + 3);
+    if (!four_digits && !two_digits) continue;
+    const size_t at = four_digits ? i + 2 : i + 1;
+    const int year = (text[at] - '0') * 10 + (text[at + 1] - '0') + shift;
+    text[at] = static_cast<char>('0' + year / 10 % 10);
+    text[at + 1] = static_cast<char>('0' + year % 10);
+    i = at + 1;
+  }
+  const std::pair<const std::string&, std::string> limits[] = {
+      {income_limit, "$" + dollars_text(law.eic_1992_income_limit.value)},
+      {agi_test_from, "$" + dollars_text(law.eic_1992_phase_out_from.value)}};
+  for (const auto& [schedule_limit, limit_1992] : limits) {
+    for (size_t at = text.find(schedule_limit); at != std::string::npos;
+         at = text.find(schedule_limit, at + 1))
+      text.replace(at, schedule_limit.size(), limit_1992);
+  }
+  if (text == schedule_label) return nullptr;
+  return lasting_text(text, {});
+}
 
-std::vector<fielddef> eic_page1 = page_table({
+// A page of the schedule with the labels that read otherwise under the credit of 1992 law.
+std::vector<fielddef> schedule_page(std::initializer_list<fielddef> entries) {
+  std::vector<fielddef> page = page_table(entries);
+  for (fielddef& f : page) {
+    if (f.label != nullptr) f.label_1992_law = under_1992_law(f.label);
+  }
+  return page;
+}
+
+std::vector<fielddef> eic_page1 = schedule_page({
     heading(1, 1, header_text, entry),
     heading(1, 2, " (FORM 1040A or 1040)                                     OMB NO.  1545-0074",
             entry),
@@ -95,7 +133,7 @@ std::vector<fielddef> eic_page1 = page_table({
             entry),
     heading(1, 23, "person, see page 57 of 1040A booklet (or page 46 of 1040 booklet).", entry),
 });
-std::vector<fielddef> eic_page2 = page_table({
+std::vector<fielddef> eic_page2 = schedule_page({
     heading(1, 1, " PART II Information About Your Two Youngest Qualifying Children", entry),
     heading(1, 2, "         If more than two qualifying children, see page 58 of 1040A booklet",
             entry),
@@ -132,7 +170,7 @@ std::vector<fielddef> eic_page2 = page_table({
     heading(76, 20, "]", entry),
     heading(1, 21, rule_blank_75_equals_bracket, entry),
 });
-std::vector<fielddef> eic_page3 = page_table({
+std::vector<fielddef> eic_page3 = schedule_page({
     heading(1, 1, " PART III Other Information", entry),
     heading(1, 2, " 2  If you received any nontaxable earned income such as combat", entry),
     heading(1, 3, "    pay and military housing and subsistence, enter the total", entry),
@@ -148,7 +186,7 @@ std::vector<fielddef> eic_page3 = page_table({
        record_text(slots::eic_insurance_paid), 10, entry),
     heading(1, 15, rule_blank_75_equals, entry),
 });
-std::vector<fielddef> eic_page4 = page_table({
+std::vector<fielddef> eic_page4 = schedule_page({
     heading(1, 1, " PART IV FIGURE YOUR EARNED INCOME CREDIT", entry),
     heading(1, 2, "         You can take ALL THREE parts of the credit if you qualify", entry),
     heading(1, 3, rule_blank_75_hyphens, entry),
@@ -183,7 +221,7 @@ std::vector<fielddef> eic_page4 = page_table({
     fd(1, 23, " 11 Enter the smaller of lines 8 or 10. BASIC CREDIT......... 11",
        calc_text(&calc_state::calc_eic_line11), 10, display),
 });
-std::vector<fielddef> eic_page5 = page_table({
+std::vector<fielddef> eic_page5 = schedule_page({
     heading(1, 1, " HEALTH INSURANCE CREDIT - Take this credit only if you paid for health", entry),
     heading(1, 2, " insurance that covered at least one qualifying child.", entry),
     heading(1, 4, "12a Name of your health insurance company:", entry),
@@ -204,7 +242,7 @@ std::vector<fielddef> eic_page5 = page_table({
     fd(1, 18, " 16 Enter the smaller of lines 14 or line 15.HI CREDIT....... 16",
        calc_text(&calc_state::calc_eic_line16), 10, display),
 });
-std::vector<fielddef> eic_page6 = page_table({
+std::vector<fielddef> eic_page6 = schedule_page({
     heading(1, 1, extra_credit_header_text, entry),
     heading(1, 3, extra_credit_child_text, entry),
     heading(1, 4, "   * You didn't take the credit for child care expenses on Sch 2 or Form 2441",
@@ -241,31 +279,6 @@ const form_def schedule_eic{.pages = pages,
                             .after_report = entry_first_field,
                             .help = &schedule_eic_help};
 
-void name_the_credit_year(session& ses) {
-  // The texts are written for the schedule's year; each year in them moves with the credit's.
-  static std::vector<std::string> as_written(std::begin(year_texts), std::end(year_texts));
-  const int shift = ses.eic_rules == eic_law::year_1992 ? 1 : 0;
-  for (size_t t = 0; t < std::size(year_texts); ++t) {
-    std::string text = as_written[t];
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-      const bool four_digits = i + 3 < text.size() && text.compare(i, 2, "19") == 0 &&
-                               std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
-                               std::isdigit(static_cast<unsigned char>(text[i + 3]));
-      const bool two_digits = text[i] == '\'' && i + 2 < text.size() &&
-                              std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
-                              std::isdigit(static_cast<unsigned char>(text[i + 2]));
-      if (!four_digits && !two_digits) continue;
-      const size_t at = four_digits ? i + 2 : i + 1;
-      const int year = (text[at] - '0') * 10 + (text[at + 1] - '0') + shift;
-      text[at] = static_cast<char>('0' + year / 10 % 10);
-      text[at + 1] = static_cast<char>('0' + year % 10);
-      i = at + 1;
-    }
-    std::memcpy(year_texts[t], text.data(), text.size());
-  }
-}
-
 void run_schedule_eic(session& ses, int16_t start_page) {
-  name_the_credit_year(ses);
   run_schedule(ses, schedule_eic, start_page);
 }

@@ -36,9 +36,6 @@ extern const form_def ira_worksheet;  // 2 screens, from line 23a
 void run_schedule_a(session& ses, int16_t start_page);
 void run_schedule_b(session& ses, int16_t start_page);
 void run_schedule_eic(session& ses, int16_t start_page);
-// Schedule EIC's texts that name a year (its header, the extra credit for a child born in the
-// year) show the year whose credit is in force: 1992 under --eic 1992, else the schedule's 1991.
-void name_the_credit_year(session& ses);
 void run_ira_worksheet(session& ses, int16_t start_page);
 
 // The one-screen forms behind lines 28 (Schedule SE), 29 (Form 6251) and 36 (Form 2441), by the

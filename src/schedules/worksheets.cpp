@@ -68,7 +68,7 @@ std::vector<fielddef> ss_page = page_table({
 });
 
 std::vector<fielddef> sehi_page = page_table({
-    heading(5, 3, "Since you were self-employed in 1991, you are allowed", wks),
+    heading(5, 3, "Since you were self-employed in 1992, you are allowed", wks),
     heading(5, 5, "a deduction for any health insurance premiums you paid for", wks),
     heading(5, 7,
             lasting_text("you and your family arising from these earnings.  {} of",
@@ -77,7 +77,7 @@ std::vector<fielddef> sehi_page = page_table({
     heading(5, 9, "the amount of the premium up to the amount of your earnings", wks),
     heading(5, 11, "is allowed as a deduction on the 1040.  Any remaining amount", wks),
     heading(5, 13, "is allowed as a medical expense on SchA.  Enter the amount of", wks),
-    heading(5, 15, "any health insurance premiums you paid in 1991 and we'll make", wks),
+    heading(5, 15, "any health insurance premiums you paid in 1992 and we'll make", wks),
     heading(5, 17, "these calculations for you.", wks),
     amount(5, 19, "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS.............", slots::wks_sehi_premiums),
     mark(5, 21, "If you don't need this screen to appear again, put an X here",

@@ -33,8 +33,8 @@ constexpr const char* usage_text =
     "  B           black and white: no colours (as NO_COLOR set in the environment)\n"
     "  N           never wait for the display's retrace (no effect on a terminal)\n"
     "  S:n, O:n    screen buffer segment and offset (no effect on a terminal)\n"
-    "  --eic 1992  the earned income credit of 1992 law on the forms instead of\n"
-    "              Schedule EIC's tables (--eic schedule, the default)\n"
+    "  --eic 1991  the earned income credit of the original 1991 schedule's tables\n"
+    "              on the forms (--eic 1992, the credit of 1992 law, is the default)\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "Any other argument beginning with '-' is refused with exit status 2.\n"
@@ -49,8 +49,8 @@ constexpr const char* usage_text =
     "        TAXSIM 35 rows in (standard input without IN.csv), one row of federal\n"
     "        tax figures out for each; DIR gets each return as <taxsimid>.tax,\n"
     "        replacing a file there only with --replace-returns\n"
-    "  --eic 1992   with --report, --explain or --batch, or alone for the forms: the\n"
-    "               earned income credit of 1992 law instead of the schedule's\n"
+    "  --eic 1991   with any of them, or alone for the forms: the earned income\n"
+    "               credit of the 1991 schedule's tables instead of 1992 law's\n"
     "  orvex --pdf [--paper letter|a4] FILE.tax OUT.pdf\n"
     "        write the return as a PDF (OUT.pdf - for standard output): the 1040,\n"
     "        the schedules and worksheets that hold anything, the report's figures\n"
@@ -208,12 +208,6 @@ void prepare_screen(const start_options& opts) {
   win_init_base();
 }
 
-bool read_eic_option(std::string_view value, eic_law& law) {
-  if (value == "1992") return law = eic_law::year_1992, true;
-  if (value == "schedule") return law = eic_law::schedule, true;
-  return false;
-}
-
 void show_start_screen() {
   int16_t h = win_open(2, 2, 78, 23, box_single, "", scrstate.normal_attr, scrstate.normal_attr);
   if (h < 0) return;
@@ -236,8 +230,8 @@ int program_main(int argc, char** argv) {
     if (arg[0] != '-') continue;
     if (std::strcmp(arg, "--eic") == 0 || std::strncmp(arg, "--eic=", 6) == 0) {
       const char* value = arg[5] == '=' ? arg + 6 : i + 1 < argc ? argv[++i] : "";
-      if (!read_eic_option(value, ses.eic_rules)) {
-        std::fputs("orvex: --eic takes 1992 or schedule (see orvex --help)\n", stderr);
+      if (!read_eic_law(value, ses.eic_rules)) {
+        std::fputs("orvex: --eic takes 1992 or 1991 (see orvex --help)\n", stderr);
         return 2;
       }
       continue;

@@ -28,8 +28,5 @@ std::string screen_size_error(int rows, int cols);
 void apply_start_options(const start_options& opts);
 // The screen start-up in its order: detect, shadow buffer, the options, the base window.
 void prepare_screen(const start_options& opts);
-// The value of --eic: 1992 (the credit of 1992 law) or schedule (the schedule's tables, the
-// default); false for any other.
-bool read_eic_option(std::string_view value, eic_law& law);
 // Shows the start screen, waits for one key and closes it again.
 void show_start_screen();

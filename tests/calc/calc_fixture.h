@@ -10,12 +10,14 @@
 #include "record/taxrec.h"
 #include "support/test_session.h"
 
-// Every test starts from an empty return and zeroed working values.
+// Every test starts from an empty return, zeroed working values and the default credit (1992
+// law).
 class ReturnTest : public ::testing::Test {
  protected:
   void SetUp() override {
     record_reset(ses);
     calc_reset(ses);
+    eic_rules = eic_law::year_1992;
   }
 };
 

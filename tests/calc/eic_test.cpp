@@ -11,7 +11,16 @@
 namespace {
 
 using namespace slots;
-using EarnedIncomeCredit = ReturnTest;
+// The original schedule's tables (orvex --eic 1991), worked out from the printed tables.
+class EarnedIncomeCredit : public ReturnTest {
+ protected:
+  void SetUp() override {
+    ReturnTest::SetUp();
+    eic_rules = eic_law::schedule;
+  }
+  void TearDown() override { eic_rules = eic_law::year_1992; }
+};
+using CreditOf1992Law = ReturnTest;
 
 enum children { none, one_child, two_children, second_only, second_initial };
 
@@ -323,7 +332,7 @@ TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
 // for health insurance (at most 451, and no more than the premiums), 5% for a child born in 1992
 // (at most 376, not with the child care credit); from 11,840 each less 12.57% or 13.14%,
 // 4.285% and 3.57% of the income above, on earned income and on AGI, the smaller taken.
-TEST_F(EarnedIncomeCredit, TheCreditOf1992Law) {
+TEST_F(CreditOf1992Law, WorkedOutFromItsRates) {
   struct law_case {
     const char* what;
     children kids;
@@ -400,13 +409,9 @@ TEST_F(EarnedIncomeCredit, TheCreditOf1992Law) {
        "500",
        {9000, 1324, 927, 927, 451, 451, 316, 316, 0, 0, 0, 1243}},
   };
-  struct law_guard {
-    ~law_guard() { eic_rules = eic_law::schedule; }
-  } guard;
   for (const law_case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    eic_rules = eic_law::year_1992;
     mark(f1040_status_head);
     name_children(c.kids);
     set(c.kids == two_children ? eic_child2_birth_year : eic_child1_birth_year, c.birth_year);
@@ -417,6 +422,48 @@ TEST_F(EarnedIncomeCredit, TheCreditOf1992Law) {
     compute_eic(ses);
     expect_part_iv(c.lines);
   }
+}
+
+// The households of a head of household with 11,000 or 16,000 of wages under each law, worked
+// by hand. 1992 law: one child 17.6% of the wages up to 1,324, two 18.4% up to 1,384, a child
+// born in 1992 another 376; from 11,840 less 12.57% (13.14%, 3.57%) of the excess. The 1991
+// schedule: plateau 1,192 (two children 1,235) and 357 for a child born in 1991, below 11,250;
+// at 16,000 the bracket's midpoint 16,025, 4,775 above 11,250: 1,192.38 - 0.1193 x 4,775 =
+// 622.72 and 357 - 0.0357 x 4,775 = 186.53, to the nearest dollar 623 and 187.
+TEST_F(ReturnTest, TheCreditUnderBothLaws) {
+  struct household {
+    const char* what;
+    children kids;
+    const char* birth_year;  // of the first child (a second one was born in 1988)
+    const char* wages;
+    long long credit_1992, credit_1991;
+  };
+  const household cases[] = {
+      {"one child born in 1991", one_child, "1991", "11000", 1324, 1192 + 357},
+      {"one child born in 1992", one_child, "1992", "11000", 1324 + 376, 1192},
+      {"two children", two_children, "1985", "11000", 1384, 1235},
+      // 1,324 - 0.1257 x 4,160 = 801.09; 1,384 - 0.1314 x 4,160 = 837.38.
+      {"one child in the phase-out", one_child, "1991", "16000", 801, 623 + 187},
+      // 1,235.22 - 0.1236 x 4,775 = 645.03.
+      {"two children in the phase-out", two_children, "1985", "16000", 837, 645},
+  };
+  for (const household& h : cases) {
+    for (const eic_law credit : {eic_law::year_1992, eic_law::schedule}) {
+      SCOPED_TRACE(std::string(h.what) + ", " + eic_law_name(credit));
+      SetUp();
+      eic_rules = credit;
+      mark(f1040_status_head);
+      name_children(h.kids);
+      set(eic_child1_birth_year, h.birth_year);
+      if (h.kids == two_children) set(eic_child2_birth_year, "1988");
+      set(f1040_wages, h.wages);
+      update_return(ses);
+      const long long expected = credit == eic_law::year_1992 ? h.credit_1992 : h.credit_1991;
+      EXPECT_EQ(text_of(f1040_eic), amt(expected));
+      EXPECT_EQ(calc.eic, expected);
+    }
+  }
+  eic_rules = eic_law::year_1992;
 }
 
 }  // namespace

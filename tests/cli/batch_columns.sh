@@ -10,7 +10,7 @@ command -v python3 >/dev/null || { echo "batch_columns: python3 is missing"; exi
 
 # 500 single filers with wages of 16,000,000: the exemption is phased out, taxable 15,996,400,
 # tax 11,743.50 + 31% of 15,944,500 = 4,954,538.50, 4,954,539 each and 2,477,269,500 together,
-# past 2,147,483,647; a refund (the credit of a child of 5, wages 9,000: -1,192) and a
+# past 2,147,483,647; a refund (the credit of a child of 5, wages 9,000: -1,324 under 1992 law) and a
 # self-employed filer.
 {
   echo "taxsimid,year,mstat,depx,age1,pwages,psemp,idtl"
@@ -49,7 +49,7 @@ for i, name in enumerate(header):
 
 col = {name: i for i, name in enumerate(header)}
 fiitax = [float(r[col["fiitax"]]) for r in body]
-if fiitax[:500] != [4954539.0] * 500 or fiitax[500:] != [-1192.0, 5969.0]:
+if fiitax[:500] != [4954539.0] * 500 or fiitax[500:] != [-1324.0, 5969.0]:
     failures.append(f"fiitax {fiitax[498:]}")
 if sum(fiitax[:500]) != 2477269500.0:
     failures.append(f"the sum of fiitax is {sum(fiitax[:500])}")

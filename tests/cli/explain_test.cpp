@@ -134,11 +134,12 @@ TEST(GeneratedReturns, EveryExplanationAgreesWithTheReportAndItsTerms) {
     record_reset(ses);
     calc_reset(ses);
     gen.fill();
-    if (gen.chance(10)) eic_rules = gen.chance(50) ? eic_law::year_1992 : eic_law::schedule;
+    // One return in ten under a credit drawn again, the 1991 schedule's half the time.
+    eic_rules = eic_law::year_1992;
+    if (gen.chance(10)) eic_rules = gen.chance(50) ? eic_law::schedule : eic_law::year_1992;
     SCOPED_TRACE("return " + std::to_string(n));
     return_explanations x;
     update_return(ses, &x);
-    eic_rules = eic_law::schedule;
     const json report = json::parse(report_json(ses, "r.tax"));
     const json explained = json::parse(explain_json(ses, x, "r.tax"));
     for (int i = 0; i < report_entry_count; ++i) {
@@ -203,6 +204,7 @@ TEST(GeneratedReturns, EveryExplanationAgreesWithTheReportAndItsTerms) {
     }
   }
   // The generated returns reach every kind of rule.
+  eic_rules = eic_law::year_1992;
   EXPECT_GT(sums, 0);
   EXPECT_GT(tables, 0);
   EXPECT_GT(schedules, 0);

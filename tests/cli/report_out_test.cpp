@@ -47,11 +47,12 @@ void enter_return() {
 //    above the head-of-household standard deduction 5,250, so 6,307 is deducted.
 //  Exemptions 2 x 2,300 = 4,600; taxable income 15,900 - 6,307 - 4,600 = 4,993.
 //  Tax: bracket midpoint 4,975 x 15% = 746.25, 746.
-//  Earned income credit, one child, earned income 15,000 and AGI 15,900 (brackets' midpoints
-//    15,025 and 15,925): basic 1,192.38 - 0.1193 x 3,775 = 742.02 and 1,192.38 - 0.1193 x 4,675
-//    = 634.65, the smaller 635; health insurance 428.4 - 0.04285 x 3,775 = 267 and 228, limited
-//    to the 200 paid: 200; extra 357 - 0.0357 x 3,775 = 222 and 190: 190. Total 1,025.
-//  Refund due: 1,025 + 1,000 withheld - 746 = 1,279. Schedule B shows the totals 600 and 400.
+//  Earned income credit of 1992 law, one child, earned income 15,000 and AGI 15,900 (3,160 and
+//    4,060 above 11,840): basic 1,324 - 0.1257 x 3,160 = 926.79 and 1,324 - 0.1257 x 4,060 =
+//    813.66, the smaller 814; health insurance 451 - 0.04285 x 3,160 = 315.59 and 277.03, limited
+//    to the 200 paid: 200; no child born in 1992. Total 1,014.
+//  Refund due: 1,014 + 1,000 withheld - 746 = 1,268. Schedule B shows the totals 600 and 400.
+//  Beside the credit the report names the law it was worked out by.
 const char* const expected_text =
     "        1992 FEDERAL INCOME TAX REPORT             SCHEDULE A DEDUCTIONS\n"
     "\n"
@@ -69,11 +70,11 @@ const char* const expected_text =
     " Nonrefundable Credits.....          0   Your Standard Deduction..       5250\n"
     " TOTAL TAX.................        746   Exemption reduced by.....          0\n"
     " Total Payments............       1000\n"
-    " Earned Income Credit......       1025\n"
+    " Earned Income Credit......       1014   Earned income credit: 1992 law\n"
     " Capital gain amt at 28%...          0             SCHEDULE B REPORT\n"
     "\n"
     " AMOUNT OWED...............          0   Taxable Interest Income..        600\n"
-    " REFUND DUE................       1279   Taxable Dividend Income..        400\n";
+    " REFUND DUE................       1268   Taxable Dividend Income..        400\n";
 
 TEST(CliReport, TextIsTheScreenReportRowForRow) {
   enter_return();
@@ -84,6 +85,7 @@ TEST(CliReport, JsonNamesEveryAmountOnce) {
   enter_return();
   const nlohmann::ordered_json expected = {
       {"file", "ann.tax"},
+      {"earned_income_credit_law", "1992 law"},
       {"total_income", 15900},
       {"total_adjustments", 0},
       {"agi", 15900},
@@ -97,10 +99,10 @@ TEST(CliReport, JsonNamesEveryAmountOnce) {
       {"nonrefundable_credits", 0},
       {"total_tax", 746},
       {"total_payments", 1000},
-      {"earned_income_credit", 1025},
+      {"earned_income_credit", 1014},
       {"capital_gain_at_28", 0},
       {"amount_owed", 0},
-      {"refund", 1279},
+      {"refund", 1268},
       {"medical_allowed", 807},
       {"taxes_paid", 2200},
       {"interest_paid", 3000},

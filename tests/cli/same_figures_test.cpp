@@ -132,7 +132,7 @@ const same_return_case cases[] = {
      10303},
     // Head of household, a child of 4, wages 10,000 (AGI at most 10,000: 30%): 30% of 2,000 is
     // 600, but the tax on taxable 10,000 - 5,250 - 4,600 = 150 is only 24: the credit is 24.
-    // Earned income credit 1,192 (the schedule's extra credit is for a child born in 1991).
+    // Earned income credit 17.6% of 10,000 held at 1,324 (no child born in 1992).
     {"child care at 30%, limited to the tax",
      {{f1040_status_head, "X"},
       {f1040_exempt_self, "X"},
@@ -149,12 +149,13 @@ const same_return_case cases[] = {
      150,
      24,
      0,
-     1192,
-     -1192,
+     1324,
+     -1324,
      1530},
     // Two children, AGI 20,001: five steps of 2,000 above 10,000 and part of a sixth, 24%: 24%
     // of 4,800 = 1,152, under the tax of 1,181 (taxable 20,001 - 5,250 - 6,900 = 7,851).
-    // Earned income credit on 20,001 with two children: 151. 1,181 - 1,152 - 151 = -122.
+    // Earned income credit on 20,001 with two children: 1,384 - 0.1314 x 8,161 = 311.64, 312.
+    // 1,181 - 1,152 - 312 = -283.
     {"child care at 24%",
      {{f1040_status_head, "X"},
       {f1040_exempt_self, "X"},
@@ -173,8 +174,8 @@ const same_return_case cases[] = {
      7851,
      1152,
      0,
-     151,
-     -122,
+     312,
+     -283,
      3060},
     // Joint, AGI 43,000 (over 28,000: 20%): 20% of 2,400 (one child), under the spouse's 3,000
     // of earnings: 480. Taxable 43,000 - 6,000 - 6,900 = 30,100, tax 4,519: 4,039.

@@ -35,6 +35,13 @@ batch_result run(const std::string& input, const batch_options& opts = {}) {
   return {status, out.str(), err.str()};
 }
 
+// The original schedule's tables (--eic 1991): the rows worked out by hand from them.
+const batch_options schedule_1991 = [] {
+  batch_options o;
+  o.eic = eic_law::schedule;
+  return o;
+}();
+
 // The output with its amounts as whole numbers, for tables of whole-dollar figures: every
 // amount column (all but taxsimid, year, state and the rates frate and ficar) is written with
 // two decimals, and of a whole-dollar figure those are ".00", which this drops; an amount with
@@ -108,7 +115,7 @@ TEST(CliBatch, RowsWithAgesComputedAsWorkedOutByHand) {
       // 7 one child of 2, self-employed 8,000: head of household, taxable 0; the business
       //   income is earned income for the credit: 1,192 (born in 1990, no extra credit).
       "7,1992,1,35,0,1,2,0,0,0,0,0,8000,0,0,0,0,0,2\n";
-  batch_result r = run(input);
+  batch_result r = run(input, schedule_1991);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   // The columns after siitax: fica (15.3% of wages, plus Schedule SE), frate (the tax on $100
@@ -163,7 +170,7 @@ TEST(CliBatch, RowsWithoutAgesCountEveryDependantAsACreditChild) {
       //   3,000 counts: income 21,000, taxable 21,000 - 6,000 - 4,600 = 10,400, midpoint
       //   10,425 x 15% = 1,563.75, 1,564.
       "1992,9,0,2,0,20000,3000,1000,-10000\n";
-  batch_result r = run(input);
+  batch_result r = run(input, schedule_1991);
   EXPECT_EQ(r.status, 0) << r.err;
   // 8: $100 more is taxed at 15% (444) and takes 13 from the credit (756): 28%.
   EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
@@ -464,7 +471,8 @@ TEST(CliBatch, ChildCareCreditAtThreeIncomesAndTheMinimumTaxOfAnItemizer) {
           // 8 single, wages 30,000, itemizing 33,000 of taxes: no regular tax. Line 35 is -3,000,
           //   and with the taxes added back the minimum tax income is 30,000, all of it exempt.
           //   $100 more wages: 100 above the exemption, 24%.
-          "8,1992,1,0,0,0,30000,0,0,3000,30000,2\n");
+          "8,1992,1,0,0,0,30000,0,0,3000,30000,2\n",
+          schedule_1991);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(key_columns(r.out),
             "1,-1192,1530,0.00,15.30,765,10000,150,24,1192,10000,0\n"
@@ -494,7 +502,7 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
       "4,1992,1,1,5,0,20000,2\n"
       // 5 two children, wages 15,000: taxable 2,850, tax 429.
       "5,1992,1,2,5,8,15000,2\n";
-  batch_result schedule = run(input);
+  batch_result schedule = run(input, schedule_1991);
   EXPECT_EQ(schedule.status, 0) << schedule.err;
   EXPECT_EQ(key_columns(schedule.out),
             "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
@@ -507,9 +515,8 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
   // 1992 law: 17.6% (one child) or 18.4% (two) of earnings up to 7,520, at most 1,324 or 1,384;
   // from 11,840 less 12.57% or 13.14%. An age of 1 is how clients write an infant: a child under
   // 1 at the end of 1992, with the young child credit, 5% up to 7,520, at most 376: 1,700.
-  batch_options law_1992;
-  law_1992.eic = eic_law::year_1992;
-  batch_result law = run(input, law_1992);
+  // It is the batch's default.
+  batch_result law = run(input);
   EXPECT_EQ(law.status, 0) << law.err;
   EXPECT_EQ(key_columns(law.out),
             "1,0,1377,0.00,15.30,689,9000,0,0,0,9000,0\n"
@@ -519,7 +526,7 @@ TEST(CliBatch, ChildrenOfAgeZeroAndOneAndTheEarnedIncomeCreditOf1992) {
             "4,1228,3060,27.00,15.30,1530,20000,10150,0,298,20000,0\n"
             // 5: 1,384 - 13.14% x 3,160 = 968.78, 969.
             "5,-540,2295,28.00,15.30,1148,15000,2850,0,969,15000,0\n");
-  EXPECT_EQ(eic_rules, eic_law::schedule) << "the batch leaves the computation's choice as it was";
+  EXPECT_EQ(eic_rules, eic_law::year_1992) << "the batch leaves the computation's choice as it was";
 }
 
 TEST(CliBatch, MarginalRatesOnTheIncomeThatMtrNames) {
@@ -609,7 +616,8 @@ TEST(CliBatch, MarginalRatesOnInterestDividendsSelfEmploymentAndDeductions) {
           "1,1992,1,0,0,20000,10000,4000,1000,1000,11\n2,1992,1,0,0,20000,10000,4000,1000,1000,12\n"
           "3,1992,1,0,0,20000,10000,4000,1000,1000,14\n4,1992,1,0,0,20000,10000,4000,1000,1000,17\n"
           "5,1992,1,0,0,20000,10000,4000,1000,1000,56\n6,1992,1,0,0,20000,10000,4000,1000,1000,66\n"
-          "7,1992,1,1,5,5000,0,0,0,0,11\n8,1992,1,1,5,5000,0,0,0,0,14\n");
+          "7,1992,1,1,5,5000,0,0,0,0,11\n8,1992,1,1,5,5000,0,0,0,0,14\n",
+          schedule_1991);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(whole_dollar_rows(r.out), std::string(plain_header) +
                                           "1,1992,0,3146,0,4473,15.00,0,15.30,2943\n"
@@ -723,7 +731,8 @@ TEST(CliBatch, ClientRowsSpouseColumnsWithoutASpouseNoAgesAndANegativeIncome) {
       //   181,083: 2,685 + 7,098 + 137,833 x 31% = 52,511. Form 6251 in whole dollars: 181,083 +
       //   the standard 3,000 = 184,083, plus a quarter of 29,083 (7,270.75, 7,271) = 191,354;
       //   no exemption left; 24% is 45,925, below the tax.
-      "9,1992,6,0,0,184083,0,0,0,0,0,0,2\n");
+      "9,1992,6,0,0,184083,0,0,0,0,0,0,2\n",
+      schedule_1991);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
             "orvex: in.csv:7: column 5 (sage): only a joint return (mstat 2) has a spouse\n"
@@ -744,10 +753,8 @@ TEST(CliBatch, ClientRowsSpouseColumnsWithoutASpouseNoAgesAndANegativeIncome) {
 // young child credit (it would be 376 - 3.57% x 8,160 = 85): 1,526 - 250 - 298 = 978. $100 more
 // wages: 15, 10 less child care credit (24%), 12 less basic credit: 37%.
 TEST(CliBatch, NoYoungChildCreditBesideTheChildCareCredit) {
-  batch_options law_1992;
-  law_1992.eic = eic_law::year_1992;
   batch_result r =
-      run("taxsimid,year,mstat,depx,age1,pwages,childcare\n1,1992,1,1,0.5,20000,1000\n", law_1992);
+      run("taxsimid,year,mstat,depx,age1,pwages,childcare\n1,1992,1,1,0.5,20000,1000\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(whole_dollar_rows(r.out),
             std::string(plain_header) + "1,1992,0,978,0,3060,37.00,0,15.30,1530\n");

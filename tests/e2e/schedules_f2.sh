@@ -78,7 +78,8 @@ send Escape
 wait_for_text "DEDUCTIONS (Press F2"
 expect_cursor 65 1
 
-# Line 45: Schedule EIC. One child; wages 9,000 and AGI 8,800 give 1,192 + 357 = 1,549.
+# Line 45: Schedule EIC. One child; wages 9,000 and AGI 8,800 give 17.6% of 9,000 held at 1,324
+# (1992 law; no child born in 1992).
 send NPage NPage
 wait_for_text "45  Earned income credit"
 send Enter Enter Enter
@@ -90,14 +91,15 @@ wait_for_text "PART II Information About Your Two Youngest Qualifying Children"
 send A n n Enter
 send Escape
 wait_for_text "45  Earned income credit"
-wait_at 68 7 "      1549"
+wait_at 68 7 "      1324"
 expect_cursor 68 7
 
 send F1
 wait_for_text "1992 FEDERAL INCOME TAX REPORT"
 expect_at 2 6 "Adjusted Gross Income.....       8800"
 expect_at 2 7 "Deductions................       4340"
-expect_at 2 18 "Earned Income Credit......       1549"
+expect_at 2 18 "Earned Income Credit......       1324"
+expect_at 42 18 "Earned income credit: 1992 law"
 expect_at 42 13 "Total Itemized Deductions       4340"
 send k
 wait_for_gone "1992 FEDERAL INCOME TAX REPORT"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # On a real terminal (tmux, 80x25): F2 on line 28 opens Schedule SE with the business income of
 # line 12; wages typed there change the tax, which Esc carries back to line 28 on the same line,
-# and the report's AGI takes half of it. Started with --eic 1992, Schedule EIC names 1992 in its
-# header and in the extra credit for a child born in the year.
+# and the report's AGI takes half of it. Under the default credit (1992 law) Schedule EIC names
+# 1992 and 1992's limits; started with --eic 1991 it keeps the original schedule's 1991.
 NAME=schedules_line_forms
 source "$(dirname "$0")/e2e_lib.bash"
 
@@ -43,15 +43,19 @@ sleep 0.3
 send Enter
 [ "$(orvex_status)" = 0 ] || fail "exit status $(cat "$WORK/status")"
 
-# --eic 1992: Schedule EIC names the year whose credit is in force.
-start_on_first_page --eic 1992
+# The default, 1992 law: Schedule EIC names 1992 and its limits, 22,370 and 11,840.
+start_on_first_page
 send NPage NPage NPage NPage NPage NPage
 wait_for_text "45  Earned income credit"
 send Enter Enter Enter
 send F2
 wait_for_text "SCHEDULE EIC"
 expect_at 1 1 " SCHEDULE EIC                EARNED INCOME CREDIT                  1992 * 43"
-for _ in $(seq 5); do send NPage; done
+expect_at 1 8 " * You MUST have worked and earned LESS than \$22,370,AND"
+for _ in $(seq 3); do send NPage; done
+wait_for_text "PART IV FIGURE YOUR EARNED INCOME CREDIT"
+expect_at 1 19 " 10 Is line 9 \$11,840 or more?"
+for _ in $(seq 2); do send NPage; done
 wait_for_text "EXTRA CREDIT FOR CHILD BORN IN 1992"
 send Escape
 wait_for_text "45  Earned income credit"
@@ -62,11 +66,12 @@ sleep 0.3
 send Enter
 [ "$(orvex_status)" = 0 ] || fail "exit status $(cat "$WORK/status")"
 
-# Without the option the schedule keeps its own year.
-start_on_first_page
+# With --eic 1991 the schedule keeps its own year and limits.
+start_on_first_page --eic 1991
 send NPage NPage NPage NPage NPage NPage
 wait_for_text "45  Earned income credit"
 send Enter Enter Enter
 send F2
 wait_for_text "EARNED INCOME CREDIT                  1991 * 43"
+expect_at 1 8 " * You MUST have worked and earned LESS than \$21,250,AND"
 echo "PASS ($NAME)"

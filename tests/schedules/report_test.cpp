@@ -131,7 +131,11 @@ TEST_F(ReportTest, ShowsEveryLabelAndAmountAtItsPlace) {
   for (int row : {3, 12, 20}) EXPECT_EQ(screen_row(row), std::string(80, ' ')) << row;
   for (int row = 17; row <= 20; ++row) {
     if (row == 19) continue;
-    EXPECT_EQ(screen_text(42, row, 39), std::string(39, ' ')) << row;
+    const std::string beside_the_credit = "Earned income credit: 1992 law";
+    EXPECT_EQ(screen_text(42, row, 39),
+              row == 18 ? beside_the_credit + std::string(39 - beside_the_credit.size(), ' ')
+                        : std::string(39, ' '))
+        << row;
   }
   // The top bar in reverse video, the bottom bar framed on rows 23 to 25.
   EXPECT_EQ(cell_attr(1, 1), 0x70);
@@ -148,9 +152,10 @@ TEST_F(ReportTest, ShowsEveryLabelAndAmountAtItsPlace) {
 }
 
 TEST_F(ReportTest, EarnedIncomeCreditAndAmountOwed) {
-  // Single with one qualifying child and wages of 9,000: the credit is 1,192 + 0 + 357 = 1,549.
-  // Taxable income 9,000 - 3,600 - 2,300 = 3,100; tax on the bracket midpoint 3,125 is 469;
-  // with 2,000 of minimum tax the total is 2,469, so 920 is owed after the credit.
+  // Single with one qualifying child and wages of 9,000: the credit of 1992 law is 17.6% of 9,000
+  // held at 1,324 (no premiums, no child born in 1992). Taxable income 9,000 - 3,600 - 2,300 =
+  // 3,100; tax on the bracket midpoint 3,125 is 469; with 2,000 of minimum tax the total is
+  // 2,469, so 1,145 is owed after the credit.
   slot_set(slots::f1040_status_single, "X");
   slot_set(slots::f1040_exempt_self, "X");
   slot_set(slots::f1040_wages, "9000");
@@ -159,13 +164,13 @@ TEST_F(ReportTest, EarnedIncomeCreditAndAmountOwed) {
   EXPECT_FALSE(run_report());
   const line_at lines[] = {
       {2, 8, "Taxable Income............", 3100},  {2, 12, "INCOME TAX................", 469},
-      {2, 15, "TOTAL TAX.................", 2469}, {2, 17, "Earned Income Credit......", 1549},
-      {2, 20, "AMOUNT OWED...............", 920},  {2, 21, "REFUND DUE................", 0},
+      {2, 15, "TOTAL TAX.................", 2469}, {2, 17, "Earned Income Credit......", 1324},
+      {2, 20, "AMOUNT OWED...............", 1145}, {2, 21, "REFUND DUE................", 0},
   };
   for (const line_at& l : lines) {
     EXPECT_EQ(screen_text(29, l.row + 1, 10), amount_text(l.amount)) << l.label;
   }
-  EXPECT_EQ(slot_text(slots::f1040_eic), "      1549");
+  EXPECT_EQ(slot_text(slots::f1040_eic), "      1324");
 }
 
 // Wages too large for a tax that fits in 32 bits: the tax is clamped, and every amount beyond the

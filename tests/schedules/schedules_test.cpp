@@ -75,7 +75,7 @@ const member members[] = {
       {1, 1, " PART III Other Information", 4},
       {1, 1, " PART IV FIGURE YOUR EARNED INCOME CREDIT", 5},
       {1, 1, " HEALTH INSURANCE CREDIT", 3},
-      {1, 1, " EXTRA CREDIT FOR CHILD BORN IN 1991", 4}}},
+      {1, 1, " EXTRA CREDIT FOR CHILD BORN IN 1992", 4}}},
     {"IRA worksheet",
      ira_worksheet,
      "ira",
@@ -120,6 +120,25 @@ TEST(SchedulePages, DrawAsTheirGoldenScreensInColourAndMonochrome) {
             });
       }
     }
+  }
+}
+
+// Under the original schedule's credit (orvex --eic 1991) Schedule EIC names 1991, the schedule's
+// $21,250 and $11,250, as printed; under 1992 law (above) a year later and 1992's limits.
+TEST(SchedulePages, ScheduleEicInTheWordsOfThe1991Schedule) {
+  struct law_back {
+    ~law_back() { eic_rules = eic_law::year_1992; }
+  } back;
+  eic_rules = eic_law::schedule;
+  for (int p = 0; p < schedule_eic.page_count; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    headless_start(3);
+    EXPECT_EQ(run_page(schedule_eic.pages[p], entry_first_field), keys_exhausted_status);
+    expect_golden_screen(
+        std::string(ORVEX_TEST_DATA) + "/schedules/golden/eic1991_" + std::to_string(p + 1),
+        [&](char c) {
+          return golden_map_attr(c, 3, {0xE0, 0x30});
+        });
   }
 }
 
@@ -344,46 +363,46 @@ void single_wages(const char* wages) {
 }
 
 TEST(ScheduleEic, OneChildReachesLine45ThroughLine20) {
-  // Wages 9,000 = AGI, below 11,250: line 4 takes the wages; Table A plateau 1,192, no
-  // premiums so line 16 is 0, Table C plateau 357: 1,549 on line 20 and line 45.
-  run(eic_child + "Ann<Esc>", [] { single_wages("9000"); });
+  // Wages 9,000 = AGI, below 11,840: line 4 takes the wages; 17.6% of 9,000 held at 1,324, no
+  // premiums so line 16 is 0, a child born in 1992 another 376: 1,700 on line 20 and line 45.
+  run(eic_child + "Ann<Enter><Enter>1992<Esc>", [] { single_wages("9000"); });
   EXPECT_EQ(slot_str(eic_wages), "      9000");
-  EXPECT_EQ(std::string(calc.calc_eic_line11), "      1192");
+  EXPECT_EQ(std::string(calc.calc_eic_line11), "      1324");
   EXPECT_EQ(std::string(calc.calc_eic_line16), "         0");
-  EXPECT_EQ(std::string(calc.calc_eic_line19), "       357");
-  EXPECT_EQ(std::string(calc.calc_eic_line20), "      1549");
-  EXPECT_EQ(slot_str(f1040_eic), "      1549");
+  EXPECT_EQ(std::string(calc.calc_eic_line19), "       376");
+  EXPECT_EQ(std::string(calc.calc_eic_line20), "      1700");
+  EXPECT_EQ(slot_str(f1040_eic), "      1700");
   EXPECT_EQ(forms.current_page, 6);
   EXPECT_EQ(forms.current_field, 5);
-  EXPECT_TRUE(screen_shows(68, 7, "      1549"));
+  EXPECT_TRUE(screen_shows(68, 7, "      1700"));
   // Page 6 shows line 20 after the computation.
-  run(eic_child + "Ann<Esc><F2>" + repeat("<PgDn>", 5), [] { single_wages("9000"); });
-  EXPECT_TRUE(screen_shows(66, 19, "      1549"));
+  run(eic_child + "Ann<Enter><Enter>1992<Esc><F2>" + repeat("<PgDn>", 5),
+      [] { single_wages("9000"); });
+  EXPECT_TRUE(screen_shows(66, 19, "      1700"));
 }
 
 TEST(ScheduleEic, TwoChildrenOnThePhaseOut) {
-  // Earned income = AGI = 15,000; midpoint 15,025, 3,775 above 11,250. Table A for two:
-  // 1,235.22 - 0.1236 x 3,775 = 768.63, 769. Table C: 357 - 0.0357 x 3,775 = 222.23, 222.
-  // No premiums. 769 + 0 + 222 = 991.
+  // Earned income = AGI = 15,000, 3,160 above 11,840. The basic credit for two:
+  // 1,384 - 0.1314 x 3,160 = 968.78, 969. No child born in 1992, no premiums: 969.
   run(eic_child + "Ann" + repeat("<Enter>", 8) + "Bob<Esc>", [] { single_wages("15000"); });
-  EXPECT_EQ(std::string(calc.calc_eic_line8), "       769");
-  EXPECT_EQ(std::string(calc.calc_eic_line10), "       769");
-  EXPECT_EQ(std::string(calc.calc_eic_line19), "       222");
-  EXPECT_EQ(slot_str(f1040_eic), "       991");
+  EXPECT_EQ(std::string(calc.calc_eic_line8), "       969");
+  EXPECT_EQ(std::string(calc.calc_eic_line10), "       969");
+  EXPECT_EQ(std::string(calc.calc_eic_line19), "         0");
+  EXPECT_EQ(slot_str(f1040_eic), "       969");
 }
 
 TEST(ScheduleEic, WhoCountsAsAChildAndWhatLine4Holds) {
   // A one-character name is no child: nothing on line 45.
   run(eic_child + "A<Esc>", [] { single_wages("9000"); });
   EXPECT_EQ(slot_str(f1040_eic), "         0");
-  // Line 4 already holding 5,000 is left alone: midpoint 5,025 x 0.167 = 839.18, 839; Table C
-  // 5,025 x 0.05 = 251.25, 251; no premiums: 1,090.
+  // Line 4 already holding 5,000 is left alone: 5,000 x 0.176 = 880; no premiums, no child born
+  // in 1992: 880.
   run(eic_child + "Ann<Esc>", [] {
     single_wages("9000");
     slot_set(eic_wages, "5000");
   });
   EXPECT_EQ(slot_str(eic_wages), "5000");
-  EXPECT_EQ(slot_str(f1040_eic), "      1090");
+  EXPECT_EQ(slot_str(f1040_eic), "       880");
   // Married filing separately: the pop-up on the child's name, and no credit.
   auto separate = [] {
     slot_set(f1040_status_separate, "x");
@@ -392,7 +411,7 @@ TEST(ScheduleEic, WhoCountsAsAChildAndWhatLine4Holds) {
   run(eic_child + "Ann<Enter>", separate);
   EXPECT_TRUE(screen_shows(11, 3, "You cannot claim the earned income"));
   run(eic_child + "Ann<Enter>k<Esc>", separate);
-  EXPECT_EQ(std::string(calc.calc_eic_line11), "      1192");
+  EXPECT_EQ(std::string(calc.calc_eic_line11), "      1324");
   EXPECT_EQ(slot_str(f1040_eic), "         0");
 }
 

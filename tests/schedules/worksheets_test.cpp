@@ -52,7 +52,7 @@ const worksheet_case worksheets[] = {
      "We'll calculate the taxable portion of your social security benefits.", 5, 5,
      "at any time during the year?  YES [", 1, 3, 5},
     {"health insurance", sehi_line, nullptr, 5, 3,
-     "Since you were self-employed in 1991, you are allowed", 5, 19,
+     "Since you were self-employed in 1992, you are allowed", 5, 19,
      "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS.............", 1, 2, 10},
     {"28% capital gain", cg_line, high_income, 2, 3,
      "If this capital gain includes a net long term capital gain", 2, 9,

@@ -107,22 +107,21 @@ TEST(CopiedLines, ALoadedLineEqualToItsSourceFollowsIt) {
 }
 
 TEST(CopiedLines, ScheduleEicLine4FollowsTheWagesUntilTypedOver) {
-  // One child, wages 9,000: line 4 takes the wages and the credit is 1,192 + 357 = 1,549. The
-  // wages changed to 30,000 on page 3: line 4 follows, and above 21,250 there is no credit.
+  // One child, wages 9,000: line 4 takes the wages and the credit is 1,324. The wages changed
+  // to 30,000 on page 3: line 4 follows, and above 22,370 there is no credit.
   run(to_page3 + "9000<Enter><F1>k" + "<Up>30000<Enter><F1>", one_child_single);
   EXPECT_EQ(slot_str(eic_wages), "     30000");
   EXPECT_EQ(slot_str(f1040_eic), "         0");
 
   // Line 4 typed as 6,000 on Schedule EIC stands when the wages change to 10,000 (AGI below
-  // 11,250, so only earned income counts). On 6,000 (midpoint 6,025): Table A 6,025 x 0.167 =
-  // 1,006.2 truncated to 1,006, Table C 6,025 x 0.05 = 301.25, 301: credit 1,307. Had the line
-  // followed the wages, 10,000 would give the plateau 1,192 + 357 = 1,549.
+  // 11,840, so only earned income counts). On 6,000: 6,000 x 17.6% = 1,056. Had the line
+  // followed the wages, 10,000 would give the ceiling 1,324.
   run(to_page3 + "9000<Enter>" + repeat("<PgDn>", 4) + eic_line4 + "6000<Enter><Esc>" +
           repeat("<PgUp>", 4) + "10000<Enter><F1>",
       one_child_single);
   EXPECT_EQ(slot_str(f1040_wages), "     10000");
   EXPECT_EQ(slot_str(eic_wages), "      6000");
-  EXPECT_EQ(slot_str(f1040_eic), "      1307");
+  EXPECT_EQ(slot_str(f1040_eic), "      1056");
 }
 
 TEST(Computation, ACapitalLossLeftPastTheNoticeIsHeldToTheLimit) {
