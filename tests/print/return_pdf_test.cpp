@@ -389,6 +389,48 @@ TEST_F(ReturnPdfTest, ScheduleEicLine20IsLine45) {
   EXPECT_TRUE(on_line_of_label(pages, "TOTAL EARNED INCOME CREDIT", credit));
 }
 
+// Schedule EIC names the credit in force, though no screen of it was ever opened in the session:
+// 1992 law's year and limits by default, the 1991 schedule's under --eic 1991; the report's
+// page says which credit it is, and the credit is the one of that law.
+TEST_F(ReturnPdfTest, ScheduleEicNamesTheCreditInForceWithoutBeingOpened) {
+  struct law_case {
+    eic_law credit;
+    std::vector<std::string> words;
+  };
+  const law_case cases[] = {
+      {eic_law::year_1992,
+       {"EARNED INCOME CREDIT 1992 * 43", "LESS than $22,370", "Is line 9 $11,840 or more?",
+        "was born in 1992", "EXTRA CREDIT FOR CHILD BORN IN 1992",
+        "Earned income credit: 1992 law"}},
+      {eic_law::schedule,
+       {"EARNED INCOME CREDIT 1991 * 43", "LESS than $21,250", "Is line 9 $11,250 or more?",
+        "was born in 1991", "EXTRA CREDIT FOR CHILD BORN IN 1991",
+        "Earned income credit: 1991 schedule"}},
+  };
+  struct law_back {
+    ~law_back() { eic_rules = eic_law::year_1992; }
+  } back;
+  for (const law_case& c : cases) {
+    SCOPED_TRACE(eic_law_name(c.credit));
+    SetUp();
+    eic_rules = c.credit;
+    mark(slots::f1040_status_head);
+    set(slots::f1040_wages, "11000");
+    set(slots::eic_child1_name1, "ANN");
+    set(slots::eic_child1_birth_year, "1991");
+    std::string text;
+    for (const auto& page : pages_of(write_pdf("eic.pdf")))
+      for (const std::string& line : page) text += squeezed(line) + "\n";
+    for (const std::string& w : c.words) EXPECT_NE(text.find(w), std::string::npos) << w;
+    // A head of household with a child born in 1991 and 11,000 of wages: 1,324 under 1992 law
+    // (17.6% of 11,000 held at the ceiling); 1,192 + 357 for a child born in 1991 under the
+    // schedule.
+    const char* credit = c.credit == eic_law::year_1992 ? "1,324 00" : "1,549 00";
+    EXPECT_TRUE(on_line_of_label(pages_of(dir_ + "/eic.pdf"), "45 Earned income credit", credit));
+    TearDown();
+  }
+}
+
 // The forms behind lines 28, 29 and 36 and the worksheets the field checks open print when
 // they hold anything of their own: business income of 10,000 gives Schedule SE's tax, 92.35%
 // of it at 15.3%, 1,412.96, 1,413; two children and 3,000 of care on a joint return of
