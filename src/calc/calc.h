@@ -136,7 +136,7 @@ struct return_carries {
     char text[amount_field_size + 1];
     bool copied;  // a copied line (its mark notes the copy), or line 45
   };
-  carry list[8];
+  carry list[12];
   int count = 0;
   void add(slot_ref line, std::string_view text, bool copied = true);
 };

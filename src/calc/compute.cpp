@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "calc/calc.h"
@@ -978,6 +979,25 @@ struct computation {
     return t;
   }
 
+  // A copied line of a form takes its source while it follows it: the computation reads the line
+  // as the copy makes it, and the copy is carried into the return. A return being loaded reads
+  // the lines as they stand.
+  void carry_copy(slot_ref line, const amount_text& t) {
+    if (o_.lines_as_loaded || !follows_source(r_, line)) return;
+    a_.set(line, t.value);
+    if (o_.carries) carries_.add(line, bounded_text(t.text, amount_field_size));
+  }
+  // The wages of line 7 as a copy: empty when line 7 is; nothing while line 7 is no number (the
+  // copy stays as it was).
+  std::optional<amount_text> wages_copy() const {
+    const std::string_view wages = slot_text(slots::f1040_wages);
+    if (amount_has_bad_char(wages) != 0) return std::nullopt;
+    amount_text t;
+    if (wages.find_first_not_of(' ') != std::string_view::npos)
+      t.value = amount_store(t.text, static_cast<float>(amount_value(wages)));
+    return t;
+  }
+
   // Lines 28, 29 and 36 take their form's figure (its amount text when above 0, else nothing)
   // while they follow it: the computation reads the line as the copy makes it, and the copy is
   // carried into the return. A return being loaded reads the lines as they stand.
@@ -995,6 +1015,13 @@ void computation::run(calc_state& c, other_forms_state& f) {
   const filing_status fs = read_filing_status(r_);
   schedule_a_groups(c);
   schedule_b_totals(c);
+  // On a return without a spouse, Schedule SE's wages and Form 2441's earned income are the
+  // filer's own and follow line 7 (with the net earnings from self-employment less half their
+  // tax for Form 2441); on a joint return line 7 holds both spouses' wages, and the copies are
+  // empty: each person's own is typed on the forms.
+  const bool one_filer = !(fs.joint && !fs.separate);
+  if (const std::optional<amount_text> wages = wages_copy())
+    carry_copy(slots::sse_wages_you, one_filer ? *wages : amount_text{});
   // Schedule SE reaches line 28 before the adjustments take half of it.
   compute_schedule_se(a_, f, fs);
   carry_other_form(slots::f1040_se_tax, f.se_tax);
@@ -1004,6 +1031,11 @@ void computation::run(calc_state& c, other_forms_state& f) {
   income_tax(c, fs);
   tax_before_credits(c);
   // Forms 2441 and 6251 reach lines 36 and 29 before the credits and other taxes are added up.
+  if (wages_copy())
+    carry_copy(slots::f2441_earned_income_you,
+               one_filer ? form_line_text(form_2441_earned_income(value_of(slots::f1040_wages),
+                                                                  f.se_net_you, f.se_tax_you))
+                         : amount_text{});
   compute_form_2441(a_, f, c, fs);
   compute_form_6251(a_, f, c, fs);
   carry_other_form(slots::f1040_child_care_credit, f.care_credit);
@@ -1061,8 +1093,20 @@ void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f) {
     adopt_line(r, b.line, loaded.schedule_b_source(b).text);
   adopt_line(r, slots::eic_wages, slot_text(r, slots::f1040_wages));
   adopt_line(r, slots::wks_ira_earned_income, slot_text(r, slots::f1040_wages));
+  // Schedule SE's wages and Form 2441's earned income are copies only on a return without a
+  // spouse (on a joint return what they hold was typed).
+  const filing_status fs = read_filing_status(r);
+  const bool one_filer = !(fs.joint && !fs.separate);
+  adopt_line(r, slots::sse_wages_you, one_filer ? slot_text(r, slots::f1040_wages) : "");
   // Lines 28, 29 and 36 are compared with what their forms give for the return as loaded.
   compute_figures(r, a, loading, c, f, unused);
+  adopt_line(r, slots::f2441_earned_income_you,
+             one_filer
+                 ? bounded_text(form_line_text(form_2441_earned_income(a[slots::f1040_wages],
+                                                                       f.se_net_you, f.se_tax_you))
+                                    .text,
+                                amount_field_size)
+                 : "");
   const std::pair<slot_ref, double> lines[] = {{slots::f1040_se_tax, f.se_tax},
                                                {slots::f1040_child_care_credit, f.care_credit},
                                                {slots::f1040_amt, f.amt}};

@@ -22,6 +22,8 @@ constexpr copied_line copied[copied_mark_count] = {
     {slots::f1040_amt, true},
     {slots::f1040_child_care_credit, true},
     {slots::wks_ira_earned_income, false},
+    {slots::sse_wages_you, true},
+    {slots::f2441_earned_income_you, true},
 };
 
 // The place of a copied line in the table, or -1.
@@ -82,7 +84,9 @@ void carry_into(tax_return& r, slot_ref line, std::string_view text) {
 void adopt_line(tax_return& r, slot_ref line, std::string_view source) {
   const int i = find(line);
   if (i < 0) return;
-  if (same_amount(slot_text(r, line), source))
+  // An empty line that follows its form when emptied follows it on loading too.
+  const bool follows_when_empty = copied[i].empty_follows && blank(slot_text(r, line));
+  if (follows_when_empty || same_amount(slot_text(r, line), source))
     remember(r.copied[i], slot_text(r, line));
   else
     r.copied[i].typed = true;

@@ -230,6 +230,9 @@ struct law_1992_table {
   law_amount amt_separate_add_back_from{155000, "Form 6251 line 11"};
   law_amount amt_separate_add_back_most{20000, "Form 6251 line 11"};
   law_amount amt_rate{0.24, "Form 6251 line 14"};
+  // An itemizer adds back the part of the medical deduction between the 7.5% floor and the
+  // minimum tax's 10%: at most this share of the adjusted gross income.
+  law_amount amt_medical_add_back_rate{0.025, "Form 6251 line 2a"};
 };
 
 inline constexpr law_1992_table law{};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "calc/amount.h"
@@ -41,12 +42,17 @@ void put(char* text, double v) {
 
 }  // namespace
 
+double form_2441_earned_income(double wages, double se_net_earnings, double se_tax) {
+  return wages + se_net_earnings - whole_dollars(se_tax * law.half_se_tax_share.value);
+}
+
 void compute_schedule_se(const return_amounts& a, other_forms_state& f, const filing_status& fs) {
   using namespace slots;
   // Lines 12 and 19 together are the net earnings; on a joint return the spouse's part is what
   // the schedule says, the rest is yours.
   const double net = a[f1040_business_income] + a[f1040_farm_income];
   const bool two_filers = fs.joint && !fs.separate;
+  f.joint = two_filers;
   f.se_net_spouse = two_filers ? a[sse_spouse_net_earnings] : 0;
   f.se_net_you = net - f.se_net_spouse;
   f.se_earnings_you = f.se_net_you * law.se_earnings_share.value;
@@ -70,9 +76,11 @@ void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc
   // person nothing counts.
   f.care_earned = 0;
   f.care_expenses = 0;
+  f.care_spouse_earned_missing = false;
   if (f.care_limit > 0) {
     const double you = a[f2441_earned_income_you];
     f.care_earned = fs.joint ? std::min(you, a[f2441_earned_income_spouse]) : you;
+    f.care_spouse_earned_missing = fs.joint && !fs.separate && !(a[f2441_earned_income_spouse] > 0);
     if (f.care_earned < 0) f.care_earned = 0;
     f.care_expenses = std::max(0.0, std::min({a[f2441_expenses], f.care_limit, f.care_earned}));
   }
@@ -91,12 +99,27 @@ void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc
 
 void compute_form_6251(const return_amounts& a, other_forms_state& f, const calc_state& c,
                        const filing_status& fs) {
+  using namespace slots;
   // Line 35 as it stands, below 0 too: deductions above the income are partly added back.
   f.amt_line35 = shown(c.agi) - shown(c.deduction);
   f.itemizing = !(c.standard_deduction >= c.itm_total);
-  f.amt_added_back =
-      f.itemizing ? shown(c.itm_taxes) - shown(c.itm_reduction) : shown(c.standard_deduction);
-  f.amt_other = a[slots::f6251_other_adjustments];
+  // Added back: the standard deduction; or what the minimum tax does not allow of Schedule A:
+  // the medical deduction up to 2.5% of the adjusted gross income (the part between 7.5% and
+  // 10%), the taxes, and the deductions above the 2% floor, less the whole 3% reduction of
+  // itemized deductions. A refund of state and local income tax counted on line 10 is taken
+  // off.
+  f.amt_standard_deduction = f.itemizing ? 0 : shown(c.standard_deduction);
+  f.amt_medical = f.itemizing ? std::min(shown(c.itm_medical),
+                                         whole_dollars(std::max(0.0, shown(c.agi)) *
+                                                       law.amt_medical_add_back_rate.value))
+                              : 0;
+  f.amt_taxes = f.itemizing ? shown(c.itm_taxes) : 0;
+  f.amt_misc = f.itemizing ? shown(c.itm_job) : 0;
+  f.amt_reduction = f.itemizing ? -shown(c.itm_reduction) : 0;
+  f.amt_tax_refund = -std::max(0.0, whole_dollars(a[f1040_state_refunds]));
+  f.amt_added_back = f.amt_standard_deduction + f.amt_medical + f.amt_taxes + f.amt_misc +
+                     f.amt_reduction + f.amt_tax_refund;
+  f.amt_other = a[f6251_other_adjustments];
   double income = f.amt_line35 + f.amt_added_back + whole_dollars(f.amt_other);
   // The exemption and its threshold by filing status: joint and qualifying widow(er), separate,
   // and the single filer's for the others.
@@ -116,7 +139,9 @@ void compute_form_6251(const return_amounts& a, other_forms_state& f, const calc
       whole_dollars(std::max(0.0, exemption - std::max(0.0, income - threshold) * quarter));
   f.amt_tentative = whole_dollars(std::max(0.0, income - f.amt_exemption) * law.amt_rate.value);
   f.amt_income = std::max(0.0, income);
-  f.amt_regular_tax = shown(c.income_tax);
+  // The regular tax it is compared with is the tax less the foreign tax credit.
+  f.amt_regular_tax = std::max(
+      0.0, shown(c.income_tax) - std::max(0.0, whole_dollars(a[f1040_foreign_tax_credit])));
   f.amt = std::max(0.0, f.amt_tentative - f.amt_regular_tax);
 }
 
@@ -137,6 +162,12 @@ void other_forms_texts(other_forms_state& f) {
   put(f.care_tax_text, f.care_tax);
   put(f.care_credit_text, f.care_credit);
   put(f.amt_line35_text, f.amt_line35);
+  put(f.amt_standard_deduction_text, f.amt_standard_deduction);
+  put(f.amt_medical_text, f.amt_medical);
+  put(f.amt_taxes_text, f.amt_taxes);
+  put(f.amt_misc_text, f.amt_misc);
+  put(f.amt_reduction_text, f.amt_reduction);
+  put(f.amt_tax_refund_text, f.amt_tax_refund);
   put(f.amt_added_back_text, f.amt_added_back);
   put(f.amt_separate_addition_text, f.amt_separate_addition);
   put(f.amt_income_text, f.amt_income);
@@ -144,4 +175,15 @@ void other_forms_texts(other_forms_state& f) {
   put(f.amt_tentative_text, f.amt_tentative);
   put(f.amt_regular_tax_text, f.amt_regular_tax);
   put(f.amt_text, f.amt);
+  const auto note = [](char(&text)[71], const char* words) {
+    std::snprintf(text, sizeof text, "%s", words);
+  };
+  note(f.se_note, f.joint ? "Joint return: line 7 holds both, so type each person's own wages."
+                          : "Your wages follow line 7 until you type over them.");
+  if (f.care_spouse_earned_missing)
+    note(f.care_note, "Credit 0: type your spouse's earned income on line 4.");
+  else if (f.joint)
+    note(f.care_note, "Joint return: line 7 holds both, so type each person's earned income.");
+  else
+    note(f.care_note, "Line 3 follows line 7 and self-employment until you type over it.");
 }

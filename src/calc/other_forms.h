@@ -19,21 +19,40 @@ struct other_forms_state {
   // expenses that count, the rate in percent, the credit and the credit limited to the tax.
   double care_limit, care_earned, care_expenses, care_credit_before_limit, care_tax, care_credit;
   int care_rate;
-  // Form 6251: line 35, what is added back (the standard deduction, or the taxes less their share
-  // of the 3% reduction), the other adjustments typed, the separate filer's addition, the
-  // minimum tax income, the exemption after its phase-out, the tentative tax at 24%, the
-  // regular tax and the minimum tax.
-  double amt_line35, amt_added_back, amt_other, amt_separate_addition, amt_income, amt_exemption,
+  // A joint return with qualifying persons whose spouse's earned income is 0 or empty: the
+  // credit is 0 for it.
+  bool care_spouse_earned_missing;
+  // Form 6251: line 35; what is added back: the standard deduction, or an itemizer's medical
+  // deduction between 7.5% and 10% of the adjusted gross income, Schedule A's taxes and its
+  // deductions above the 2% floor, less the whole 3% reduction of itemized deductions; less the
+  // refund of state and local income tax counted on line 10; the other adjustments typed, the
+  // separate filer's addition, the minimum tax income, the exemption after its phase-out, the
+  // tentative tax at 24%, the regular tax less the foreign tax credit, and the minimum tax.
+  double amt_line35, amt_standard_deduction, amt_medical, amt_taxes, amt_misc, amt_reduction,
+      amt_tax_refund, amt_added_back, amt_other, amt_separate_addition, amt_income, amt_exemption,
       amt_tentative, amt_regular_tax, amt;
   bool itemizing;
+  // A joint return: line 7 holds both spouses' wages, so Schedule SE and Form 2441 take each
+  // person's own from what is typed on them.
+  bool joint;
 
   display_text se_net_you_text, se_net_spouse_text, se_earnings_you_text, se_earnings_spouse_text,
       se_tax_you_text, se_tax_spouse_text, se_tax_text, se_half_text;
   display_text care_limit_text, care_earned_text, care_expenses_text, care_rate_text,
       care_credit_before_limit_text, care_tax_text, care_credit_text;
-  display_text amt_line35_text, amt_added_back_text, amt_separate_addition_text, amt_income_text,
-      amt_exemption_text, amt_tentative_text, amt_regular_tax_text, amt_text;
+  display_text amt_line35_text, amt_standard_deduction_text, amt_medical_text, amt_taxes_text,
+      amt_misc_text, amt_reduction_text, amt_tax_refund_text, amt_added_back_text,
+      amt_separate_addition_text, amt_income_text, amt_exemption_text, amt_tentative_text,
+      amt_regular_tax_text, amt_text;
+  // A line of words under Schedule SE's wages and Form 2441's earned income: where they come
+  // from, and on a joint return that each person's own must be typed (and why Form 2441's
+  // credit is 0 while the spouse's earned income is empty).
+  char se_note[71], care_note[71];
 };
+
+// Form 2441's earned income of one filer: the wages and the net earnings from self-employment
+// less the deduction for half the self-employment tax (whole dollars).
+double form_2441_earned_income(double wages, double se_net_earnings, double se_tax);
 
 // Schedule SE from lines 12 and 19 and its entries; writes the figures and carries the tax to
 // line 28 while the line follows it. Runs before the adjustments are added up.

@@ -28,6 +28,11 @@ inline text_ref calc_text(display_text calc_state::*t) {
 inline text_ref form_text(display_text other_forms_state::*t) {
   return {text_source::form_figures, member_offset(t), static_cast<int16_t>(sizeof(display_text))};
 }
+// A line of words the other forms' computation writes (a note under a form's entries).
+template <size_t N>
+text_ref form_words(char (other_forms_state::*words)[N]) {
+  return {text_source::form_figures, member_offset(words), static_cast<int16_t>(N)};
+}
 template <size_t N>
 text_ref engine_text(char (forms_state::*mark)[N]) {
   return {text_source::engine, member_offset(mark), static_cast<int16_t>(N)};

@@ -17,6 +17,7 @@
 
 #include "calc/amount.h"
 #include "calc/calc.h"
+#include "calc/copied_lines.h"
 #include "calc/law.h"
 #include "calc/other_forms.h"
 #include "calc/report_table.h"
@@ -159,7 +160,11 @@ bool holds_anything(session& ses, const printed_form& form) {
       const std::string_view t = trimmed(box_text(ses, *f));
       if (t.empty()) continue;
       if (kind == field_kind::amount && amount_value(t) == 0) continue;
-      if (f->text == record_text(slots::eic_wages)) continue;  // copied from line 7
+      // A line copied from the 1040 (and not typed over) is not the form's own.
+      const bool copied_from_the_1040 =
+          f->text.source == text_source::record &&
+          follows_source(ses.rec, slot_ref{f->text.offset, static_cast<uint16_t>(f->text.size)});
+      if (f->text == record_text(slots::eic_wages) || copied_from_the_1040) continue;
       return true;
     }
   }

@@ -51,7 +51,7 @@ struct copied_mark {
   bool typed;
   char carried[12];  // a slot without its NUL holds 11 characters
 };
-constexpr int copied_mark_count = 7;
+constexpr int copied_mark_count = 9;
 
 // A return: the record (a return file is these bytes) and the copied-line marks beside it.
 struct tax_return {

@@ -39,6 +39,14 @@ const std::string se_line4b = dotted("   " + dollars(law.medicare_wage_base) + "
 const std::string amt_line4 = dotted("4  Married filing separately: a quarter of income over " +
                                          dollars(law.amt_separate_add_back_from),
                                      64);
+const std::string amt_line2b = dotted(
+    "   b Medical: Schedule A's, up to " + percent(law.amt_medical_add_back_rate) + " of AGI", 64);
+const std::string amt_line2d = dotted("   d Job and miscellaneous deductions above the " +
+                                          percent(law.job_expenses_floor_rate) + " floor",
+                                      64);
+const std::string amt_line2e = dotted(
+    "   e Less the " + percent(law.itemized_reduction_rate) + " reduction of itemized deductions",
+    64);
 const std::string amt_line7 =
     dotted("7  Tentative minimum tax: " + percent(law.amt_rate) + " of line 5 less line 6", 64);
 const std::string care_line5 =
@@ -62,6 +70,11 @@ fielddef figure(int16_t col, int16_t row, const char* label,
 fielddef amount(int16_t col, int16_t row, const char* label, slot_ref slot) {
   return fd(col, row, label, record_text(slot), 10, entry);
 }
+// A note the computation writes under an entry: drawn like the status row, never current, and
+// left off paper.
+fielddef note(int16_t row, char (other_forms_state::*words)[71]) {
+  return fd(1, row, "", form_words(words), 70, {0, 7, 0, 7, field_kind::status});
+}
 
 std::vector<fielddef> se_page = page_table({
     heading(2, 1, "SCHEDULE SE (FORM 1040)          SELF-EMPLOYMENT TAX                 1992",
@@ -79,8 +92,9 @@ std::vector<fielddef> se_page = page_table({
     figure(2, 12, se_line2.c_str(), &other_forms_state::se_earnings_you_text),
     figure(63, 12, "", &other_forms_state::se_earnings_spouse_text),
     heading(2, 14, "3  Wages subject to social security and Medicare tax, from the W-2s", entry),
-    amount(2, 15, "   (enter each earner's own)......................", slots::sse_wages_you),
+    amount(2, 15, "   (each earner's own)............................", slots::sse_wages_you),
     amount(63, 15, "", slots::sse_wages_spouse),
+    note(16, &other_forms_state::se_note),
     heading(2, 17, se_line4a.c_str(), entry),
     figure(2, 18, se_line4b.c_str(), &other_forms_state::se_tax_you_text),
     figure(63, 18, "", &other_forms_state::se_tax_spouse_text),
@@ -95,24 +109,31 @@ std::vector<fielddef> form6251_page = page_table({
             entry),
     figure(2, 3, "1  Adjusted gross income less the deductions (below 0 too)......",
            &other_forms_state::amt_line35_text),
-    heading(2, 4, "2  Added back: the standard deduction, or the taxes of Schedule A", entry),
-    figure(2, 5,
-           lasting_text("   less their share of the {} reduction of itemized deductions..",
-                        {percent(law.itemized_reduction_rate)}),
+    heading(2, 4, "2  Added back:", entry),
+    figure(2, 5, "   a The standard deduction, if you did not itemize.............",
+           &other_forms_state::amt_standard_deduction_text),
+    figure(2, 6, amt_line2b.c_str(), &other_forms_state::amt_medical_text),
+    figure(2, 7, "   c Taxes (Schedule A)..........................................",
+           &other_forms_state::amt_taxes_text),
+    figure(2, 8, amt_line2d.c_str(), &other_forms_state::amt_misc_text),
+    figure(2, 9, amt_line2e.c_str(), &other_forms_state::amt_reduction_text),
+    figure(2, 10, "   f Less a refund of state and local income tax (line 10).......",
+           &other_forms_state::amt_tax_refund_text),
+    figure(2, 11, "   g Lines 2a to 2f..............................................",
            &other_forms_state::amt_added_back_text),
-    heading(2, 6, "3  Other adjustments and tax preference items (depreciation,", entry),
-    amount(2, 7, "   incentive stock options, private activity bond interest...)..",
+    heading(2, 12, "3  Other adjustments and tax preference items (depreciation,", entry),
+    amount(2, 13, "   incentive stock options, private activity bond interest...)..",
            slots::f6251_other_adjustments),
-    figure(2, 9, amt_line4.c_str(), &other_forms_state::amt_separate_addition_text),
-    figure(2, 11, "5  Alternative minimum taxable income...........................",
+    figure(2, 14, amt_line4.c_str(), &other_forms_state::amt_separate_addition_text),
+    figure(2, 15, "5  Alternative minimum taxable income...........................",
            &other_forms_state::amt_income_text),
-    heading(2, 12, "6  Exemption for the filing status, less a quarter of line 5", entry),
-    figure(2, 13, "   above the status's threshold.................................",
+    heading(2, 16, "6  Exemption for the filing status, less a quarter of line 5", entry),
+    figure(2, 17, "   above the status's threshold.................................",
            &other_forms_state::amt_exemption_text),
-    figure(2, 15, amt_line7.c_str(), &other_forms_state::amt_tentative_text),
-    figure(2, 17, "8  Regular tax, before credits..................................",
+    figure(2, 18, amt_line7.c_str(), &other_forms_state::amt_tentative_text),
+    figure(2, 20, "8  Regular tax before credits, less the foreign tax credit......",
            &other_forms_state::amt_regular_tax_text),
-    figure(2, 19, "9  Alternative minimum tax, line 7 less line 8, to line 29......",
+    figure(2, 22, "9  Alternative minimum tax, line 7 less line 8, to line 29......",
            &other_forms_state::amt_text),
 });
 
@@ -128,6 +149,7 @@ std::vector<fielddef> form2441_page = page_table({
            slots::f2441_earned_income_you),
     amount(2, 8, "4  Spouse's earned income (joint return)........................",
            slots::f2441_earned_income_spouse),
+    note(9, &other_forms_state::care_note),
     figure(2, 10, care_line5.c_str(), &other_forms_state::care_limit_text),
     heading(2, 12, "6  Expenses that count: the least of lines 2 and 5 and the earned", entry),
     figure(2, 13, "   income (on a joint return the smaller of lines 3 and 4)......",

@@ -549,7 +549,9 @@ const help_table schedule_se_help = {
      lasting_text("{} of the spouse's line 1; under ${} no tax.\n", {se_earnings_share, se_floor})},
     {record_text(slots::sse_wages_you), "Schedule SE line 3: your wages taxed for social security",
      "Your own social security wages (box 12 of your Forms W-2) and Medicare\n"
-     "wages if they differ.\n",
+     "wages if they differ. Without a spouse ORVEX copies line 7 here until\n"
+     "you type over it (emptied, it follows line 7 again); on a joint return\n"
+     "line 7 holds both spouses' wages, so type each person's own.\n",
      lasting_text("They use up the {} (social security) and {} (Medicare) limits\n"
                   "before your self-employment earnings.\n",
                   {ss_wage_base, medicare_wage_base})},
@@ -583,11 +585,39 @@ const help_table form_6251_help = {
      "Nothing to type: ORVEX works it out.\n",
      "The adjusted gross income less the deductions (the standard or itemized\n"
      "deduction), even below 0.\n"},
-    {form_text(&other_forms_state::amt_added_back_text), "Form 6251 line 2: deductions added back",
+    {form_text(&other_forms_state::amt_standard_deduction_text),
+     "Form 6251 line 2a: the standard deduction", "Nothing to type: ORVEX works it out.\n",
+     "The standard deduction of line 34 when you did not itemize: the minimum\n"
+     "tax allows none.\n"},
+    {form_text(&other_forms_state::amt_medical_text), "Form 6251 line 2b: medical and dental",
      "Nothing to type: ORVEX works it out.\n",
-     lasting_text("The standard deduction, or for an itemizer the taxes of Schedule A less\n"
-                  "their share of the {} reduction.\n",
+     lasting_text("For an itemizer, Schedule A's medical deduction up to {} of the\n"
+                  "adjusted gross income: the minimum tax allows medical expenses only\n"
+                  "above 10% of it, where Schedule A allows them above {}.\n",
+                  {percent_text(law.amt_medical_add_back_rate.value),
+                   percent_text(law.medical_floor_rate.value)})},
+    {form_text(&other_forms_state::amt_taxes_text), "Form 6251 line 2c: taxes",
+     "Nothing to type: ORVEX works it out.\n",
+     "For an itemizer, all the taxes of Schedule A: the minimum tax allows\n"
+     "none of them.\n"},
+    {form_text(&other_forms_state::amt_misc_text),
+     "Form 6251 line 2d: miscellaneous itemized deductions",
+     "Nothing to type: ORVEX works it out.\n",
+     lasting_text("For an itemizer, Schedule A's job and miscellaneous expenses above the\n"
+                  "{} floor: the minimum tax allows none.\n",
+                  {percent_text(law.job_expenses_floor_rate.value)})},
+    {form_text(&other_forms_state::amt_reduction_text),
+     "Form 6251 line 2e: the limit on itemized deductions",
+     "Nothing to type: ORVEX works it out.\n",
+     lasting_text("The whole {} reduction of itemized deductions, taken off (shown\n"
+                  "below 0): the deductions added back are counted before it.\n",
                   {itemized_reduction_rate})},
+    {form_text(&other_forms_state::amt_tax_refund_text), "Form 6251 line 2f: tax refund",
+     "Nothing to type: ORVEX works it out.\n",
+     "A refund of state and local income tax counted on line 10, taken off\n"
+     "(shown below 0): the minimum tax never allowed the tax it refunds.\n"},
+    {form_text(&other_forms_state::amt_added_back_text), "Form 6251 line 2g: adjustments",
+     "Nothing to type: ORVEX works it out.\n", "Lines 2a to 2f added up.\n"},
     {record_text(slots::f6251_other_adjustments),
      "Form 6251 line 3: other adjustments and preferences",
      "Other minimum tax adjustments and tax preference items: accelerated\n"
@@ -618,7 +648,8 @@ const help_table form_6251_help = {
      lasting_text("{} of line 5 less the exemption.\n", {percent_text(law.amt_rate.value)})},
     {form_text(&other_forms_state::amt_regular_tax_text), "Form 6251 line 8: regular tax",
      "Nothing to type: ORVEX works it out.\n",
-     "The income tax on taxable income, before credits.\n"},
+     "The income tax on taxable income, before credits, less the foreign tax\n"
+     "credit of the 1040.\n"},
     {form_text(&other_forms_state::amt_text), "Form 6251 line 9: alternative minimum tax",
      "Nothing to type: ORVEX works it out.\n",
      "Line 7 less line 8 when it is more; carried to 1040 line 29 while that\n"
@@ -637,13 +668,17 @@ const help_table form_2441_help = {
      "The expenses that count are limited by line 5 and by the earned income.\n"},
     {record_text(slots::f2441_earned_income_you), "Form 2441 line 3: your earned income",
      "Your wages and net earnings from self-employment (less half the self-\n"
-     "employment tax).\n",
+     "employment tax). Without a spouse ORVEX fills it from line 7 and\n"
+     "Schedule SE until you type over it (emptied, it follows them again); on\n"
+     "a joint return line 7 holds both spouses' wages, so type each person's\n"
+     "own.\n",
      "The expenses that count are at most this amount (on a joint return, the\n"
      "smaller spouse's).\n"},
     {record_text(slots::f2441_earned_income_spouse), "Form 2441 line 4: spouse's earned income",
-     "On a joint return, your spouse's wages and net self-employment earnings.\n",
+     "On a joint return, your spouse's own wages and net self-employment\n"
+     "earnings (line 7 holds both spouses' wages: type the spouse's part).\n",
      "On a joint return the expenses that count are at most the smaller of\n"
-     "lines 3 and 4.\n"},
+     "lines 3 and 4: while this line is empty or 0 the credit is 0.\n"},
     {form_text(&other_forms_state::care_limit_text), "Form 2441 line 5: expense limit",
      "Nothing to type: ORVEX works it out.\n",
      lasting_text("{} for one qualifying person, {} for two or more.\n",

@@ -60,14 +60,22 @@ TEST(GeneratedReturns, TotalsStayConsistent) {
     EXPECT_FALSE(calc.refund > 0 && calc.amount_owed > 0);
     EXPECT_FALSE(calc.overpaid > 0 && calc.amount_owed > 0);
     EXPECT_GE(calc.eic_line20, 0);
-    EXPECT_LE(calc.eic_line20, 1235 + 428 + 357);
+    EXPECT_LE(calc.eic_line20, 1384 + 451 + 376);  // the ceilings of 1992 law
     expect_display_texts_fit();
 
-    // Only lines 8a, 9, 28, 29, 36 and 45, line 4 of Schedule EIC and the IRA worksheet's earned
-    // income are written, each inside its slot.
-    const slot_ref written[] = {
-        f1040_taxable_interest,  f1040_dividends, f1040_se_tax, f1040_amt,
-        f1040_child_care_credit, f1040_eic,       eic_wages,    wks_ira_earned_income};
+    // Only lines 8a, 9, 28, 29, 36 and 45, line 4 of Schedule EIC, the IRA worksheet's earned
+    // income, Schedule SE's wages and Form 2441's earned income are written, each inside its
+    // slot.
+    const slot_ref written[] = {f1040_taxable_interest,
+                                f1040_dividends,
+                                f1040_se_tax,
+                                f1040_amt,
+                                f1040_child_care_credit,
+                                f1040_eic,
+                                eic_wages,
+                                wks_ira_earned_income,
+                                sse_wages_you,
+                                f2441_earned_income_you};
     for (slot_ref s : written) ASSERT_TRUE(fits_a_slot(slot_ptr(s)));
     for (int i = 0; i < taxrec_size; ++i) {
       bool may_change = false;
@@ -89,6 +97,11 @@ TEST(GeneratedReturns, TaxNeverFallsAsWagesRise) {
     // The minimum tax makes up what credits take below the tentative minimum tax, so with it the
     // total may fall where the regular tax rises: line 29 is held as typed here.
     if (slot_text(f1040_amt).empty()) set(f1040_amt, "0");
+    // Wages count against the self-employment tax's wage base and for the child care credit's
+    // earned income, so where Schedule SE and Form 2441 follow line 7 the total rightly falls as
+    // wages rise: their lines are held as they stand here.
+    for (slot_ref follows_wages : {sse_wages_you, f2441_earned_income_you})
+      if (slot_text(follows_wages).empty()) set(follows_wages, "0");
     compute_return(ses);  // settles lines 8a and 9 from Schedule B
     int wages = gen.pick(200000);
     int raise = 1 + gen.pick(gen.chance(50) ? 100 : 50000);

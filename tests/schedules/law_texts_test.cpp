@@ -100,8 +100,10 @@ TEST(LawTexts, LabelsStateTheLawTablesAmounts) {
        "earnings.  " + percent_text(law.sehi_share.value) + " of", 1},
       {"capital gain", labels_of(cg_worksheet),
        "maximum rate of " + percent_text(law.capital_gain_rate.value) + ".", 1},
-      {"Form 6251 line 2", labels_of(form_6251),
-       "share of the " + percent_text(law.itemized_reduction_rate.value) + " reduction", 1},
+      {"Form 6251 line 2e", labels_of(form_6251),
+       "Less the " + percent_text(law.itemized_reduction_rate.value) + " reduction", 1},
+      {"Form 6251 line 2b", labels_of(form_6251),
+       "up to " + percent_text(law.amt_medical_add_back_rate.value) + " of AGI", 1},
   };
   for (const label_case& c : cases)
     EXPECT_EQ(count_of(c.labels, c.states), c.times) << c.name << ": " << c.states;

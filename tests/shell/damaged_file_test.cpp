@@ -42,11 +42,12 @@ void expect_nothing_outside_the_boxes(const fielddef* page, const std::string& n
 
 // The record holds the file's bytes, except for the lines the computation fills in whenever a
 // page is drawn: 8a and 9 from Schedule B, Schedule EIC line 4, the IRA worksheet's earned
-// income and line 45.
+// income, Schedule SE's wages, Form 2441's earned income and line 45.
 void expect_record_holds_the_file(char fill) {
   std::vector<uint8_t> expected(taxrec_size, static_cast<uint8_t>(fill));
   for (slot_ref s : {slots::f1040_taxable_interest, slots::f1040_dividends, slots::eic_wages,
-                     slots::wks_ira_earned_income, slots::f1040_eic})
+                     slots::wks_ira_earned_income, slots::sse_wages_you,
+                     slots::f2441_earned_income_you, slots::f1040_eic})
     std::memcpy(expected.data() + s.offset, slot_ptr(s), s.size);
   ASSERT_EQ(std::memcmp(rec.taxrec, expected.data(), taxrec_size), 0);
 }

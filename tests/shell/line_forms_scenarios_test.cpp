@@ -25,7 +25,7 @@ const std::string to_line36 = repeat("<PgDn>", 5) + "<Down><Down>";
 // On Schedule SE, from the spouse's part past the four figures above it to your wages; on
 // Form 6251, past lines 1 and 2 to the other adjustments.
 const std::string to_se_wages = repeat("<Enter>", 5);
-const std::string to_6251_adjustments = "<Enter><Enter>";
+const std::string to_6251_adjustments = repeat("<Enter>", 8);
 // Page 3, from line 7 to line 12; leaving it with business income opens the health insurance
 // worksheet, which Esc closes.
 const std::string line12_from_page5 = "<PgUp><PgUp>" + repeat("<Enter>", 6);
@@ -109,8 +109,8 @@ TEST(LineForms, Form6251FromLine29) {
   EXPECT_TRUE(screen_shows(68, 12, "     12485"));
   run(to_line29 + "<F2>", itemizer_with_large_taxes);
   EXPECT_TRUE(screen_shows(2, 1, "FORM 6251"));
-  EXPECT_TRUE(screen_shows(67, 11, "    200000"));
-  EXPECT_TRUE(screen_shows(67, 19, "     12485"));
+  EXPECT_TRUE(screen_shows(67, 15, "    200000"));
+  EXPECT_TRUE(screen_shows(67, 22, "     12485"));
 
   // Other adjustments of 10,000: income 210,000, exemption 30,000 less 24,375 = 5,625, 24% of
   // 204,375 = 49,050, less 33,565: 15,485 on line 29.
@@ -123,6 +123,34 @@ TEST(LineForms, Form6251FromLine29) {
   run(to_line29 + "100<Enter><Up><F2>" + to_6251_adjustments + "10000<Esc>",
       itemizer_with_large_taxes);
   EXPECT_TRUE(screen_shows(68, 12, "       100"));
+}
+
+// Wages reach the forms: without a spouse Schedule SE's wages follow line 7 (18,000 of wages
+// and 42,000 of business income give 5,775 on line 28, nothing typed on the schedule, and the
+// schedule says where its wages come from); on a joint return the schedule asks for each
+// person's own wages in a line of its own.
+TEST(LineForms, WagesReachScheduleSEAndItSaysWhere) {
+  const auto single_with_wages = [] {
+    single_with_business_income();
+    slot_set(f1040_wages, "18000");
+    slot_set(f1040_business_income, "42000");
+  };
+  run(to_line28, single_with_wages);
+  EXPECT_TRUE(screen_shows(68, 9, "      5775")) << screen_dump();
+  run(to_line28 + "<F2>", single_with_wages);
+  EXPECT_TRUE(screen_shows(53, 15, "     18000")) << screen_dump();
+  EXPECT_TRUE(screen_shows(53, 20, "      5775"));
+  EXPECT_TRUE(screen_shows(2, 16, "Your wages follow line 7 until you type over them."));
+
+  run(to_line28 + "<F2>", [] {
+    slot_set(f1040_status_joint, "X");
+    slot_set(f1040_wages, "50000");
+    slot_set(f1040_business_income, "42000");
+  });
+  EXPECT_TRUE(
+      screen_shows(2, 16, "Joint return: line 7 holds both, so type each person's own wages."))
+      << screen_dump();
+  EXPECT_EQ(slot_str(sse_wages_you), "");
 }
 
 void joint_with_a_child() {
@@ -153,6 +181,12 @@ TEST(LineForms, Form2441FromLine36) {
   // Typed over, it stands.
   run(form + "<Esc>300<Enter><Up>" + spouse_1000, joint_with_a_child);
   EXPECT_TRUE(screen_shows(68, 8, "       300"));
+
+  // The spouse's earned income left empty: the credit is 0, and the form says why.
+  run(to_line36 + "<F2>1<Enter>5000<Enter>40000<Enter>", joint_with_a_child);
+  EXPECT_TRUE(screen_shows(2, 9, "Credit 0: type your spouse's earned income on line 4."))
+      << screen_dump();
+  EXPECT_TRUE(screen_shows(67, 21, "         0"));
 
   // Married filing separately takes no credit.
   run(form + "<Esc>", [] {
