@@ -313,13 +313,15 @@ int run_import(session& ses, const cli_args& a) {
 }
 
 // The return as a PDF, written to the named file through the atomic save, or to standard
-// output for "-". A name ending in .tax is refused: it is a return's name, and writing there
-// would replace a return with its picture.
+// output for "-". A target the disk layer refuses for a PDF (a return's name, a symbolic link,
+// the return's own file or another return, anything but a file) is refused before the return
+// is read: a return is never replaced by its picture.
 int write_pdf(session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   const std::string& target = a.operands[1];
-  if (target != "-" && ends_with_tax(target)) {
-    return failure(target, "is a return file's name (.tax); the PDF is not written over it");
+  if (target != "-") {
+    const print_check check = disk_check_print_target(name.c_str(), target.c_str(), taxrec_size);
+    if (check.refusal != print_refusal::none) return failure(target, check.why);
   }
   if (int r = load_return(ses, name); r != cli_ok) return r;
   update_return(ses);
@@ -332,11 +334,19 @@ int write_pdf(session& ses, const cli_args& a) {
     return write_out(pdf);
   }
   errno = 0;
-  switch (save_return_pdf(ses, target.c_str(), options)) {
+  switch (save_return_pdf(ses, name.c_str(), target.c_str(), options)) {
     case disk_ok:
       return cli_ok;
     case disk_no_space:
       return failure(target, "cannot be written: the file system is full");
+    case disk_refused:
+    case disk_not_a_file: {
+      // Something was put under the name after it was looked at.
+      const print_check check = disk_check_print_target(name.c_str(), target.c_str(), taxrec_size);
+      return failure(target, check.refusal != print_refusal::none
+                                 ? check.why
+                                 : "cannot be written: something of that name is there");
+    }
     default:
       return failure(target, std::string("cannot be written") +
                                  (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));

@@ -289,6 +289,37 @@ std::string shown_directory(size_t width) {
   return dir;
 }
 
+// Why a PDF is not written under target, in three lines after the bell; one key closes it.
+void print_refused(const std::string& target, print_refusal refusal) {
+  const char* why = "Something Else Is There.";
+  switch (refusal) {
+    case print_refusal::return_name:
+      why = "It Is a Return File's Name.";
+      break;
+    case print_refusal::symbolic_link:
+      why = "It Is a Link.  Links Are Not Followed.";
+      break;
+    case print_refusal::not_a_file:
+      why = "It Is Not a File.";
+      break;
+    case print_refusal::the_return:
+      why = "It Is This Return's Own File.";
+      break;
+    case print_refusal::holds_a_return:
+      why = "It Holds a Return.";
+      break;
+    case print_refusal::none:
+      break;
+  }
+  bell();
+  const int16_t h = dialog_open(5);
+  win_print_at(h, 2, 2, ("Can't Write PDF to " + target + ".").c_str());
+  win_print_at(h, 2, 3, why);
+  win_print_at(h, 2, 4, any_key_line);
+  wait_key();
+  win_close(h);
+}
+
 }  // namespace
 
 void set_pdf_writer(pdf_writer writer) {
@@ -328,6 +359,13 @@ int16_t file_print(session& ses) {
     target = std::string(name) + ".pdf";
   }
 
+  // A name that may not take the PDF is refused before anything is asked: the notice says why.
+  if (const print_check check =
+          disk_check_print_target(current.c_str(), target.c_str(), taxrec_size);
+      check.refusal != print_refusal::none) {
+    print_refused(target, check.refusal);
+    return 0;
+  }
   int16_t question = -1;
   if (file_exists(target.c_str())) {
     bell();
@@ -340,8 +378,9 @@ int16_t file_print(session& ses) {
       return 0;
     }
   }
-  const disk_result result =
-      current_pdf_writer != nullptr ? current_pdf_writer(ses, target.c_str()) : disk_failed;
+  const disk_result result = current_pdf_writer != nullptr
+                                 ? current_pdf_writer(ses, current.c_str(), target.c_str())
+                                 : disk_failed;
   if (question >= 0) win_close(question);
   switch (result) {
     case disk_ok: {
@@ -355,6 +394,12 @@ int16_t file_print(session& ses) {
     }
     case disk_no_space:
       dialog_notice("Insufficient Disk Space.  Can't Write PDF.", any_key_line);
+      return 0;
+    case disk_refused:
+    case disk_not_a_file:
+      // Something was put under the name while the question was asked: the notice says what.
+      print_refused(target,
+                    disk_check_print_target(current.c_str(), target.c_str(), taxrec_size).refusal);
       return 0;
     default:
       dialog_notice("Can't Write PDF File.", bad_name_key_line);

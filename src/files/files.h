@@ -20,10 +20,11 @@ int16_t file_new(session& ses);
 int16_t file_print(session& ses);
 
 // What "Print to PDF" writes the return's PDF with: a function that brings the return up to date
-// and writes its PDF as the whole content of the named file, through the atomic save. The PDF is
-// drawn in a layer above this one, so the program shell hands the writer in; without one the
-// menu says the PDF cannot be written.
-using pdf_writer = disk_result (*)(session& ses, const char* target);
+// and writes its PDF as the whole content of the named file, through the atomic save, refusing
+// (disk_refused) a target disk_check_print_target refuses for the return's file (return_path,
+// "" when the return has none yet). The PDF is drawn in a layer above this one, so the program
+// shell hands the writer in; without one the menu says the PDF cannot be written.
+using pdf_writer = disk_result (*)(session& ses, const char* return_path, const char* target);
 void set_pdf_writer(pdf_writer writer);
 // Lets the user pick one of the files matching pattern; out_name (13 bytes) gets the entry as
 // listed, padded with blanks to 12 characters, or stays empty after Esc. Answers 1 when there

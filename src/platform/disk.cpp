@@ -286,15 +286,23 @@ int disk_system::unlink_at(int dir, const char* name) {
   return unlinkat(dir, name, 0);
 }
 
+namespace {
+
+const char* kind_of(mode_t mode) {
+  if (S_ISREG(mode)) return "a file";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+}  // namespace
+
 const char* disk_entry_kind(const char* name) {
   struct stat st {};
   if (lstat(name, &st) != 0) return nullptr;
-  if (S_ISREG(st.st_mode)) return "a file";
-  if (S_ISDIR(st.st_mode)) return "a directory";
-  if (S_ISLNK(st.st_mode)) return "a symbolic link";
-  if (S_ISFIFO(st.st_mode)) return "a named pipe (FIFO)";
-  if (S_ISSOCK(st.st_mode)) return "a socket";
-  return "a device";
+  return kind_of(st.st_mode);
 }
 
 disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size, save_mode mode) {
@@ -376,4 +384,29 @@ disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size,
   // undo the rename, but the save is not known to be on disk: it is reported.
   if (sys().sync_folder(dir) != 0) return failure(errno, dir, "");
   return disk_ok;
+}
+
+print_check disk_check_print_target(const char* return_path, const char* target,
+                                    size_t return_size) {
+  const size_t n = std::strlen(target);
+  if (n >= 4 && disk_match(target + n - 4, ".tax"))
+    return {print_refusal::return_name,
+            "is a return file's name (.tax); the PDF is not written over it"};
+  struct stat there {};
+  // Nothing there (or nothing that can be looked at): the write itself finds out and says why.
+  if (lstat(target, &there) != 0) return {};
+  if (S_ISLNK(there.st_mode))
+    return {print_refusal::symbolic_link, "is a symbolic link; the PDF is not written through it"};
+  if (!S_ISREG(there.st_mode))
+    return {print_refusal::not_a_file,
+            std::string("cannot be written: ") + kind_of(there.st_mode) + " of that name is there"};
+  struct stat ret {};
+  if (return_path != nullptr && *return_path != '\0' && stat(return_path, &ret) == 0 &&
+      ret.st_dev == there.st_dev && ret.st_ino == there.st_ino)
+    return {print_refusal::the_return, "is the return's own file; the PDF is not written over it"};
+  if (static_cast<uint64_t>(there.st_size) == return_size)
+    return {print_refusal::holds_a_return, "holds a return (a file of exactly " +
+                                               std::to_string(return_size) +
+                                               " bytes); the PDF is not written over it"};
+  return {};
 }

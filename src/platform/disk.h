@@ -67,6 +67,7 @@ enum disk_result : int {
   disk_failed = 4,      // any other failure to create, write, flush, close or rename
   disk_taken = 5,       // something is already under the name and replacing it was not asked
   disk_not_a_file = 6,  // a directory, link, pipe, device or socket is under the name
+  disk_refused = 7,     // the name may not take the document (see disk_check_print_target)
 };
 
 // What stands under a name, itself (a symbolic link is not followed): "a file", "a directory",
@@ -101,3 +102,27 @@ disk_result disk_read_exact(const char* name, uint8_t* buf, size_t size);
 // processes that have ended (killed in the middle of a save), never those of a live one.
 disk_result disk_save_atomic(const char* name, const uint8_t* data, size_t size,
                              save_mode mode = save_mode::replace);
+
+// Why a document printed from a return (its PDF) may not be written under a name.
+enum class print_refusal : uint8_t {
+  none,
+  return_name,     // the name ends in .tax, a return file's extension
+  symbolic_link,   // a symbolic link is under the name (whatever it points to, or nothing)
+  not_a_file,      // a directory, pipe, device or socket is under the name
+  the_return,      // the file under the name is the return's own (any of its names)
+  holds_a_return,  // the file under the name holds exactly a return's bytes
+};
+struct print_check {
+  print_refusal refusal = print_refusal::none;
+  // One line saying why, to follow the target's name; empty when the name is fine.
+  std::string why;
+};
+// Whether the document printed from the return in return_path may be written as target. Every
+// write of a return's PDF asks this first, and the write itself then never follows a link under
+// the name (save_mode::replace_file_only). Refused: a name ending in .tax; a symbolic link, never
+// followed; anything but a regular file; the return's own file (the same device and inode, so a
+// hard link or a name without .tax is caught); and a regular file of exactly return_size bytes,
+// which the program would load as a return, whatever its name. return_path may be empty (a
+// return not yet saved): then only the other checks apply. Nothing is opened or changed.
+print_check disk_check_print_target(const char* return_path, const char* target,
+                                    size_t return_size);

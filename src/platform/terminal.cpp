@@ -367,6 +367,20 @@ bool next_input(bool wait, term_input* in) {
   }
 }
 
+// The next input unit for the rest of a character sent in pieces: waits for it as long as the
+// terminal library waits for the rest of an Esc sequence. The continue and resize signals stay
+// held back meanwhile and are acted on at the next wait for a key.
+bool next_input_soon(term_input* in) {
+  wtimeout(stdscr, get_escdelay());
+  const int r = wgetch(stdscr);
+  wtimeout(stdscr, 0);
+  if (r == ERR) return false;
+  t.failed_reads = 0;
+  in->code = r;
+  in->is_keycode = r >= KEY_MIN;
+  return true;
+}
+
 // The locale's own character for a byte, where the locale has one byte a character.
 char32_t locale_char(uint8_t byte) {
   const wint_t w = std::btowc(byte);
@@ -534,6 +548,7 @@ bool term_start() {
   t.queue.clear();
   t.reader = key_reader{};
   if (!t.utf8) t.reader.single_byte = locale_char;
+  t.reader.next_soon = next_input_soon;
   t.stats = term_stats{};
   t.shown_valid = false;
   t.full_repaint = true;

@@ -121,8 +121,9 @@ decoded_key finish_sequence(int introducer, const input_source& next) {
 }
 
 // The character of a UTF-8 sequence whose first byte is lead, its other bytes read from what is
-// already there; 0 when they do not make one. A byte that cannot continue the sequence is kept
-// for the next key, so a broken sequence costs nothing but itself.
+// already there or, where the terminal sent the character in pieces, from what arrives within
+// the reader's short wait; 0 when they do not make one. A byte that cannot continue the sequence
+// is kept for the next key, so a broken sequence costs nothing but itself.
 char32_t utf8_char(uint8_t lead, key_reader& reader, const input_source& next) {
   int more = 0;
   char32_t u = 0, least = 0;
@@ -137,7 +138,7 @@ char32_t utf8_char(uint8_t lead, key_reader& reader, const input_source& next) {
   }
   for (int i = 0; i < more; ++i) {
     term_input in{};
-    if (!next(false, &in)) return 0;
+    if (!next(false, &in) && !(reader.next_soon && reader.next_soon(&in))) return 0;
     if (in.is_keycode || (in.code & 0xC0) != 0x80) {
       reader.pending = in;
       reader.has_pending = true;

@@ -47,9 +47,15 @@ struct key_reader {
   term_input pending{};
   // Null in a UTF-8 locale: there a byte that begins no whole UTF-8 character is dropped.
   byte_charset single_byte = nullptr;
+  // Reads the next unit for the rest of a UTF-8 character whose first bytes came in an earlier
+  // read, waiting for it no longer than the terminal library waits for the rest of an Esc
+  // sequence; false when nothing came in that time. Null: only input already there completes a
+  // character.
+  std::function<bool(term_input* in)> next_soon;
 };
 // Reads one key from the source (waiting for it) and decodes it: a lone Esc, Esc followed by a
 // key (Alt), escape sequences the terminal library did not recognise (swallowed whole), and
-// letters sent as UTF-8, in any locale. A byte that makes no character is dropped (or taken by
-// single_byte) and never holds back the input that follows it.
+// letters sent as UTF-8, in any locale, their bytes put together across reads (next_soon). A
+// byte that makes no character is dropped (or taken by single_byte) and never holds back the
+// input that follows it.
 decoded_key read_terminal_key(key_reader& reader, const input_source& next);

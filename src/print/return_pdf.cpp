@@ -752,8 +752,12 @@ void pdf_release_fonts() {
   FcFini();
 }
 
-disk_result save_return_pdf(session& ses, const char* target, const pdf_options& options) {
+disk_result save_return_pdf(session& ses, const char* return_path, const char* target,
+                            const pdf_options& options) {
+  if (disk_check_print_target(return_path, target, taxrec_size).refusal != print_refusal::none)
+    return disk_refused;
   const std::string bytes = return_pdf(ses, options);
   if (bytes.empty()) return disk_failed;
-  return disk_save_atomic(target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return disk_save_atomic(target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                          save_mode::replace_file_only);
 }

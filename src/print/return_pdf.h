@@ -35,6 +35,9 @@ std::string return_pdf(session& ses, const pdf_options& options);
 void pdf_release_fonts();
 
 // Writes the return's PDF as the whole content of target, through the atomic save of the disk
-// layer: nothing is left under the name unless the document is complete. disk_failed also
-// answers a document cairo could not make.
-disk_result save_return_pdf(session& ses, const char* target, const pdf_options& options);
+// layer: nothing is left under the name unless the document is complete. return_path is the
+// return's file ("" for a return not saved yet): a target disk_check_print_target refuses is not
+// written (disk_refused), and a link under the name is never followed, not even one put there
+// after that check. disk_failed also answers a document cairo could not make.
+disk_result save_return_pdf(session& ses, const char* return_path, const char* target,
+                            const pdf_options& options);

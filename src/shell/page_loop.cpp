@@ -262,11 +262,11 @@ const form_def form1040{.pages = form1040_pages,
 
 // "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
 // by the print layer, and the fonts let go again until the next PDF.
-disk_result print_return(session& ses, const char* target) {
+disk_result print_return(session& ses, const char* return_path, const char* target) {
   update_return(ses);
   pdf_options options;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
-  const disk_result result = save_return_pdf(ses, target, options);
+  const disk_result result = save_return_pdf(ses, return_path, target, options);
   pdf_release_fonts();
   return result;
 }

@@ -51,7 +51,7 @@ done <<'EOF'
 1|orvex: short.tax: not a return file (a return file holds exactly 2915 bytes)|--pdf short.tax kept.pdf
 1|orvex: adir: not a file that can be read|--pdf adir kept.pdf
 1|orvex: nodir/out.pdf: cannot be written: No such file or directory|--pdf pat.tax nodir/out.pdf
-1|orvex: adir: cannot be written: Is a directory|--pdf pat.tax adir
+1|orvex: adir: cannot be written: a directory of that name is there|--pdf pat.tax adir
 1|orvex: pat.tax: is a return file's name (.tax); the PDF is not written over it|--pdf pat.tax pat.tax
 1|orvex: copy.TAX: is a return file's name (.tax); the PDF is not written over it|--pdf pat.tax copy.TAX
 2|orvex: --pdf needs a return file and the PDF to write: orvex --pdf NAME.tax OUT.pdf (see orvex --help)|--pdf pat.tax
@@ -60,6 +60,51 @@ done <<'EOF'
 EOF
 [ "$(stat -c %s pat.tax)" = 2915 ] || fail "the return was changed"
 [ -e copy.TAX ] && fail "copy.TAX was written"
+
+# Targets that are a link, the return itself or a return: each refused with its one line and
+# status 1 before anything is written; the return, the other return and the file a link points
+# to keep their bytes, and no file appears (a link to a missing file creates none).
+cp pat.tax other.tax
+head -c 2915 /dev/urandom >random.pdf
+cp pat.tax pat.bak && cp other.tax other.bak && cp random.pdf random.bak
+cp pat.tax ret
+ln -s pat.tax link-pat.pdf
+ln -s other.tax link-other.pdf
+ln -s gone.tax link-gone.pdf
+ln -s random.pdf link-random.pdf
+ln pat.tax hard.pdf
+mkdir sub && ln -s .. sub/up
+while IFS='|' read -r message args; do
+  before=$(ls -A | sort)
+  # shellcheck disable=SC2086
+  "$ORVEX" --pdf $args >out.txt 2>err.txt
+  status=$?
+  [ "$status" = 1 ] || fail "orvex --pdf $args: status $status"
+  [ "$(cat err.txt)" = "$message" ] || fail "orvex --pdf $args: message $(cat err.txt)"
+  [ "$(ls -A | sort)" = "$before" ] || fail "orvex --pdf $args: the folder changed"
+  cmp -s pat.tax pat.bak || fail "orvex --pdf $args: pat.tax changed"
+  cmp -s other.tax other.bak || fail "orvex --pdf $args: other.tax changed"
+  cmp -s random.pdf random.bak || fail "orvex --pdf $args: random.pdf changed"
+  cmp -s ret pat.bak || fail "orvex --pdf $args: ret changed"
+  [ -L link-gone.pdf ] && [ ! -e gone.tax ] || fail "orvex --pdf $args: the missing file was made"
+done <<'EOF'
+orvex: link-pat.pdf: is a symbolic link; the PDF is not written through it|pat.tax link-pat.pdf
+orvex: link-other.pdf: is a symbolic link; the PDF is not written through it|pat.tax link-other.pdf
+orvex: link-gone.pdf: is a symbolic link; the PDF is not written through it|pat.tax link-gone.pdf
+orvex: link-random.pdf: is a symbolic link; the PDF is not written through it|pat.tax link-random.pdf
+orvex: ret: is the return's own file; the PDF is not written over it|ret ret
+orvex: ./ret: is the return's own file; the PDF is not written over it|ret ./ret
+orvex: sub/up/ret: is the return's own file; the PDF is not written over it|ret sub/up/ret
+orvex: hard.pdf: is the return's own file; the PDF is not written over it|pat.tax hard.pdf
+orvex: hard.pdf: is the return's own file; the PDF is not written over it|link-pat.pdf hard.pdf
+orvex: random.pdf: holds a return (a file of exactly 2915 bytes); the PDF is not written over it|pat.tax random.pdf
+orvex: other.tax: is a return file's name (.tax); the PDF is not written over it|pat.tax other.tax
+EOF
+# A link among the folders of the path is followed as ever: the PDF lands in the folder it names.
+"$ORVEX" --pdf pat.tax sub/up/new.pdf 2>err.txt || fail "through a linked folder: $(cat err.txt)"
+[ "$(head -c 5 new.pdf)" = "%PDF-" ] || fail "through a linked folder: no PDF in new.pdf"
+rm -f new.pdf link-*.pdf hard.pdf random.pdf random.bak ret sub/up other.tax other.bak pat.bak
+rmdir sub
 
 # Standard output that cannot take the PDF.
 "$ORVEX" --pdf pat.tax - >/dev/full 2>err.txt

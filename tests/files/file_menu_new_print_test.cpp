@@ -3,8 +3,10 @@
 // as the program shell hands in its own; here one that records what it was asked and answers
 // as a disk would, and the real one of the print layer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,13 @@ namespace {
 
 constexpr int16_t ended = -999;
 
-// What the recording writer was asked, and what it answers.
+// What the recording writer was asked (the return's file, the target), and what it answers.
 std::vector<std::string> asked_targets;
+std::vector<std::string> asked_returns;
 disk_result writer_answer = disk_ok;
 
-disk_result recording_writer(session&, const char* target) {
+disk_result recording_writer(session&, const char* return_path, const char* target) {
+  asked_returns.emplace_back(return_path);
   asked_targets.emplace_back(target);
   if (writer_answer != disk_ok) return writer_answer;
   const std::string bytes = "%PDF-1.5 test";
@@ -43,6 +47,7 @@ class FileMenuNewAndPrint : public ::testing::Test {
     headless_start(3);
     disk_reset();
     asked_targets.clear();
+    asked_returns.clear();
     writer_answer = disk_ok;
     set_pdf_writer(recording_writer);
   }
@@ -134,6 +139,7 @@ TEST_F(FileMenuNewAndPrint, PrintWritesNamePdfBesideTheReturnAndSaysWhere) {
   keys("P");
   EXPECT_EQ(menu(), ended);  // the dialog waits for a key
   EXPECT_EQ(asked_targets, std::vector<std::string>{"PAT.pdf"});
+  EXPECT_EQ(asked_returns, std::vector<std::string>{"PAT.tax"});
   EXPECT_EQ(dialog_line(2, 25), "Return printed to PAT.pdf");
   std::string where = dir.path();
   if (where.size() > 39) where = "..." + where.substr(where.size() - 36);
@@ -152,6 +158,7 @@ TEST_F(FileMenuNewAndPrint, PrintAsksForANameWhenTheReturnHasNone) {
   keys("PSMITH\r ");
   EXPECT_EQ(menu(), 1);
   EXPECT_EQ(asked_targets, std::vector<std::string>{"SMITH.pdf"});
+  EXPECT_EQ(asked_returns, std::vector<std::string>{""});
   headless_start(3);
   set_pdf_writer(recording_writer);
   keys("PSMI");
@@ -221,17 +228,19 @@ TEST_F(FileMenuNewAndPrint, PrintFailuresAreNoticesAndTheMenuStays) {
   }
 }
 
+// The print layer's own writer, as the program shell hands it in.
+disk_result print_layer_writer(session& s, const char* return_path, const char* target) {
+  update_return(s);
+  pdf_options options;
+  options.creation_date = pdf_fixed_date;
+  const disk_result r = save_return_pdf(s, return_path, target, options);
+  pdf_release_fonts();
+  return r;
+}
+
 // With the print layer's own writer the file is a PDF of this return.
 TEST_F(FileMenuNewAndPrint, PrintWithThePrintLayerWritesTheReturnsPdf) {
-  set_pdf_writer([](session& s, const char* target) {
-    session& ses = s;
-    update_return(ses);
-    pdf_options options;
-    options.creation_date = pdf_fixed_date;
-    const disk_result r = save_return_pdf(ses, target, options);
-    pdf_release_fonts();
-    return r;
-  });
+  set_pdf_writer(print_layer_writer);
   fill_return();
   slot_set(slots::f1040_status_single, "X");
   keys("P ");
@@ -239,6 +248,83 @@ TEST_F(FileMenuNewAndPrint, PrintWithThePrintLayerWritesTheReturnsPdf) {
   const std::vector<uint8_t> pdf = get_file("PAT.pdf");
   ASSERT_GT(pdf.size(), 1000u);
   EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+}
+
+// Targets that may not take the PDF of PAT.tax, set up in the folder before Print to PDF: the
+// notice says why after the bell, nothing is asked, and the return, the file a link points to
+// and the other return stay as they were. The print layer's own writer is in place.
+TEST_F(FileMenuNewAndPrint, PrintRefusesATargetThatIsALinkOrAReturn) {
+  std::vector<uint8_t> pat(taxrec_size, 'p');
+  std::vector<uint8_t> other(taxrec_size, 'o');
+  struct target_case {
+    const char* name;
+    const char* file_name;  // the return's file, as the record holds it
+    const char* keys;       // Print to PDF, and the name typed for a return without one
+    void (*set_up)();
+    const char* why;
+  } const cases[] = {
+      {"a link to the return", "PAT.tax     ", "P",
+       [] { ASSERT_EQ(symlink("PAT.tax", "PAT.pdf"), 0); },
+       "It Is a Link.  Links Are Not Followed."},
+      {"a link to another return", "PAT.tax     ", "P",
+       [] { ASSERT_EQ(symlink("OTHER.tax", "PAT.pdf"), 0); },
+       "It Is a Link.  Links Are Not Followed."},
+      {"a link to a missing file", "PAT.tax     ", "P",
+       [] { ASSERT_EQ(symlink("GONE.tax", "PAT.pdf"), 0); },
+       "It Is a Link.  Links Are Not Followed."},
+      {"a hard link to the return", "PAT.tax     ", "P",
+       [] { ASSERT_EQ(link("PAT.tax", "PAT.pdf"), 0); }, "It Is This Return's Own File."},
+      {"a return named .pdf", "PAT.tax     ", "P",
+       [] { put_file("PAT.pdf", std::vector<uint8_t>(taxrec_size, 'x')); }, "It Holds a Return."},
+      {"a directory", "PAT.tax     ", "P", [] { ASSERT_EQ(mkdir("PAT.pdf", 0755), 0); },
+       "It Is Not a File."},
+      {"a return without a file, its PDF named as a link", "", "PPAT\r",
+       [] { ASSERT_EQ(symlink("PAT.tax", "PAT.pdf"), 0); },
+       "It Is a Link.  Links Are Not Followed."},
+      {"a return without a file, its PDF named as a return", "", "PPAT\r",
+       [] { ASSERT_EQ(link("OTHER.tax", "PAT.pdf"), 0); }, "It Holds a Return."},
+  };
+  for (const target_case& c : cases) {
+    headless_start(3);
+    set_pdf_writer(print_layer_writer);
+    for (const std::string& n : dir_names()) {
+      if (n == "PAT.pdf") rmdir("PAT.pdf");
+      std::remove(n.c_str());
+    }
+    put_file("PAT.tax", pat);
+    put_file("OTHER.tax", other);
+    c.set_up();
+    const std::vector<std::string> before = dir_names();
+    fill_return();
+    std::snprintf(rec.cur_file_name, sizeof rec.cur_file_name, "%s", c.file_name);
+    keys(c.keys);
+    EXPECT_EQ(menu(), ended) << c.name;  // the notice waits for a key
+    EXPECT_EQ(get_file("PAT.tax"), pat) << c.name;
+    EXPECT_EQ(get_file("OTHER.tax"), other) << c.name;
+    EXPECT_EQ(dir_names(), before) << c.name;
+    EXPECT_EQ(bell_count(), 1) << c.name;
+    EXPECT_EQ(dialog_line(2, 27), "Can't Write PDF to PAT.pdf.") << c.name;
+    EXPECT_EQ(dialog_line(3, static_cast<int>(std::strlen(c.why))), c.why) << c.name;
+  }
+}
+
+// A link put under the name while "File Exists. Overwrite?<Y/N>" waits is not followed either:
+// the print layer's writer looks again, and the notice says why.
+TEST_F(FileMenuNewAndPrint, ALinkPutThereAfterTheQuestionIsNotFollowed) {
+  const std::vector<uint8_t> pat(taxrec_size, 'p');
+  put_file("PAT.tax", pat);
+  put_file("PAT.pdf", {'o', 'l', 'd'});
+  set_pdf_writer([](session& s, const char* return_path, const char* target) {
+    std::remove(target);
+    EXPECT_EQ(symlink("PAT.tax", target), 0);
+    return print_layer_writer(s, return_path, target);
+  });
+  fill_return();
+  keys("Py");
+  EXPECT_EQ(menu(), ended);
+  EXPECT_EQ(get_file("PAT.tax"), pat);
+  EXPECT_EQ(dialog_line(3, 38), "It Is a Link.  Links Are Not Followed.");
+  EXPECT_EQ(dir_names(), (std::vector<std::string>{"PAT.pdf", "PAT.tax"}));
 }
 
 }  // namespace

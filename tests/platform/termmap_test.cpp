@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -88,17 +89,38 @@ TEST(KeyTable, RepaintKeysAndUnknownKeysReachNothing) {
     EXPECT_EQ(decode_key(c.code, c.is_keycode, c.alt).effect, key_effect::none) << c.name;
 }
 
+// Marks in a script: what follows a pause is not there yet when the pause is reached, and comes
+// within the reader's short wait; what follows a long pause comes only after that wait.
+constexpr term_input pause{-1, false};
+constexpr term_input long_pause{-2, false};
+
 // Raw input from a script; records whether each read was allowed to wait.
 struct scripted_input {
   std::deque<term_input> script;
   std::vector<bool> waits;
+  int short_waits = 0;
+  bool at_pause() const { return !script.empty() && script.front().code < 0; }
+  bool take(term_input* in) {
+    if (script.empty()) return false;
+    *in = script.front();
+    script.pop_front();
+    return true;
+  }
   input_source source() {
     return [this](bool wait, term_input* in) {
       waits.push_back(wait);
-      if (script.empty()) return false;
-      *in = script.front();
-      script.pop_front();
-      return true;
+      if (at_pause() && !wait) return false;
+      while (at_pause()) script.pop_front();
+      return take(in);
+    };
+  }
+  // The reader's short wait for the rest of a character.
+  std::function<bool(term_input*)> soon() {
+    return [this](term_input* in) {
+      ++short_waits;
+      if (at_pause() && script.front().code == long_pause.code) return false;
+      if (at_pause()) script.pop_front();
+      return take(in);
     };
   }
 };
@@ -242,6 +264,46 @@ TEST(KeyReader, LettersFromBytesAndBadBytesDroppedWithoutHoldingBackWhatFollows)
   key_reader rd;
   read_terminal_key(rd, in.source());
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::repaint);
+}
+
+// A letter whose bytes come in two reads is put together when the rest comes within the short
+// wait; one whose rest never comes (or comes too late) is dropped, and what follows is kept.
+TEST(KeyReader, LettersSentInPiecesArePutTogether) {
+  struct piece_case {
+    const char* name;
+    std::vector<term_input> sent;
+    std::vector<std::vector<int>> keys;
+    int short_waits;
+  } const cases[] = {
+      {"two bytes, cut after the first", {ch(0xC3), pause, ch(0xA9), ch('5')}, {{0x82}, {'5'}}, 1},
+      {"three bytes, cut after the first",
+       {ch(0xE2), pause, ch(0x94), ch(0x80), ch('6')},
+       {{0xC4}, {'6'}},
+       1},
+      {"three bytes, cut after the second",
+       {ch(0xE2), ch(0x94), pause, ch(0x80), ch('7')},
+       {{0xC4}, {'7'}},
+       1},
+      {"three bytes in three reads", {ch(0xE2), pause, ch(0x94), pause, ch(0x80)}, {{0xC4}}, 2},
+      {"rest never comes", {ch(0xC3), long_pause, ch('a'), ch('b')}, {{}, {'a'}, {'b'}}, 1},
+      {"rest too late for the second piece",
+       {ch(0xE2), pause, ch(0x94), long_pause, ch(0x80), ch('a')},
+       {{}, {}, {'a'}},
+       2},
+      {"a letter instead of the rest", {ch(0xC3), pause, ch('a')}, {{}, {'a'}}, 1},
+      {"a function key instead of the rest", {ch(0xC3), pause, {KEY_F(1), true}}, {{}, {0, 59}}, 1},
+      {"whole letters need no wait", {ch(0xC3), ch(0xA9), ch('a')}, {{0x82}, {'a'}}, 0},
+  };
+  for (const piece_case& c : cases) {
+    scripted_input in;
+    in.script.assign(c.sent.begin(), c.sent.end());
+    key_reader rd;
+    rd.next_soon = in.soon();
+    for (size_t i = 0; i < c.keys.size(); ++i)
+      EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), c.keys[i]) << c.name << " key " << i;
+    EXPECT_TRUE(in.script.empty() && !rd.has_pending) << c.name << ": input left over";
+    EXPECT_EQ(in.short_waits, c.short_waits) << c.name;
+  }
 }
 
 TEST(CodePage437, LineCharactersAndLettersMapToTheirUnicode) {

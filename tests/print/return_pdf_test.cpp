@@ -59,7 +59,7 @@ class ReturnPdfTest : public ::testing::Test {
     pdf_options options;
     options.paper = paper;
     options.creation_date = pdf_fixed_date;
-    EXPECT_EQ(save_return_pdf(ses, path.c_str(), options), disk_ok);
+    EXPECT_EQ(save_return_pdf(ses, "", path.c_str(), options), disk_ok);
     return path;
   }
   // Each page's lines as pdftotext -layout reads them.
