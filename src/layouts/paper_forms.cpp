@@ -181,15 +181,15 @@ std::vector<paper_row> form1040_page1() {
           "2", "",
           {box("Married filing joint return (even if only one had income)", f1040_status_joint)}),
       entry_line("3", "",
-                 {box("Married filing separate return. Enter spouse's social security no. above "
-                      "and full name here",
+                 {box("Married filing separate return. Enter spouse's SSN above and full name "
+                      "here",
                       f1040_status_separate),
                   text("", f1040_separate_spouse_name, 16)}),
       entry_line("4", "",
-                 {box("Head of household (with qualifying person). If the qualifying person is "
-                      "your child but not your dependent, the child's name",
+                 {box("Head of household (with qualifying person). Child's name if not your "
+                      "dependent",
                       f1040_status_head),
-                  text("", f1040_head_child_name, 22)}),
+                  text("", f1040_head_child_name, 14)}),
       entry_line("5", "",
                  {box("Qualifying widow(er) with dependent child (year spouse died 19",
                       f1040_status_widow),

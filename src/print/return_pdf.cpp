@@ -272,6 +272,7 @@ constexpr typeface narrow_label_faces[] = {{11, "DejaVu Sans", PANGO_WEIGHT_NORM
                                            {12, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 6.1},
                                            {13, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 5.5}};
 constexpr typeface tiny_face{14, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 5.5};
+constexpr typeface narrow_value_face{15, "DejaVu Sans Mono", PANGO_WEIGHT_NORMAL, 6.5};
 
 enum class align { left, right, centre };
 
@@ -769,7 +770,11 @@ void numbered_amount_box(sheet& s, const char* number, double left, double basel
   rectangle(s, left, top, paper_box_width, height, 0.5);
   line(s, right - cents_width, top, right - cents_width, top + height, 0.5, 0);
   const amount_columns a = amount_columns_of(text);
-  show(s, value_face, a.dollars, right - cents_width - 3, baseline, align::right);
+  // An amount too wide for the dollars column at the usual size is set smaller.
+  const double room = paper_box_width - cents_width - 5;
+  const typeface& face =
+      text_width(s, value_face, a.dollars) <= room ? value_face : narrow_value_face;
+  show(s, face, a.dollars, right - cents_width - 3, baseline, align::right);
   show(s, value_face, a.cents, right - cents_width / 2, baseline, align::centre);
 }
 
