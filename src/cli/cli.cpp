@@ -377,15 +377,18 @@ int write_pdf(session& ses, const std::string& name, const std::string& target,
       return failure(target, "cannot be written: the file system is full");
     case disk_taken:
     case disk_not_a_file: {
+      // What --pdf writes over stays refused as before; --out-dir leaves what is there alone.
+      if (mode == save_mode::replace) break;
       const char* kind = disk_entry_kind(target.c_str());
       if (kind == nullptr || std::strcmp(kind, "a file") == 0)
         return failure(target, "a file of that name is there, left alone (--replace replaces it)");
       return failure(target, std::string(kind) + " of that name is there, left alone");
     }
     default:
-      return failure(target, std::string("cannot be written") +
-                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+      break;
   }
+  return failure(target, std::string("cannot be written") +
+                             (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 // The PDF of a return file in the folder: its name without the folders before it and without
