@@ -26,6 +26,8 @@ struct calc_state {
   // deductions
   float itm_taxes, itm_interest, itm_charity, itm_moving, itm_misc, itm_casualty, itm_medical,
       itm_job, itm_total, itm_reduction;
+  // The floors taken from medical and job expenses: their shares of the adjusted gross income.
+  float itm_medical_floor, itm_job_floor;
   int32_t age_blind_count;
   float standard_deduction, deduction, agi_less_deduction;
   // exemptions, tax and balance

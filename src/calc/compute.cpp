@@ -508,10 +508,12 @@ struct computation {
     // Medical expenses above 7.5% and job expenses above 2% of adjusted gross income.
     u.itm_medical = u.agi || u.sehi_excess;
     int32_t m = round_product(c.agi, law.medical_floor_rate.value, u.itm_medical);
+    c.itm_medical_floor = static_cast<float>(m);
     c.itm_medical = floor0((static_cast<double>(c.sehi_excess) + value_of(scha_medical)) -
                            static_cast<double>(m));
     u.itm_job = u.agi;
     int32_t j = round_product(c.agi, law.job_expenses_floor_rate.value, u.itm_job);
+    c.itm_job_floor = static_cast<float>(j);
     c.itm_job = floor0((value_of(scha_employee_expenses) + value_of(scha_misc2_amount)) -
                        static_cast<double>(j));
     c.itm_total =

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,10 @@ struct cli_args {
   eic_law eic = eic_law::year_1992;
   bool paper_given = false;
   paper_size paper = paper_size::letter;
+  // --pdf --out-dir DIR: a PDF for each return named, in DIR; --replace replaces PDFs there.
+  bool out_dir_given = false;
+  std::string out_dir;
+  bool replace_pdfs = false;
   std::vector<std::string> operands;
 };
 
@@ -52,6 +57,7 @@ constexpr size_t json_size_limit = 1 << 20;
 
 constexpr std::string_view eic_option = "--eic";
 constexpr std::string_view paper_option = "--paper";
+constexpr std::string_view out_dir_option = "--out-dir";
 
 // Reads the value of --paper: letter (US Letter, the default) or a4.
 bool read_paper(std::string_view value, paper_size& paper) {
@@ -94,6 +100,20 @@ int parse_args(int argc, char** argv, cli_args& a) {
     }
     if (arg == replace_option) {
       a.replace_returns = true;
+      continue;
+    }
+    if (arg == "--replace") {
+      a.replace_pdfs = true;
+      continue;
+    }
+    if (arg == out_dir_option || arg.substr(0, out_dir_option.size() + 1) == "--out-dir=") {
+      if (arg.size() > out_dir_option.size()) {
+        a.out_dir = arg.substr(out_dir_option.size() + 1);
+      } else if (i + 1 < argc) {
+        a.out_dir = argv[++i];
+      }
+      if (a.out_dir.empty()) return usage_error("--out-dir needs a directory");
+      a.out_dir_given = true;
       continue;
     }
     if (arg == save_option || arg.substr(0, save_option.size() + 1) == "--save-returns=") {
@@ -150,6 +170,8 @@ int parse_args(int argc, char** argv, cli_args& a) {
   const bool reporting = a.cmd == command::report || a.cmd == command::explain;
   if (a.json && !reporting) return usage_error("--json goes with --report or --explain");
   if (a.paper_given && a.cmd != command::pdf) return usage_error("--paper goes with --pdf");
+  if (a.out_dir_given && a.cmd != command::pdf) return usage_error("--out-dir goes with --pdf");
+  if (a.replace_pdfs && !a.out_dir_given) return usage_error("--replace goes with --out-dir");
   if (a.save_returns && a.cmd != command::batch) {
     return usage_error("--save-returns goes with --batch");
   }
@@ -175,6 +197,13 @@ int parse_args(int argc, char** argv, cli_args& a) {
       }
       break;
     case command::pdf:
+      if (a.out_dir_given) {
+        if (n == 0)
+          return usage_error(
+              "--pdf --out-dir needs the return files to print: orvex --pdf --out-dir DIR "
+              "A.tax B.tax ...");
+        break;
+      }
       if (n != 2) {
         return usage_error(
             "--pdf needs a return file and the PDF to write: orvex --pdf NAME.tax OUT.pdf");
@@ -312,33 +341,34 @@ int run_import(session& ses, const cli_args& a) {
   }
 }
 
-// The return as a PDF, written to the named file through the atomic save, or to standard
-// output for "-". A target the disk layer refuses for a PDF (a return's name, a symbolic link,
-// the return's own file or another return, anything but a file) is refused before the return
-// is read: a return is never replaced by its picture.
-int write_pdf(session& ses, const cli_args& a) {
-  const std::string& name = a.operands[0];
-  const std::string& target = a.operands[1];
+// Writes the PDF of the return file `name` to `target` through the atomic save, or to standard
+// output for "-": the one way a PDF reaches a file, for one return and for each of many. A
+// target the disk layer refuses for a PDF (a return's name, a symbolic link, the return's own
+// file or another return, anything but a file) is refused before the return is read: a return
+// is never replaced by its picture. A PDF already there is replaced only with
+// `replace_existing`.
+int write_pdf(session& ses, const std::string& name, const std::string& target,
+              const pdf_options& options, bool replace_existing, pdf_layouts& texts) {
   if (target != "-") {
     const print_check check = disk_check_print_target(name.c_str(), target.c_str(), taxrec_size);
     if (check.refusal != print_refusal::none) return failure(target, check.why);
   }
   if (int r = load_return(ses, name); r != cli_ok) return r;
   update_return(ses);
-  pdf_options options;
-  options.paper = a.paper;
-  options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
   if (target == "-") {
-    const std::string pdf = return_pdf(ses, options);
+    const std::string pdf = return_pdf(ses, options, texts);
     if (pdf.empty()) return failure(name, "the PDF could not be drawn");
     return write_out(pdf);
   }
   errno = 0;
-  switch (save_return_pdf(ses, name.c_str(), target.c_str(), options)) {
+  switch (save_return_pdf(ses, name.c_str(), target.c_str(), options, replace_existing, &texts)) {
     case disk_ok:
       return cli_ok;
     case disk_no_space:
       return failure(target, "cannot be written: the file system is full");
+    case disk_taken:
+      // --out-dir leaves a PDF already there alone.
+      return failure(target, "a file of that name is there, left alone (--replace replaces it)");
     case disk_refused:
     case disk_not_a_file: {
       // Something was put under the name after it was looked at.
@@ -348,14 +378,61 @@ int write_pdf(session& ses, const cli_args& a) {
                                  : "cannot be written: something of that name is there");
     }
     default:
-      return failure(target, std::string("cannot be written") +
-                                 (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+      break;
   }
+  return failure(target, std::string("cannot be written") +
+                             (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
 }
 
-// The PDF, then the fonts it loaded are let go: the program has no more PDFs to draw.
+// The PDF of a return file in the folder: its name without the folders before it and without
+// .tax, with .pdf (A.tax gives DIR/A.pdf).
+std::string pdf_in_folder(const std::string& dir, const std::string& name) {
+  std::string base =
+      name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+  if (ends_with_tax(base)) base.resize(base.size() - 4);
+  std::string path = dir;
+  if (path.back() != '/') path += '/';
+  return path + base + ".pdf";
+}
+
+// Each return's PDF in the folder, laying out each text once for them all; a return that cannot
+// be read or a PDF that cannot be written is reported by name and the others are printed.
+int write_pdfs_to_folder(session& ses, const cli_args& a, const pdf_options& options,
+                         pdf_layouts& texts) {
+  struct stat st {};
+  if (stat(a.out_dir.c_str(), &st) != 0) return failure(a.out_dir, std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) return failure(a.out_dir, "not a directory");
+  std::vector<std::string> written;
+  int status = cli_ok;
+  for (const std::string& name : a.operands) {
+    const std::string target = pdf_in_folder(a.out_dir, name);
+    // Two returns of one name (from two folders) would give one PDF: the second is not
+    // printed over the first.
+    if (std::find(written.begin(), written.end(), target) != written.end()) {
+      status = failure(name, "its PDF " + quoted_input(target) +
+                                 " was written for another return of this command; not printed");
+      continue;
+    }
+    if (write_pdf(ses, name, target, options, a.replace_pdfs, texts) == cli_ok) {
+      written.push_back(target);
+    } else {
+      status = cli_failed;
+    }
+  }
+  return status;
+}
+
+// The PDF or PDFs, then the fonts they loaded are let go: the program has no more to draw.
 int run_pdf(session& ses, const cli_args& a) {
-  const int status = write_pdf(ses, a);
+  pdf_options options;
+  options.paper = a.paper;
+  options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
+  int status;
+  {
+    pdf_layouts texts;
+    status = a.out_dir_given ? write_pdfs_to_folder(ses, a, options, texts)
+                             : write_pdf(ses, a.operands[0], a.operands[1], options, true, texts);
+  }
   pdf_release_fonts();
   return status;
 }
@@ -395,12 +472,14 @@ int run_batch(const cli_args& a) {
 bool cli_command_asked(int argc, char** argv) {
   if (argc < 2) return false;
   std::string_view first = argv[1];
-  for (std::string_view name : {"--report", "--explain", "--export", "--import", "--batch",
-                                "--json", "--replace-returns", "--pdf", "--paper"}) {
+  for (std::string_view name :
+       {"--report", "--explain", "--export", "--import", "--batch", "--json", "--replace-returns",
+        "--pdf", "--paper", "--out-dir", "--replace"}) {
     if (first == name) return true;
   }
   if (first == save_option || first.substr(0, save_option.size() + 1) == "--save-returns=" ||
-      first.substr(0, paper_option.size() + 1) == "--paper=")
+      first.substr(0, paper_option.size() + 1) == "--paper=" ||
+      first.substr(0, out_dir_option.size() + 1) == "--out-dir=")
     return true;
   // --eic first: a tool when any tool or its modifier follows; alone (with its value and the
   // screen options) it sets the credit of the full-screen program.

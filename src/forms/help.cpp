@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "forms/page_table.h"
+#include "layouts/line_map.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/win.h"
@@ -46,8 +47,20 @@ void set_display_line_explainer(display_line_explainer e) {
   explainer = e;
 }
 
+const screen_line_on_paper* paper_line_of_field(const fielddef& field) {
+  for (const screen_line_on_paper& l : form1040_line_map) {
+    if (l.slot.index != slot_id_count && record_text(l.slot) == field.text) return &l;
+    if (l.figure != nullptr && calc_text(l.figure) == field.text) return &l;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> help_lines(session& ses, const field_help& help, const fielddef& field) {
-  std::vector<std::string> lines{help.title, ""};
+  std::vector<std::string> lines{help.title};
+  // A line of the 1040's screens names its line on the paper form, whose numbers differ.
+  if (const screen_line_on_paper* paper = paper_line_of_field(field))
+    lines.push_back(paper_line_words(*paper));
+  lines.emplace_back("");
   append_lines(lines, help.belongs);
   lines.emplace_back("");
   append_lines(lines, help.uses);

@@ -37,7 +37,13 @@ void set_display_line_explainer(display_line_explainer explainer);
 constexpr int help_line_width = 72;
 constexpr int help_max_lines = 21;
 
-// The lines of the help window of a field: its title, what belongs there, how ORVEX uses it, for
+struct screen_line_on_paper;
+// The 1992 Form 1040 line of a field of the 1040's screens (or of another form that edits a
+// 1040 line), or nullptr.
+const screen_line_on_paper* paper_line_of_field(const fielddef& field);
+
+// The lines of the help window of a field: its title, for a 1040 line where it stands on the
+// 1992 paper form, what belongs there, how ORVEX uses it, for
 // a display line with an explanation how to open it, and how to close the window.
 std::vector<std::string> help_lines(session& ses, const field_help& help, const fielddef& field);
 

@@ -13,6 +13,8 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/amount.h"
@@ -24,6 +26,7 @@
 #include "forms/forms.h"
 #include "forms/page_table.h"
 #include "forms/session.h"
+#include "layouts/paper_forms.h"
 #include "platform/cp437.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -33,7 +36,8 @@ namespace {
 // ---- What is printed -------------------------------------------------------------------------
 
 // One form as it goes on paper: the name and title of its heading, its page tables as the
-// screens show them, and what makes it worth printing.
+// screens show them, and what makes it worth printing. A form with a paper table is drawn from
+// it, in the 1992 form's lines; one without, from its screen pages less their instructions.
 struct printed_form {
   const char* name;   // "Form 1040", "Schedule A (Form 1040)"
   const char* title;  // "U.S. Individual Income Tax Return"
@@ -41,7 +45,19 @@ struct printed_form {
   int16_t page_count;
   bool always;      // the 1040: printed whatever it holds
   text_ref result;  // a figure of the form that alone makes it hold something, or none
+  const paper_form* paper = nullptr;
+  // Whether it holds anything, where the entries of its pages do not tell (Schedule SE of one
+  // filer); nullptr to look at its pages.
+  bool (*holds)(session& ses) = nullptr;
 };
+
+// Schedule SE goes on paper for each filer with self-employment income.
+bool se_of_you(session& ses) {
+  return ses.other_forms.se_net_you != 0 || ses.other_forms.se_tax_you != 0;
+}
+bool se_of_spouse(session& ses) {
+  return ses.other_forms.se_net_spouse != 0 || ses.other_forms.se_tax_spouse != 0;
+}
 
 std::vector<printed_form> printed_forms() {
   return {
@@ -50,23 +66,40 @@ std::vector<printed_form> printed_forms() {
        form1040_pages,
        form1040_page_count,
        true,
-       {}},
+       {},
+       &form1040_paper},
       {"Schedule A (Form 1040)",
        "Itemized Deductions",
        schedule_a.pages,
        schedule_a.page_count,
        false,
-       {}},
+       {},
+       &schedule_a_paper},
       {"Schedule B (Form 1040)",
        "Interest and Dividend Income",
        schedule_b.pages,
        schedule_b.page_count,
        false,
-       {}},
+       {},
+       &schedule_b_paper},
       {"Schedule EIC (Form 1040)", "Earned Income Credit", schedule_eic.pages,
        schedule_eic.page_count, false, calc_text(&calc_state::calc_eic_line20)},
-      {"Schedule SE (Form 1040)", "Self-Employment Tax", schedule_se.pages, schedule_se.page_count,
-       false, form_text(&other_forms_state::se_tax_text)},
+      {"Schedule SE (Form 1040)",
+       "Self-Employment Tax",
+       schedule_se.pages,
+       schedule_se.page_count,
+       false,
+       {},
+       &schedule_se_paper[0],
+       se_of_you},
+      {"Schedule SE (Form 1040)",
+       "Self-Employment Tax",
+       schedule_se.pages,
+       schedule_se.page_count,
+       false,
+       {},
+       &schedule_se_paper[1],
+       se_of_spouse},
       {"Form 2441", "Child and Dependent Care Expenses", form_2441.pages, form_2441.page_count,
        false, form_text(&other_forms_state::care_credit_text)},
       {"Form 6251", "Alternative Minimum Tax", form_6251.pages, form_6251.page_count, false,
@@ -148,6 +181,7 @@ bool page_shown_on_1040(const text_ref& text) {
 // and does not also stand on the 1040, a copied line that was typed over, or its result figure.
 bool holds_anything(session& ses, const printed_form& form) {
   if (form.always) return true;
+  if (form.holds != nullptr) return form.holds(ses);
   if (form.result.source != text_source::none &&
       amount_value(bounded_text(field_text(ses, form.result), amount_field_size)) != 0)
     return true;
@@ -220,28 +254,36 @@ constexpr double band_height = 15;
 constexpr double rule_height = 6;
 constexpr double box_side = 8;
 
-// The typefaces, by family name (fonts-dejavu-core); sizes in points.
+// The typefaces, by family name (fonts-dejavu-core); sizes in points. Each has its own number,
+// by which the texts laid out in it are kept.
 struct typeface {
+  uint8_t id;
   const char* family;
   PangoWeight weight;
   double size;
 };
-constexpr typeface label_face{"DejaVu Sans", PANGO_WEIGHT_NORMAL, 8};
-constexpr typeface number_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 8};
-constexpr typeface band_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 8.5};
-constexpr typeface value_face{"DejaVu Sans Mono", PANGO_WEIGHT_NORMAL, 8.5};
-constexpr typeface mark_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 8};
-constexpr typeface form_name_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 12};
-constexpr typeface title_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 12};
-constexpr typeface year_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 18};
-constexpr typeface small_face{"DejaVu Sans", PANGO_WEIGHT_NORMAL, 7};
-constexpr typeface small_bold_face{"DejaVu Sans", PANGO_WEIGHT_BOLD, 7.5};
+constexpr typeface label_face{1, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 7.5};
+constexpr typeface number_face{2, "DejaVu Sans", PANGO_WEIGHT_BOLD, 7.5};
+constexpr typeface band_face{3, "DejaVu Sans", PANGO_WEIGHT_BOLD, 8};
+constexpr typeface value_face{4, "DejaVu Sans Mono", PANGO_WEIGHT_NORMAL, 8.5};
+constexpr typeface mark_face{5, "DejaVu Sans", PANGO_WEIGHT_BOLD, 8};
+constexpr typeface form_name_face{6, "DejaVu Sans", PANGO_WEIGHT_BOLD, 12};
+constexpr typeface title_face{7, "DejaVu Sans", PANGO_WEIGHT_BOLD, 12};
+constexpr typeface year_face{8, "DejaVu Sans", PANGO_WEIGHT_BOLD, 18};
+constexpr typeface small_face{9, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 6.5};
+constexpr typeface small_bold_face{10, "DejaVu Sans", PANGO_WEIGHT_BOLD, 7.5};
+// Smaller sizes of the label face, for words that do not fit their room at the usual size.
+constexpr typeface narrow_label_faces[] = {{11, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 6.8},
+                                           {12, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 6.1},
+                                           {13, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 5.5}};
+constexpr typeface tiny_face{14, "DejaVu Sans", PANGO_WEIGHT_NORMAL, 5.5};
+constexpr typeface narrow_value_face{15, "DejaVu Sans Mono", PANGO_WEIGHT_NORMAL, 6.5};
 
 enum class align { left, right, centre };
 
 struct sheet {
   cairo_t* cr = nullptr;
-  PangoLayout* layout = nullptr;
+  pdf_layouts::impl* texts = nullptr;
   paper_geometry paper{};
   double y = 0;         // top of the next line
   int page_number = 0;  // pages begun so far in the document
@@ -261,28 +303,92 @@ struct sheet {
   double column_unit() const { return (amount_left() - 10 - left()) / screen_columns; }
 };
 
+}  // namespace
+
+// Texts laid out in a context of their own (not tied to one document), with glyph positions as
+// the font designs them, not fitted to a pixel grid, so that the layout is the same on every
+// machine and in every PDF.
+struct pdf_layouts::impl {
+  struct laid_out {
+    PangoLayout* layout;
+    double width, ascent;
+  };
+  PangoContext* context = nullptr;
+  std::unordered_map<std::string, laid_out> texts;
+  // The most texts kept: amounts differ from return to return, and a long run of returns would
+  // otherwise keep every one of them.
+  static constexpr size_t most_kept = 20000;
+
+  impl() {
+    context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* font_options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(font_options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(font_options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, font_options);
+    cairo_font_options_destroy(font_options);
+  }
+  ~impl() {
+    forget();
+    g_object_unref(context);
+  }
+  void forget() {
+    for (auto& [key, t] : texts) g_object_unref(t.layout);
+    texts.clear();
+  }
+  // The text laid out in the face, from the kept ones when it has been laid out before.
+  const laid_out& of(const typeface& face, std::string_view text) {
+    std::string key(1, static_cast<char>(face.id));
+    key.append(text);
+    if (auto it = texts.find(key); it != texts.end()) return it->second;
+    if (texts.size() >= most_kept) forget();
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family_static(desc, face.family);
+    pango_font_description_set_weight(desc, face.weight);
+    pango_font_description_set_absolute_size(desc, face.size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    int width = 0, height = 0;
+    pango_layout_get_size(layout, &width, &height);
+    const laid_out t{layout, static_cast<double>(width) / PANGO_SCALE,
+                     static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE};
+    return texts.emplace(std::move(key), t).first->second;
+  }
+};
+
+pdf_layouts::pdf_layouts() : p(new impl) {}
+pdf_layouts::~pdf_layouts() {
+  delete p;
+}
+
+namespace {
+
+// The width text would take in the face.
+double text_width(sheet& s, const typeface& face, std::string_view text) {
+  return text.empty() ? 0 : s.texts->of(face, text).width;
+}
+
 // Draws text with its baseline at y: from x (left), to x (right) or centred on x; answers its
 // width.
 double show(sheet& s, const typeface& face, std::string_view text, double x, double baseline,
             align how = align::left) {
   if (text.empty()) return 0;
-  PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family_static(desc, face.family);
-  pango_font_description_set_weight(desc, face.weight);
-  pango_font_description_set_absolute_size(desc, face.size * PANGO_SCALE);
-  pango_layout_set_font_description(s.layout, desc);
-  pango_font_description_free(desc);
-  pango_layout_set_text(s.layout, text.data(), static_cast<int>(text.size()));
-  int width = 0, height = 0;
-  pango_layout_get_size(s.layout, &width, &height);
-  const double w = static_cast<double>(width) / PANGO_SCALE;
-  const double ascent = static_cast<double>(pango_layout_get_baseline(s.layout)) / PANGO_SCALE;
+  const pdf_layouts::impl::laid_out& t = s.texts->of(face, text);
   double at = x;
-  if (how == align::right) at = x - w;
-  if (how == align::centre) at = x - w / 2;
-  cairo_move_to(s.cr, at, baseline - ascent);
-  pango_cairo_show_layout(s.cr, s.layout);
-  return w;
+  if (how == align::right) at = x - t.width;
+  if (how == align::centre) at = x - t.width / 2;
+  cairo_move_to(s.cr, at, baseline - t.ascent);
+  pango_cairo_show_layout(s.cr, t.layout);
+  return t.width;
+}
+
+// The label face, or a smaller size of it, in which text fits the width.
+const typeface& fitting_label_face(sheet& s, std::string_view text, double width) {
+  if (text_width(s, label_face, text) <= width) return label_face;
+  for (const typeface& f : narrow_label_faces)
+    if (text_width(s, f, text) <= width) return f;
+  return narrow_label_faces[std::size(narrow_label_faces) - 1];
 }
 
 void line(sheet& s, double x1, double y1, double x2, double y2, double width, double grey) {
@@ -619,7 +725,9 @@ void draw_screen_page(session& ses, sheet& s, const fielddef* page) {
   for (int row = 1; row <= 24; ++row) {
     std::vector<const fielddef*> on_row;
     for (const fielddef* f = page; f->column != 0; ++f)
-      if (f->row == row && kind_of(ses, *f) != field_kind::left_out) on_row.push_back(f);
+      if (f->row == row && kind_of(ses, *f) != field_kind::left_out &&
+          !(kind_of(ses, *f) == field_kind::heading && is_screen_instruction(f->label)))
+        on_row.push_back(f);
     std::stable_sort(on_row.begin(), on_row.end(),
                      [](const fielddef* a, const fielddef* b) { return a->column < b->column; });
     if (on_row.empty()) {
@@ -630,11 +738,386 @@ void draw_screen_page(session& ses, sheet& s, const fielddef* page) {
   }
 }
 
+void draw_paper_form(session& ses, sheet& s, const printed_form& form);
+
 void draw_form(session& ses, sheet& s, const printed_form& form) {
+  if (form.paper != nullptr) return draw_paper_form(ses, s, form);
   form_heading(ses, s, form);
   for (int p = 0; p < form.page_count; ++p) {
     if (p > 0) s.y += 4;
     draw_screen_page(ses, s, form.pages[p]);
+  }
+}
+
+// ---- The paper forms ---------------------------------------------------------------------------
+
+// Where the columns of a paper form stand: the line numbers and words from the left, the inner
+// column's boxes and the right-hand column's, each headed by its line's number.
+constexpr double paper_row_height = 10;
+constexpr double paper_band_height = 12;
+constexpr double paper_words_indent = 18;
+constexpr double paper_box_width = 84;
+constexpr double paper_box_number_width = 17;
+constexpr double paper_gap = 6;
+
+double main_box_left(const sheet& s) {
+  return s.right() - paper_box_width;
+}
+double inner_box_right(const sheet& s) {
+  return main_box_left(s) - paper_box_number_width - paper_gap;
+}
+
+// An amount's box headed by its line's number; the amount in dollars and cents.
+void numbered_amount_box(sheet& s, const char* number, double left, double baseline,
+                         const std::string& text) {
+  show(s, number_face, number, left - 3, baseline, align::right);
+  const double right = left + paper_box_width;
+  const double top = baseline - 7.5, height = 9.5;
+  rectangle(s, left, top, paper_box_width, height, 0.5);
+  line(s, right - cents_width, top, right - cents_width, top + height, 0.5, 0);
+  const amount_columns a = amount_columns_of(text);
+  // An amount too wide for the dollars column at the usual size is set smaller.
+  const double room = paper_box_width - cents_width - 5;
+  const typeface& face =
+      text_width(s, value_face, a.dollars) <= room ? value_face : narrow_value_face;
+  show(s, face, a.dollars, right - cents_width - 3, baseline, align::right);
+  show(s, value_face, a.cents, right - cents_width / 2, baseline, align::centre);
+}
+
+void paper_band(session& ses, sheet& s, const char* words) {
+  make_room(ses, s, paper_band_height + paper_row_height);
+  const double top = s.y + 1.5;
+  cairo_save(s.cr);
+  cairo_set_source_rgb(s.cr, 0.88, 0.88, 0.88);
+  cairo_rectangle(s.cr, s.left(), top, s.right() - s.left(), paper_band_height - 2.5);
+  cairo_fill(s.cr);
+  cairo_restore(s.cr);
+  line(s, s.left(), top, s.right(), top, 0.8, 0);
+  show(s, band_face, words, s.left() + 3, top + 7.5);
+  s.y += paper_band_height;
+}
+
+// A caption over a boxed entry, as the label of the 1040 holds the names and address.
+void captioned_entry(sheet& s, const char* caption, std::string_view value, double left,
+                     double right, double top, double height) {
+  rectangle(s, left, top, right - left, height, 0.5);
+  show(s, small_face, caption, left + 2, top + 6.5);
+  show(s, value_face, utf8_of(value), left + 4, top + height - 3);
+}
+
+std::string_view slot_words(session& ses, slot_ref slot) {
+  return trimmed(slot_text(ses.rec, slot));
+}
+
+// The 1040's label: names, social security numbers and address in boxes, then the Presidential
+// Election Campaign's questions.
+void label_area(session& ses, sheet& s) {
+  using namespace slots;
+  const double height = 17;
+  const double ssn_left = s.right() - 110;
+  const double last_left = s.left() + (ssn_left - s.left()) * 0.45;
+  const struct {
+    const char* caption;
+    slot_ref slot;
+    double left, right;
+  } boxes[][3] = {
+      {{"Your first name and initial", f1040_first_name, s.left(), last_left},
+       {"Last name", f1040_last_name, last_left, ssn_left},
+       {"Your social security number", f1040_ssn, ssn_left, s.right()}},
+      {{"If a joint return, spouse's first name and initial", f1040_spouse_first_name, s.left(),
+        last_left},
+       {"Last name", f1040_spouse_last_name, last_left, ssn_left},
+       {"Spouse's social security number", f1040_spouse_ssn, ssn_left, s.right()}},
+      {{"Home address (number and street). If you have a P.O. box, see page 10.",
+        f1040_home_address, s.left(), ssn_left},
+       {nullptr, {}, 0, 0},
+       {nullptr, {}, 0, 0}},
+      {{"City, town or post office, state, and ZIP code", f1040_city_state_zip, s.left(), ssn_left},
+       {nullptr, {}, 0, 0},
+       {nullptr, {}, 0, 0}},
+  };
+  show(s, small_bold_face, "Label", s.left(), s.y + 8);
+  s.y += 10;
+  for (const auto& row : boxes) {
+    for (const auto& b : row)
+      if (b.caption != nullptr)
+        captioned_entry(s, b.caption, slot_words(ses, b.slot), b.left, b.right, s.y, height);
+    s.y += height;
+  }
+  s.y += 3;
+  const struct {
+    const char* question;
+    slot_ref yes, no;
+  } campaign[] = {
+      {"Presidential Election Campaign: Do you want $1 to go to this fund?", f1040_pec_you_yes,
+       f1040_pec_you_no},
+      {"If a joint return, does your spouse want $1 to go to this fund?", f1040_pec_spouse_yes,
+       f1040_pec_spouse_no},
+  };
+  for (const auto& q : campaign) {
+    const double baseline = s.y + 7.5;
+    const double end = s.left() + show(s, label_face, q.question, s.left(), baseline);
+    const double yes_x = s.right() - 90;
+    leader(s, end, yes_x - 2, baseline);
+    for (const auto& [x, slot, word] :
+         {std::tuple{yes_x, q.yes, "Yes"}, {yes_x + 45, q.no, "No"}}) {
+      rectangle(s, x, baseline - box_side + 0.5, box_side, box_side, 0.7);
+      if (is_marked(slot_text(ses.rec, slot)))
+        show(s, mark_face, "X", x + box_side / 2, baseline - 0.5, align::centre);
+      show(s, label_face, word, x + box_side + 3, baseline);
+    }
+    s.y += paper_row_height;
+  }
+}
+
+// Line 6c's table of dependants: a heading of its five columns and a row for each of the six.
+void dependants_table(session& ses, sheet& s) {
+  using namespace slots;
+  const slot_ref rows[][5] = {
+      {f1040_dep1_name, f1040_dep1_under1, f1040_dep1_ssn, f1040_dep1_relation, f1040_dep1_months},
+      {f1040_dep2_name, f1040_dep2_under1, f1040_dep2_ssn, f1040_dep2_relation, f1040_dep2_months},
+      {f1040_dep3_name, f1040_dep3_under1, f1040_dep3_ssn, f1040_dep3_relation, f1040_dep3_months},
+      {f1040_dep4_name, f1040_dep4_under1, f1040_dep4_ssn, f1040_dep4_relation, f1040_dep4_months},
+      {f1040_dep5_name, f1040_dep5_under1, f1040_dep5_ssn, f1040_dep5_relation, f1040_dep5_months},
+      {f1040_dep6_name, f1040_dep6_under1, f1040_dep6_ssn, f1040_dep6_relation, f1040_dep6_months},
+  };
+  const double left = s.left() + paper_words_indent;
+  const double right = inner_box_right(s);
+  const double w = right - left;
+  const double edges[] = {left, left + w * 0.34, left + w * 0.45, left + w * 0.69, left + w * 0.87,
+                          right};
+  const char* const captions[][2] = {
+      {"(1) Name (first, initial, and last name)", ""},
+      {"(2) Check if", "under age 1"},
+      {"(3) If age 1 or older, dependent's", "social security number"},
+      {"(4) Dependent's", "relationship to you"},
+      {"(5) No. of months", "lived in your home"}};
+  const double head = 14, row = 9.5;
+  make_room(ses, s, head + row * 6);
+  line(s, left, s.y, right, s.y, 0.5, 0);
+  for (int c = 0; c < 5; ++c) {
+    show(s, tiny_face, captions[c][0], edges[c] + 2, s.y + 6);
+    show(s, tiny_face, captions[c][1], edges[c] + 2, s.y + 12);
+  }
+  const double top = s.y;
+  s.y += head;
+  for (const auto& r : rows) {
+    line(s, left, s.y, right, s.y, 0.4, 0.3);
+    const double baseline = s.y + 7.5;
+    for (int c = 0; c < 5; ++c) {
+      const std::string_view t = slot_words(ses, r[c]);
+      if (c == 1) {
+        const double x = (edges[1] + edges[2]) / 2 - box_side / 2;
+        rectangle(s, x, baseline - box_side + 0.5, box_side, box_side, 0.6);
+        if (is_marked(t)) show(s, mark_face, "X", x + box_side / 2, baseline - 0.5, align::centre);
+      } else {
+        show(s, value_face, utf8_of(t), edges[c] + 3, baseline);
+      }
+    }
+    s.y += row;
+  }
+  line(s, left, s.y, right, s.y, 0.5, 0);
+  for (double x : edges) line(s, x, top, x, s.y, 0.4, 0);
+  s.y += 2;
+}
+
+// The signature and the paid preparer's area, left for the filers and the preparer; the
+// occupations the return holds are filled in.
+void signature_area(session& ses, sheet& s) {
+  using namespace slots;
+  paper_band(ses, s, "Sign Here");
+  make_room(ses, s, 80);
+  show(s, tiny_face,
+       "Under penalties of perjury, I declare that I have examined this return and accompanying "
+       "schedules and statements, and to the best of my",
+       s.left(), s.y + 7);
+  show(s, tiny_face,
+       "knowledge and belief, they are true, correct, and complete. Declaration of preparer (other "
+       "than taxpayer) is based on all information of which preparer has any knowledge.",
+       s.left(), s.y + 14);
+  s.y += 17;
+  const double date_left = s.left() + (s.right() - s.left()) * 0.45;
+  const double occupation_left = date_left + 70;
+  const double height = 17;
+  captioned_entry(s, "Your signature", "", s.left(), date_left, s.y, height);
+  captioned_entry(s, "Date", "", date_left, occupation_left, s.y, height);
+  captioned_entry(s, "Your occupation", slot_words(ses, f1040_occupation), occupation_left,
+                  s.right(), s.y, height);
+  s.y += height;
+  captioned_entry(s, "Spouse's signature. If a joint return, BOTH must sign.", "", s.left(),
+                  date_left, s.y, height);
+  captioned_entry(s, "Date", "", date_left, occupation_left, s.y, height);
+  captioned_entry(s, "Spouse's occupation", slot_words(ses, f1040_spouse_occupation),
+                  occupation_left, s.right(), s.y, height);
+  s.y += height + 3;
+  paper_band(ses, s, "Paid Preparer's Use Only");
+  captioned_entry(s, "Preparer's signature", "", s.left(), date_left, s.y, height);
+  captioned_entry(s, "Date", "", date_left, occupation_left, s.y, height);
+  captioned_entry(s, "Check if self-employed  /  Preparer's social security no.", "",
+                  occupation_left, s.right(), s.y, height);
+  s.y += height;
+  captioned_entry(s, "Firm's name (or yours if self-employed) and address", "", s.left(),
+                  occupation_left, s.y, height);
+  captioned_entry(s, "E.I. No.  /  ZIP code", "", occupation_left, s.right(), s.y, height);
+  s.y += height;
+}
+
+// Draws one entry of a line from x on the baseline; answers where it ends.
+double paper_entry_at(sheet& s, const paper_entry& e, const paper_source& src, double x,
+                      double baseline, double limit) {
+  const std::string value = paper_entry_text(e, src);
+  switch (e.kind) {
+    case paper_entry_kind::box: {
+      rectangle(s, x, baseline - box_side + 0.5, box_side, box_side, 0.7);
+      if (!value.empty()) show(s, mark_face, "X", x + box_side / 2, baseline - 0.5, align::centre);
+      double end = x + box_side;
+      if (*e.label != '\0') {
+        const typeface& face = fitting_label_face(s, e.label, limit - end - 3);
+        end += 3 + show(s, face, e.label, end + 3, baseline);
+      }
+      return end;
+    }
+    case paper_entry_kind::count: {
+      double end = x + show(s, label_face, e.label, x, baseline);
+      const double box_w = 18;
+      rectangle(s, end + 3, baseline - 7.5, box_w, 9.5, 0.5);
+      show(s, value_face, value, end + 3 + box_w / 2, baseline, align::centre);
+      return end + 3 + box_w;
+    }
+    case paper_entry_kind::text: {
+      double end = x + show(s, label_face, e.label, x, baseline);
+      if (e.slot.index == slot_id_count) return end;  // words alone
+      if (*e.label != '\0') end += 3;
+      const std::string shown = utf8_of(value);
+      const double written = show(s, value_face, shown, end + 1, baseline);
+      const double room = std::max(written + 2, e.width * 5.1);
+      line(s, end, baseline + 2, end + room, baseline + 2, 0.4, 0.3);
+      return end + room;
+    }
+  }
+  return x;
+}
+
+// The room an entry takes on its line.
+double paper_entry_width(sheet& s, const paper_entry& e, const paper_source& src) {
+  const double words = text_width(s, label_face, e.label);
+  switch (e.kind) {
+    case paper_entry_kind::box:
+      return box_side + (words > 0 ? 3 + words : 0);
+    case paper_entry_kind::count:
+      return words + 21;
+    case paper_entry_kind::text:
+      if (e.slot.index == slot_id_count) return words;
+      return words + 3 +
+             std::max(text_width(s, value_face, utf8_of(paper_entry_text(e, src))) + 2,
+                      e.width * 5.1);
+  }
+  return 0;
+}
+
+// Draws one line of a paper form: its number, its words (over as many printed lines as they
+// take), its entries after them, and its amounts in their columns on its last printed line.
+void paper_line(session& ses, sheet& s, const paper_row& r, const paper_source& src) {
+  std::vector<std::string_view> words;
+  for (std::string_view rest = r.label;;) {
+    const size_t end = rest.find('\n');
+    words.push_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  make_room(ses, s, paper_row_height * static_cast<double>(words.size()));
+  const double words_left = s.left() + paper_words_indent;
+  // The inner box of a pair of lines stands further left, so that the second line's words fit
+  // between it and the right-hand box.
+  const double second_width = text_width(s, label_face, r.second_label);
+  const double inner_right = *r.second_label != '\0' ? main_box_left(s) - paper_box_number_width -
+                                                           2 * paper_gap - second_width
+                                                     : inner_box_right(s);
+  const double inner_left = inner_right - paper_box_width;
+  // Where the words and entries must end: before the first box of the line.
+  double limit = main_box_left(s) - paper_box_number_width - 4;
+  if (r.inner_number != nullptr) limit = inner_left - paper_box_number_width - 4;
+  double entries_width = 0;
+  for (const paper_entry& e : r.entries) entries_width += 6 + paper_entry_width(s, e, src);
+  double baseline = s.y + 7.5;
+  show(s, number_face, r.number, s.left(), baseline);
+  double end = words_left;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) {
+      s.y += paper_row_height;
+      baseline = s.y + 7.5;
+    }
+    // The last printed line of words keeps room for the entries when they take less than half.
+    double room = limit - words_left;
+    if (i + 1 == words.size() && entries_width < room / 2) room -= entries_width;
+    const typeface& face = fitting_label_face(s, words[i], room);
+    end = words_left + show(s, face, words[i], words_left, baseline);
+  }
+  for (const paper_entry& e : r.entries) {
+    const double w = paper_entry_width(s, e, src);
+    double x = end + 6;
+    if (x + w > limit && end > words_left) {
+      // No room left on this printed line: the entry begins the next one.
+      s.y += paper_row_height;
+      baseline = s.y + 7.5;
+      x = words_left;
+    }
+    end = paper_entry_at(s, e, src, x, baseline, limit);
+  }
+  if (r.inner_number != nullptr) {
+    leader(s, end, inner_left - paper_box_number_width - 2, baseline);
+    numbered_amount_box(s, r.inner_number, inner_left, baseline, paper_amount_text(r.inner, src));
+    end = inner_right;
+  }
+  if (*r.second_label != '\0') {
+    show(s, label_face, r.second_label, end + paper_gap, baseline);
+    end += paper_gap + second_width;
+  }
+  if (r.main_number != nullptr) {
+    if (r.inner_number == nullptr)
+      leader(s, end, main_box_left(s) - paper_box_number_width - 2, baseline);
+    numbered_amount_box(s, r.main_number, main_box_left(s), baseline,
+                        paper_amount_text(r.main, src));
+  }
+  s.y += paper_row_height;
+}
+
+void draw_paper_page(session& ses, sheet& s, const std::vector<paper_row>& page) {
+  const paper_source src{ses.rec, ses.calc, ses.other_forms};
+  for (const paper_row& r : page) {
+    switch (r.kind) {
+      case paper_row_kind::band:
+        paper_band(ses, s, r.label);
+        break;
+      case paper_row_kind::note:
+        make_room(ses, s, paper_row_height);
+        show(s, fitting_label_face(s, r.label, main_box_left(s) - s.left() - paper_words_indent),
+             r.label, s.left() + paper_words_indent, s.y + 7);
+        s.y += paper_row_height;
+        break;
+      case paper_row_kind::label_area:
+        label_area(ses, s);
+        break;
+      case paper_row_kind::dependants:
+        dependants_table(ses, s);
+        break;
+      case paper_row_kind::signature:
+        signature_area(ses, s);
+        break;
+      case paper_row_kind::line:
+        paper_line(ses, s, r, src);
+        break;
+    }
+  }
+}
+
+// A paper form: its heading, then each of its pages on a page of its own, the later ones headed
+// "Page N" as the form's own are.
+void draw_paper_form(session& ses, sheet& s, const printed_form& form) {
+  form_heading(ses, s, form);
+  for (size_t p = 0; p < form.paper->pages.size(); ++p) {
+    if (p > 0) continued_heading(ses, s);
+    draw_paper_page(ses, s, form.paper->pages[p]);
   }
 }
 
@@ -697,7 +1180,7 @@ std::string pdf_creation_date(const char* source_date_epoch) {
   return text;
 }
 
-std::string return_pdf(session& ses, const pdf_options& options) {
+std::string return_pdf(session& ses, const pdf_options& options, pdf_layouts& texts) {
   const std::vector<printed_form> forms_list = printed_forms();
   const printed_form* ira = nullptr;
   for (const printed_form& f : forms_list)
@@ -709,6 +1192,7 @@ std::string return_pdf(session& ses, const pdf_options& options) {
 
   std::string bytes;
   sheet s;
+  s.texts = texts.p;
   s.paper = options.paper == paper_size::a4 ? a4_paper : letter_paper;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(append_to_string, &bytes, s.paper.width, s.paper.height);
@@ -721,29 +1205,22 @@ std::string return_pdf(session& ses, const pdf_options& options) {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
   s.cr = cairo_create(surface);
 
-  // Glyph positions as the font designs them, not fitted to a pixel grid, so that the layout is
-  // the same on every machine.
-  PangoContext* context = pango_cairo_create_context(s.cr);
-  cairo_font_options_t* font_options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(font_options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(font_options, CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(context, font_options);
-  cairo_font_options_destroy(font_options);
-  s.layout = pango_layout_new(context);
-
   for (const printed_form& f : forms_list)
     if (holds_anything(ses, f)) draw_form(ses, s, f);
   draw_report(ses, s);
   footer(s);
 
-  g_object_unref(s.layout);
-  g_object_unref(context);
   cairo_destroy(s.cr);
   cairo_surface_finish(surface);
   const bool sound = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   if (!sound) bytes.clear();
   return bytes;
+}
+
+std::string return_pdf(session& ses, const pdf_options& options) {
+  pdf_layouts texts;
+  return return_pdf(ses, options, texts);
 }
 
 void pdf_release_fonts() {
@@ -753,11 +1230,13 @@ void pdf_release_fonts() {
 }
 
 disk_result save_return_pdf(session& ses, const char* return_path, const char* target,
-                            const pdf_options& options) {
+                            const pdf_options& options, bool replace_existing, pdf_layouts* texts) {
   if (disk_check_print_target(return_path, target, taxrec_size).refusal != print_refusal::none)
     return disk_refused;
-  const std::string bytes = return_pdf(ses, options);
+  const std::string bytes = texts ? return_pdf(ses, options, *texts) : return_pdf(ses, options);
   if (bytes.empty()) return disk_failed;
-  return disk_save_atomic(target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                          save_mode::replace_file_only);
+  // Only a regular file is ever replaced: a link under the name is never followed.
+  return disk_save_atomic(
+      target, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+      replace_existing ? save_mode::replace_file_only : save_mode::keep_existing);
 }

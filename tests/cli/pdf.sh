@@ -15,7 +15,7 @@ printf '{"f1040_status_single": "X", "f1040_exempt_self": "X", "f1040_first_name
 "$ORVEX" --pdf pat.tax pat.pdf 2>err.txt
 [ $? = 0 ] || fail "--pdf: $(cat err.txt)"
 pdftotext -layout pat.pdf pat.txt
-grep -q '^ *7 *Wages, salaries, tips, etc *30,010 00$' pat.txt || fail "line 7 is not on its line: $(grep Wages pat.txt)"
+grep -q '^ *7 *Wages, salaries, tips, etc.* 7 *30,010 00$' pat.txt || fail "line 7 is not on its line: $(grep Wages pat.txt)"
 grep -q 'Taxable Income *24,110 00' pat.txt || fail "the report's taxable income: $(grep 'Taxable Income' pat.txt)"
 [ "$(pdfinfo pat.pdf | grep '^Page size:')" = "Page size:       612 x 792 pts (letter)" ] || fail "not US Letter"
 [ "$(pdfinfo pat.pdf | grep '^CreationDate:')" = "CreationDate:    Thu Apr 15 00:00:00 1993 UTC" ] || fail "the fixed date: $(pdfinfo pat.pdf | grep Date)"
@@ -126,5 +126,29 @@ else
   echo "$NAME: no mount namespace here; the full file system case is skipped"
 fi
 
+
+# Many returns at once: --out-dir writes DIR/NAME.pdf for each, the same bytes as one --pdf
+# each; a PDF already there is left alone and reported unless --replace; a return that cannot
+# be read is reported by name and the others are printed.
+mkdir out other
+cp pat.tax other/pat.tax
+printf 'old' >out/kept.pdf
+cp pat.tax kept.tax
+"$ORVEX" --pdf --out-dir out pat.tax short.tax kept.tax other/pat.tax >out.txt 2>err.txt
+[ $? = 1 ] || fail "--out-dir with a bad return: status"
+cmp -s out/pat.pdf pat.pdf || fail "--out-dir: out/pat.pdf differs from the single PDF"
+[ "$(cat out/kept.pdf)" = old ] || fail "--out-dir replaced out/kept.pdf without --replace"
+[ "$(sed -n 1p err.txt)" = "orvex: short.tax: not a return file (a return file holds exactly 2915 bytes)" ] || fail "--out-dir, bad return: $(cat err.txt)"
+[ "$(sed -n 2p err.txt)" = "orvex: out/kept.pdf: a file of that name is there, left alone (--replace replaces it)" ] || fail "--out-dir, kept: $(cat err.txt)"
+[ "$(sed -n 3p err.txt)" = "orvex: other/pat.tax: its PDF out/pat.pdf was written for another return of this command; not printed" ] || fail "--out-dir, same name: $(cat err.txt)"
+[ -e out/short.pdf ] && fail "--out-dir wrote a PDF for an unreadable return"
+"$ORVEX" --pdf --out-dir=out --replace kept.tax || fail "--out-dir --replace"
+cmp -s out/kept.pdf pat.pdf || fail "--replace did not write out/kept.pdf"
+ln -s ../pat.pdf out/link.pdf
+cp pat.tax link.tax
+"$ORVEX" --pdf --out-dir out --replace link.tax 2>err.txt && fail "--replace followed a symbolic link"
+[ "$(cat err.txt)" = "orvex: out/link.pdf: is a symbolic link; the PDF is not written through it" ] || fail "link: $(cat err.txt)"
+"$ORVEX" --pdf --out-dir nodir pat.tax 2>err.txt && fail "--out-dir into a missing folder"
+"$ORVEX" --pdf --replace pat.tax x.pdf 2>err.txt; [ $? = 2 ] || fail "--replace without --out-dir"
 ls | grep -q -i tmp && fail "a temporary file was left: $(ls)"
 finish

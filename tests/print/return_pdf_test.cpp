@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "calc/other_forms.h"
 #include "forms/forms.h"
 #include "forms/page_table.h"
+#include "layouts/paper_forms.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
 #include "support/test_session.h"
@@ -132,9 +135,9 @@ bool is_figure(const fielddef& f) {
 
 // How an entry reads on paper: amounts in dollars with thousands separated and 00 cents, a
 // marked box as X, other text as it is.
-std::string paper_value(const fielddef& f) {
+std::string paper_value(const fielddef& f, std::string_view shown = {}) {
   char* data = field_text(ses, f.text);
-  std::string t = squeezed(bounded_text(data, static_cast<size_t>(f.size)));
+  std::string t = squeezed(shown.data() ? shown : bounded_text(data, static_cast<size_t>(f.size)));
   if (!t.empty() && t[0] == ' ') t.erase(0, 1);
   if (t.empty()) return t;
   const bool amount = is_amount_field(ses, data) ||
@@ -243,6 +246,76 @@ void fill(const pdf_case& c) {
 
 using namespace slots;
 
+// The 1040's and the paper schedules' figures as the 1992 forms show them: a squeezed line of
+// pdftotext that holds the line's box number and its amount, "23 43,000 00", and at the right
+// of a pair of lines the second box's.
+bool on_numbered_box(const std::vector<std::vector<std::string>>& pages, const std::string& number,
+                     const std::string& amount) {
+  const std::string box = " " + number + " " + amount;
+  for (const auto& page : pages)
+    for (const std::string& raw : page) {
+      const std::string line = " " + squeezed(raw) + " ";
+      for (size_t at = line.find(box); at != std::string::npos; at = line.find(box, at + 1))
+        if (line[at + box.size()] == ' ') return true;
+    }
+  return false;
+}
+
+// Every amount a paper form's rows give stands at its box number, as the tables of layouts/
+// fill it from the return and its figures.
+void expect_paper_amounts(const std::vector<std::vector<std::string>>& pages,
+                          const paper_form& form) {
+  const paper_source src{ses.rec, ses.calc, ses.other_forms};
+  for (const auto& page : form.pages)
+    for (const paper_row& r : page) {
+      const std::pair<const char*, const paper_amount*> boxes[] = {{r.inner_number, &r.inner},
+                                                                   {r.main_number, &r.main}};
+      for (const auto& [number, amount] : boxes) {
+        if (number == nullptr) continue;
+        const std::string text = paper_amount_text(*amount, src);
+        if (squeezed(text).empty() || squeezed(text) == " ") continue;
+        const std::string shown =
+            paper_value(fielddef{1, 1, "", calc_text(&calc_state::calc_agi), 10, 0, 0, 0, 0,
+                                 amount_field_size, page_none},
+                        text);
+        EXPECT_TRUE(on_numbered_box(pages, number, shown))
+            << form.name << " line " << number << ": \"" << shown << "\" is not in its box";
+      }
+    }
+}
+
+// The whole-number parts of the line numbers that begin the lines of the 1040's two pages, from
+// the filing status on: each of 1 to 65 once, in the form's order.
+std::vector<int> line_numbers_of_1040(const std::vector<std::vector<std::string>>& pages) {
+  std::vector<int> numbers;
+  bool begun = false;
+  for (size_t p = 0; p < 2 && p < pages.size(); ++p)
+    for (const std::string& raw : pages[p]) {
+      const std::string line =
+          squeezed(raw.substr(std::min(raw.find_first_not_of(' '), raw.size())));
+      if (line == "Filing Status") begun = true;
+      if (!begun || line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+      size_t digits = 0;
+      while (digits < line.size() && std::isdigit(static_cast<unsigned char>(line[digits])))
+        ++digits;
+      const bool letter = digits < line.size() && line[digits] >= 'a' && line[digits] <= 'e';
+      const size_t after = digits + (letter ? 1 : 0);
+      if (after < line.size() && line[after] != ' ') continue;  // an amount or a date
+      numbers.push_back(std::stoi(line.substr(0, digits)));
+    }
+  return numbers;
+}
+
+// Words of the screens that must never reach paper.
+void expect_no_screen_instruction(const std::vector<std::vector<std::string>>& pages) {
+  for (const auto& page : pages)
+    for (const std::string& line : page) {
+      EXPECT_FALSE(is_screen_instruction(line)) << line;
+      for (const char* words : {"press F", "F2", "CONTINUED ON NEXT", "<<", "ESC"})
+        EXPECT_EQ(line.find(words), std::string::npos) << line;
+    }
+}
+
 const std::vector<pdf_case> pdf_cases = {
     // Single, standard deduction, no schedule: 30,010 - 3,600 - 2,300 = 24,110; the tax on the
     // table's midpoint 24,125 is 3,217.50 + 2,675 x 28% = 3,966.50, 3,967; 4,000 withheld.
@@ -250,18 +323,27 @@ const std::vector<pdf_case> pdf_cases = {
      single,
      {{f1040_wages, "     30010"}, {f1040_withheld, "      4000"}},
      {"Form 1040", "Form 1040", "Tax Report"},
-     {{"7 Wages, salaries, tips, etc", "30,010 00"},
-      {"43 Federal income tax withheld", "4,000 00"},
-      {"YOU HAVE A REFUND DUE YOU FOR", "33 00"},
-      {"Taxable Income", "24,110 00"},
-      {"INCOME TAX", "3,967 00"},
-      {"Your Standard Deduction", "3,600 00"},
-      {"First name & initial", "Pat Q"},
-      {"X Single", ""}}},
+     {{"7", "30,010 00"},
+      {"23", "30,010 00"},
+      {"31", "30,010 00"},
+      {"34", "3,600 00"},
+      {"35", "26,410 00"},
+      {"36", "2,300 00"},
+      {"37", "24,110 00"},
+      {"38", "3,967 00"},
+      {"40", "3,967 00"},
+      {"45", "0 00"},
+      {"46", "3,967 00"},
+      {"53", "3,967 00"},
+      {"54", "4,000 00"},
+      {"60", "4,000 00"},
+      {"61", "33 00"},
+      {"62", "33 00"},
+      {"64", "0 00"}}},
     // Joint, itemized, Schedules A and B: 40,000 + 1,000 interest + 2,000 of the IRA
     // distribution = 43,000; medical 5,000 - 7.5% of 43,000 (3,225) = 1,775, + 3,000 taxes +
     // 4,000 interest = 8,775; two exemptions 4,600; taxable 29,625, tax 15% of 29,625 =
-    // 4,443.75, 4,444; 5,000 withheld, 556 refunded.
+    // 4,443.75, 4,444; 5,000 withheld, 556 refunded. Schedule A's 2% floor is 860.
     {"joint_itemized_a_b",
      joint,
      {{f1040_exempt_spouse, "X"},
@@ -278,17 +360,28 @@ const std::vector<pdf_case> pdf_cases = {
       {scha_state_local_tax, "      3000"},
       {scha_mortgage_interest, "      4000"}},
      {"Form 1040", "Form 1040", "Schedule A (Form 1040)", "Schedule B (Form 1040)", "Tax Report"},
-     {{"8a Taxable interest income", "1,000 00"},
-      {"16a Total IRA distributions", "3,000 00 16b Taxable amount 2,000 00"},
-      {"Medical and dental expenses", "5,000 00"},
-      {"Name First Bank", "Amt 1,000 00"},
-      {"Allowable medical", "1,775 00"},
-      {"Total Itemized Deductions", "8,775 00"},
-      {"Taxable Income", "29,625 00"},
-      {"INCOME TAX", "4,444 00"},
-      {"REFUND DUE", "556 00"},
-      {"X Married filing jointly", ""},
-      {"b X Spouse", ""}}},
+     {{"8a", "1,000 00"},
+      {"16b", "2,000 00"},
+      {"23", "43,000 00"},
+      {"31", "43,000 00"},
+      {"34", "8,775 00"},
+      {"36", "4,600 00"},
+      {"37", "29,625 00"},
+      {"38", "4,444 00"},
+      {"53", "4,444 00"},
+      {"60", "5,000 00"},
+      {"61", "556 00"},
+      {"62", "556 00"},
+      // Schedule A's totals per section, the floors and the total carried to line 34.
+      {"3", "3,225 00"},
+      {"4", "1,775 00"},
+      {"8", "3,000 00"},
+      {"12", "4,000 00"},
+      {"22", "860 00"},
+      {"26", "8,775 00"},
+      // Schedule B: the total of line 2 and line 4 carried to line 8a.
+      {"2", "1,000 00"},
+      {"4", "1,000 00"}}},
     // Separate, standard: 20,000 - 3,000 - 2,300 = 14,700; 15% of 14,725 = 2,208.75, 2,209;
     // 2,000 withheld leaves 209 owed.
     {"separate_standard",
@@ -297,10 +390,11 @@ const std::vector<pdf_case> pdf_cases = {
       {f1040_wages, "     20000"},
       {f1040_withheld, "      2000"}},
      {"Form 1040", "Form 1040", "Tax Report"},
-     {{"Married, filing separate - Spouse name (SS # above)", "Lee Example"},
-      {"YOU OWE ADDITIONAL TAXES OF", "209 00"},
-      {"Your Standard Deduction", "3,000 00"},
-      {"AMOUNT OWED", "209 00"}}},
+     {{"34", "3,000 00"},
+      {"37", "14,700 00"},
+      {"38", "2,209 00"},
+      {"61", "0 00"},
+      {"64", "209 00"}}},
     // Head of household with a qualifying child on Schedule EIC: 12,000 - 5,250 - 4,600 =
     // 2,150; 15% of 2,162.50 = 324.38, 324. The credit itself is the schedule's.
     {"head_eic",
@@ -319,11 +413,7 @@ const std::vector<pdf_case> pdf_cases = {
       {eic_child1_months, "12"}},
      {"Form 1040", "Form 1040", "Schedule EIC (Form 1040)", "Schedule EIC (Form 1040)",
       "Tax Report"},
-     {{"Head of household: name of child if not dependent", "Robin"},
-      {"Your Standard Deduction", "5,250 00"},
-      {"Taxable Income", "2,150 00"},
-      {"INCOME TAX", "324 00"},
-      {"4", "12,000 00"}}},
+     {{"34", "5,250 00"}, {"37", "2,150 00"}, {"38", "324 00"}, {"46", "324 00"}}},
     // Qualifying widow(er) with the IRA worksheet: 30,000 - 2,000 IRA = 28,000 - 6,000 - 2,300
     // = 19,700; 15% of 19,725 = 2,958.75, 2,959. Not covered by a plan, earned 30,000: 2,000.
     {"widow_ira_worksheet",
@@ -335,12 +425,11 @@ const std::vector<pdf_case> pdf_cases = {
       {wks_ira_covered_by_plan, "N"},
       {wks_ira_earned_income, "     30000"}},
      {"Form 1040", "Form 1040", "Worksheet", "Tax Report"},
-     {{"Qualifying widow(er) - year spouse died 19", "91"},
-      {"23a Your IRA deduction", "2,000 00"},
-      {"YOUR MAXIMUM DEDUCTIBLE IRA CONTRIBUTION", "2,000 00"},
-      {"Your compensation from your 1040 entries is", "30,000 00"},
-      {"Adjusted Gross Income", "28,000 00"},
-      {"INCOME TAX", "2,959 00"}}},
+     {{"24a", "2,000 00"},
+      {"30", "2,000 00"},
+      {"31", "28,000 00"},
+      {"37", "19,700 00"},
+      {"38", "2,959 00"}}},
     // Single with dividends on Schedule B only: 25,000 + 600 - 3,600 - 2,300 = 19,700.
     {"single_schedule_b",
      single,
@@ -348,44 +437,60 @@ const std::vector<pdf_case> pdf_cases = {
       {schb_dividend1_name, "Acme Corp"},
       {schb_dividend1_amount, "       600"}},
      {"Form 1040", "Form 1040", "Schedule B (Form 1040)", "Tax Report"},
-     {{"9 Dividend income", "600 00"},
-      {"Name Acme Corp", "Amt 600 00"},
-      {"Taxable Dividend Income", "600 00"},
-      {"INCOME TAX", "2,959 00"}}},
+     {{"9", "600 00"}, {"6", "600 00"}, {"10", "600 00"}, {"23", "25,600 00"}, {"38", "2,959 00"}}},
 };
 
 class PdfCases : public ReturnPdfTest, public ::testing::WithParamInterface<pdf_case> {};
 
-TEST_P(PdfCases, EveryEntryAndFigureStandsOnTheLineOfItsLabelOnTheFormsTheReturnHolds) {
+TEST_P(PdfCases, The1040InTheFormsLinesAndEachFormTheReturnHolds) {
   const pdf_case& c = GetParam();
   fill(c);
   const auto pages = pages_of(write_pdf(std::string(c.name) + ".pdf"));
   EXPECT_EQ(forms_of_pages(pages), c.pages);
-  for (const auto& [label, value] : c.figures)
-    EXPECT_TRUE(on_line_of_label(pages, label, value)) << label << " / " << value;
-  expect_every_entry_on_its_line(pages, form1040_pages, form1040_page_count);
-  for (const form_def* form : {&schedule_a, &schedule_b, &schedule_eic, &ira_worksheet}) {
+  std::vector<int> one_to_65(65);
+  for (int i = 0; i < 65; ++i) one_to_65[i] = i + 1;
+  EXPECT_EQ(line_numbers_of_1040(pages), one_to_65);
+  for (const auto& [number, value] : c.figures)
+    EXPECT_TRUE(on_numbered_box(pages, number, value)) << "line " << number << " / " << value;
+  expect_paper_amounts(pages, form1040_paper);
+  for (const std::string& p : c.pages) {
+    if (p == "Schedule A (Form 1040)") expect_paper_amounts(pages, schedule_a_paper);
+    if (p == "Schedule B (Form 1040)") expect_paper_amounts(pages, schedule_b_paper);
+  }
+  for (const form_def* form : {&schedule_eic, &ira_worksheet}) {
     bool printed = false;
     for (const std::string& p : c.pages)
-      printed |= (form == &schedule_a && p == "Schedule A (Form 1040)") ||
-                 (form == &schedule_b && p == "Schedule B (Form 1040)") ||
-                 (form == &schedule_eic && p == "Schedule EIC (Form 1040)") ||
+      printed |= (form == &schedule_eic && p == "Schedule EIC (Form 1040)") ||
                  (form == &ira_worksheet && p == "Worksheet");
     if (printed) expect_every_entry_on_its_line(pages, form->pages, form->page_count);
   }
+  expect_no_screen_instruction(pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Returns, PdfCases, ::testing::ValuesIn(pdf_cases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
-// The credit Schedule EIC works out is the one line 45 of the 1040 shows.
-TEST_F(ReturnPdfTest, ScheduleEicLine20IsLine45) {
+// The label, the filing status, the dependants and the boxes stand on the 1040 as entered.
+TEST_F(ReturnPdfTest, TheLabelStatusAndDependantsAreOnTheForm) {
+  fill(pdf_cases[3]);
+  set(f1040_occupation, "Nurse");
+  const auto pages = pages_of(write_pdf("label.pdf"));
+  EXPECT_TRUE(on_line_of_label(pages, "Pat Q", "Example"));
+  EXPECT_TRUE(on_line_of_label(pages, "4 X Head of household", "Robin"));
+  EXPECT_TRUE(on_line_of_label(pages, "Robin Example", "Son 12"));
+  EXPECT_TRUE(on_line_of_label(pages, "lived with you", "1"));
+  EXPECT_TRUE(on_line_of_label(pages, "Add numbers entered on lines above", "2"));
+  EXPECT_TRUE(on_line_of_label(pages, "Nurse", ""));
+}
+
+// The credit Schedule EIC works out is the one line 56 of the 1040 shows.
+TEST_F(ReturnPdfTest, ScheduleEicLine20IsLine56) {
   fill(pdf_cases[3]);
   const auto pages = pages_of(write_pdf("eic.pdf"));
   const std::string credit = paper_value(fielddef{1, 1, "", calc_text(&calc_state::calc_eic_line20),
                                                   10, 0, 0, 0, 0, amount_field_size, page_none});
   ASSERT_NE(credit, "0 00");
-  EXPECT_TRUE(on_line_of_label(pages, "45 Earned income credit", credit));
+  EXPECT_TRUE(on_numbered_box(pages, "56", credit));
   EXPECT_TRUE(on_line_of_label(pages, "TOTAL EARNED INCOME CREDIT", credit));
 }
 
@@ -426,18 +531,20 @@ TEST_F(ReturnPdfTest, ScheduleEicNamesTheCreditInForceWithoutBeingOpened) {
     // (17.6% of 11,000 held at the ceiling); 1,192 + 357 for a child born in 1991 under the
     // schedule.
     const char* credit = c.credit == eic_law::year_1992 ? "1,324 00" : "1,549 00";
-    EXPECT_TRUE(on_line_of_label(pages_of(dir_ + "/eic.pdf"), "45 Earned income credit", credit));
+    EXPECT_TRUE(on_numbered_box(pages_of(dir_ + "/eic.pdf"), "56", credit));
     TearDown();
   }
 }
 
-// The forms behind lines 28, 29 and 36 and the worksheets the field checks open print when
-// they hold anything of their own: business income of 10,000 gives Schedule SE's tax, 92.35%
-// of it at 15.3%, 1,412.96, 1,413; two children and 3,000 of care on a joint return of
-// 40,000 give Form 2441's 20%, 600. Form 6251 holds nothing and is left out.
-TEST_F(ReturnPdfTest, TheFormsBehindLinesAndTheWorksheetsPrintWhenTheyHoldAnything) {
+// A self-employed couple with child care: business income of 10,000 for you and 4,000 for
+// your spouse gives each a Schedule SE: 92.35% of 6,000 (9,235 less... see below) at 15.3%.
+// You: 6,000 x 92.35% = 5,541, x 15.3% = 847.77, 848; spouse: 4,000 x 92.35% = 3,694, x 15.3%
+// = 565.18, 565; 1,413 on line 47 and 707 (half of 1,413, 706.5) on line 25. Two children and
+// 3,000 of care on a joint return of 40,000 wages give Form 2441's 20%, 600, on line 41.
+TEST_F(ReturnPdfTest, SelfEmployedAndChildCareReturnsPrintTheirForms) {
   fill(pdf_cases[1]);
   set(f1040_business_income, "     10000");
+  set(sse_spouse_net_earnings, "      4000");
   set(wks_sehi_premiums, "      1200");
   set(f2441_qualifying_persons, "2");
   set(f2441_expenses, "      3000");
@@ -447,29 +554,58 @@ TEST_F(ReturnPdfTest, TheFormsBehindLinesAndTheWorksheetsPrintWhenTheyHoldAnythi
   EXPECT_EQ(forms_of_pages(pages),
             (std::vector<std::string>{"Form 1040", "Form 1040", "Schedule A (Form 1040)",
                                       "Schedule B (Form 1040)", "Schedule SE (Form 1040)",
-                                      "Form 2441", "Worksheet", "Tax Report"}));
+                                      "Schedule SE (Form 1040)", "Form 2441", "Worksheet",
+                                      "Tax Report"}));
+  EXPECT_TRUE(on_numbered_box(pages, "47", "1,413 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "25", "707 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "41", "600 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "45", "600 00"));
+  // Each filer's Schedule SE, under the filer's own name.
+  EXPECT_TRUE(on_line_of_label(pages, "Person with self-employment income: you Name Pat Q", ""));
+  EXPECT_TRUE(
+      on_line_of_label(pages, "Person with self-employment income: your spouse Name Sam", ""));
+  EXPECT_TRUE(on_numbered_box(pages, "1", "6,000 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "4", "848 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "1", "4,000 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "4", "565 00"));
   EXPECT_TRUE(on_line_of_label(pages, "SELF-EMPLOYED HEALTH INSURANCE PREMIUMS", "1,200 00"));
-  EXPECT_TRUE(on_line_of_label(pages, "5 Self-employment tax, to line 28", "1,413 00"));
-  EXPECT_TRUE(on_line_of_label(pages, "28 Self-employment tax", "1,413 00"));
   EXPECT_TRUE(
       on_line_of_label(pages, "10 Credit, the smaller of lines 8 and 9, to line 36", "600 00"));
-  EXPECT_TRUE(on_line_of_label(pages, "36 Child and dependent care credit", "600 00"));
-  EXPECT_TRUE(on_line_of_label(pages, "7 Percent", "20"));
-  EXPECT_FALSE(on_line_of_label(pages, "7 Percent", "20 00"));
-  for (const form_def* form : {&sehi_worksheet, &schedule_se, &form_2441})
+  for (const paper_form* form : {&schedule_se_paper[0], &schedule_se_paper[1]})
+    expect_paper_amounts(pages, *form);
+  for (const form_def* form : {&sehi_worksheet, &form_2441})
     expect_every_entry_on_its_line(pages, form->pages, form->page_count);
+  expect_no_screen_instruction(pages);
 }
 
-// Amounts the program cannot show as figures keep their asterisks on paper; text in an amount
-// that is not a whole number (a return written by another program) stands as it is.
+// A return with a minimum tax prints Form 6251, its tax on line 48: single, wages 100,000 and
+// 150,000 of preference items.
+TEST_F(ReturnPdfTest, AMinimumTaxPrintsForm6251AndLine48) {
+  fill(pdf_cases[0]);
+  set(f1040_wages, "    100000");
+  set(f6251_other_adjustments, "    150000");
+  const auto pages = pages_of(write_pdf("amt.pdf"));
+  const std::vector<std::string> forms = forms_of_pages(pages);
+  EXPECT_NE(std::find(forms.begin(), forms.end(), "Form 6251"), forms.end());
+  other_forms_texts(ses.other_forms);
+  const std::string amt = paper_value(fielddef{1, 1, "", form_text(&other_forms_state::amt_text),
+                                               10, 0, 0, 0, 0, amount_field_size, page_none});
+  ASSERT_NE(amt, "0 00");
+  ASSERT_NE(amt, "");
+  EXPECT_TRUE(on_numbered_box(pages, "48", amt));
+  expect_every_entry_on_its_line(pages, form_6251.pages, form_6251.page_count);
+  expect_no_screen_instruction(pages);
+}
+
 TEST_F(ReturnPdfTest, AsterisksAndUnnormalisedAmountsStandAsTheyAre) {
   fill(pdf_cases[0]);
   set(f1040_wages, "3000000000");
   set(f1040_alimony_received, "12.50");
   const auto pages = pages_of(write_pdf("odd.pdf"));
   EXPECT_TRUE(on_line_of_label(pages, "Taxable Income", "**********"));
-  EXPECT_TRUE(on_line_of_label(pages, "7 Wages, salaries, tips, etc", "3,000,000,000 00"));
-  EXPECT_TRUE(on_line_of_label(pages, "11 Alimony received", "12.50"));
+  EXPECT_TRUE(on_numbered_box(pages, "37", "**********"));
+  EXPECT_TRUE(on_numbered_box(pages, "7", "3,000,000,000 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "11", "12.50"));
 }
 
 TEST_F(ReturnPdfTest, ValidWithEveryFontEmbeddedAndTheSameBytesEveryTime) {
@@ -513,51 +649,55 @@ TEST(PdfCreationDate, FromSourceDateEpochElseTheFixedDate) {
     EXPECT_EQ(pdf_creation_date(epoch), date) << (epoch ? epoch : "(unset)");
 }
 
-// The first page of the 1040, rendered, against its golden image. Small differences of
+// Both pages of the 1040, rendered, against their golden images. Small differences of
 // anti-aliasing are tolerated; a page that differs in more than a few pixels fails, and the
-// rendered page is written beside the golden one as form1040_page1.actual.png.
-TEST_F(ReturnPdfTest, FirstPageMatchesTheGoldenImage) {
+// rendered page is written beside the golden one as form1040_pageN.actual.png.
+TEST_F(ReturnPdfTest, The1040PagesMatchTheGoldenImages) {
   fill(pdf_cases[1]);
   const std::string pdf = write_pdf("golden.pdf");
-  const std::string png_base = dir_ + "/page";
-  ASSERT_EQ(
-      std::system(
-          ("pdftoppm -r 60 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + png_base + "'").c_str()),
-      0);
-  const std::string golden = std::string(ORVEX_TEST_DATA) + "/print/golden/form1040_page1.png";
-  const std::string actual_copy =
-      std::string(ORVEX_TEST_DATA) + "/print/golden/form1040_page1.actual.png";
-  cairo_surface_t* want = cairo_image_surface_create_from_png(golden.c_str());
-  cairo_surface_t* got = cairo_image_surface_create_from_png((png_base + ".png").c_str());
-  ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS);
-  bool same = cairo_surface_status(want) == CAIRO_STATUS_SUCCESS &&
-              cairo_image_surface_get_width(want) == cairo_image_surface_get_width(got) &&
-              cairo_image_surface_get_height(want) == cairo_image_surface_get_height(got) &&
-              cairo_image_surface_get_format(want) == cairo_image_surface_get_format(got);
-  long differing = 0, pixels = 0;
-  if (same) {
-    const int w = cairo_image_surface_get_width(got), h = cairo_image_surface_get_height(got);
-    const int stride = cairo_image_surface_get_stride(got);
-    const unsigned char* a = cairo_image_surface_get_data(want);
-    const unsigned char* b = cairo_image_surface_get_data(got);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        ++pixels;
-        for (int k = 0; k < 4; ++k) {
-          if (std::abs(a[y * stride + x * 4 + k] - b[y * stride + x * 4 + k]) > 64) {
-            ++differing;
-            break;
+  for (int page = 1; page <= 2; ++page) {
+    const std::string n = std::to_string(page);
+    const std::string png_base = dir_ + "/page" + n;
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -png -f " + n + " -l " + n + " -singlefile '" + pdf +
+                           "' '" + png_base + "'")
+                              .c_str()),
+              0);
+    const std::string golden =
+        std::string(ORVEX_TEST_DATA) + "/print/golden/form1040_page" + n + ".png";
+    const std::string actual_copy =
+        std::string(ORVEX_TEST_DATA) + "/print/golden/form1040_page" + n + ".actual.png";
+    cairo_surface_t* want = cairo_image_surface_create_from_png(golden.c_str());
+    cairo_surface_t* got = cairo_image_surface_create_from_png((png_base + ".png").c_str());
+    ASSERT_EQ(cairo_surface_status(got), CAIRO_STATUS_SUCCESS);
+    bool same = cairo_surface_status(want) == CAIRO_STATUS_SUCCESS &&
+                cairo_image_surface_get_width(want) == cairo_image_surface_get_width(got) &&
+                cairo_image_surface_get_height(want) == cairo_image_surface_get_height(got) &&
+                cairo_image_surface_get_format(want) == cairo_image_surface_get_format(got);
+    long differing = 0, pixels = 0;
+    if (same) {
+      const int w = cairo_image_surface_get_width(got), h = cairo_image_surface_get_height(got);
+      const int stride = cairo_image_surface_get_stride(got);
+      const unsigned char* a = cairo_image_surface_get_data(want);
+      const unsigned char* b = cairo_image_surface_get_data(got);
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          ++pixels;
+          for (int k = 0; k < 4; ++k) {
+            if (std::abs(a[y * stride + x * 4 + k] - b[y * stride + x * 4 + k]) > 64) {
+              ++differing;
+              break;
+            }
           }
         }
       }
+      same = differing * 1000 <= pixels;  // at most 0.1% of the pixels
     }
-    same = differing * 1000 <= pixels;  // at most 0.1% of the pixels
+    if (!same) cairo_surface_write_to_png(got, actual_copy.c_str());
+    EXPECT_TRUE(same) << "page " << page << ": " << differing << " of " << pixels
+                      << " pixels differ; the page as rendered is " << actual_copy;
+    cairo_surface_destroy(want);
+    cairo_surface_destroy(got);
   }
-  if (!same) cairo_surface_write_to_png(got, actual_copy.c_str());
-  EXPECT_TRUE(same) << differing << " of " << pixels << " pixels differ; the page as rendered is "
-                    << actual_copy;
-  cairo_surface_destroy(want);
-  cairo_surface_destroy(got);
 }
 
 }  // namespace
