@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "layouts/paper_forms.h"
+
 namespace {
 
 screen_line_on_paper at(slot_ref slot, const char* screen_line, const char* form_line) {
@@ -50,15 +52,7 @@ const std::vector<screen_line_on_paper> form1040_line_map = [] {
       at(f1040_exempt_self, "6a", "6a"),
       at(f1040_exempt_spouse, "6b", "6b"),
   };
-  const slot_ref dependants[][5] = {
-      {f1040_dep1_name, f1040_dep1_under1, f1040_dep1_ssn, f1040_dep1_relation, f1040_dep1_months},
-      {f1040_dep2_name, f1040_dep2_under1, f1040_dep2_ssn, f1040_dep2_relation, f1040_dep2_months},
-      {f1040_dep3_name, f1040_dep3_under1, f1040_dep3_ssn, f1040_dep3_relation, f1040_dep3_months},
-      {f1040_dep4_name, f1040_dep4_under1, f1040_dep4_ssn, f1040_dep4_relation, f1040_dep4_months},
-      {f1040_dep5_name, f1040_dep5_under1, f1040_dep5_ssn, f1040_dep5_relation, f1040_dep5_months},
-      {f1040_dep6_name, f1040_dep6_under1, f1040_dep6_ssn, f1040_dep6_relation, f1040_dep6_months},
-  };
-  for (const auto& row : dependants)
+  for (const auto& row : form1040_dependants)
     for (slot_ref s : row) m.push_back(at(s, "6c dependents", "6c"));
   const screen_line_on_paper rest[] = {
       at(f1040_children_home, "children who lived with you", "6c"),

@@ -12,6 +12,23 @@
 #include "calc/other_forms.h"
 #include "record/taxrec.h"
 
+// Line 6c's dependants, a row of five entries each (name, under 1, social security number,
+// relationship, months lived in the home) for the six the screens hold.
+inline constexpr slot_ref form1040_dependants[6][5] = {
+    {slots::f1040_dep1_name, slots::f1040_dep1_under1, slots::f1040_dep1_ssn,
+     slots::f1040_dep1_relation, slots::f1040_dep1_months},
+    {slots::f1040_dep2_name, slots::f1040_dep2_under1, slots::f1040_dep2_ssn,
+     slots::f1040_dep2_relation, slots::f1040_dep2_months},
+    {slots::f1040_dep3_name, slots::f1040_dep3_under1, slots::f1040_dep3_ssn,
+     slots::f1040_dep3_relation, slots::f1040_dep3_months},
+    {slots::f1040_dep4_name, slots::f1040_dep4_under1, slots::f1040_dep4_ssn,
+     slots::f1040_dep4_relation, slots::f1040_dep4_months},
+    {slots::f1040_dep5_name, slots::f1040_dep5_under1, slots::f1040_dep5_ssn,
+     slots::f1040_dep5_relation, slots::f1040_dep5_months},
+    {slots::f1040_dep6_name, slots::f1040_dep6_under1, slots::f1040_dep6_ssn,
+     slots::f1040_dep6_relation, slots::f1040_dep6_months},
+};
+
 // What a paper line reads its entries and amounts from.
 struct paper_source {
   const tax_return& r;

@@ -873,14 +873,6 @@ void label_area(session& ses, sheet& s) {
 // Line 6c's table of dependants: a heading of its five columns and a row for each of the six.
 void dependants_table(session& ses, sheet& s) {
   using namespace slots;
-  const slot_ref rows[][5] = {
-      {f1040_dep1_name, f1040_dep1_under1, f1040_dep1_ssn, f1040_dep1_relation, f1040_dep1_months},
-      {f1040_dep2_name, f1040_dep2_under1, f1040_dep2_ssn, f1040_dep2_relation, f1040_dep2_months},
-      {f1040_dep3_name, f1040_dep3_under1, f1040_dep3_ssn, f1040_dep3_relation, f1040_dep3_months},
-      {f1040_dep4_name, f1040_dep4_under1, f1040_dep4_ssn, f1040_dep4_relation, f1040_dep4_months},
-      {f1040_dep5_name, f1040_dep5_under1, f1040_dep5_ssn, f1040_dep5_relation, f1040_dep5_months},
-      {f1040_dep6_name, f1040_dep6_under1, f1040_dep6_ssn, f1040_dep6_relation, f1040_dep6_months},
-  };
   const double left = s.left() + paper_words_indent;
   const double right = inner_box_right(s);
   const double w = right - left;
@@ -901,7 +893,7 @@ void dependants_table(session& ses, sheet& s) {
   }
   const double top = s.y;
   s.y += head;
-  for (const auto& r : rows) {
+  for (const auto& r : form1040_dependants) {
     line(s, left, s.y, right, s.y, 0.4, 0.3);
     const double baseline = s.y + 7.5;
     for (int c = 0; c < 5; ++c) {
