@@ -378,8 +378,15 @@ double show(sheet& s, const typeface& face, std::string_view text, double x, dou
   double at = x;
   if (how == align::right) at = x - t.width;
   if (how == align::centre) at = x - t.width / 2;
-  cairo_move_to(s.cr, at, baseline - t.ascent);
-  pango_cairo_show_layout(s.cr, t.layout);
+  // A text of one line (every text but a few) is drawn as its line from the baseline, which
+  // costs cairo less than the whole layout.
+  if (pango_layout_get_line_count(t.layout) == 1) {
+    cairo_move_to(s.cr, at, baseline);
+    pango_cairo_show_layout_line(s.cr, pango_layout_get_line_readonly(t.layout, 0));
+  } else {
+    cairo_move_to(s.cr, at, baseline - t.ascent);
+    pango_cairo_show_layout(s.cr, t.layout);
+  }
   return t.width;
 }
 
