@@ -49,6 +49,10 @@ constexpr key_entry key_table[] = {
     {'2', false, true, key_effect::deliver, 0, 60},
     {'3', false, true, key_effect::deliver, 0, 61},
     {'5', false, true, key_effect::deliver, 0, 63},
+    // Shift-Tab as the PC gives it (0, 15); Alt+U, the undo of the last change to an entry.
+    {KEY_BTAB, true, false, key_effect::deliver, 0, 15},
+    {'u', false, true, key_effect::deliver, 0, 22},
+    {'U', false, true, key_effect::deliver, 0, 22},
     // Cursor block, and the keypad's corners where the terminal reports them as such.
     {KEY_HOME, true, false, key_effect::deliver, 0, 71},
     {KEY_FIND, true, false, key_effect::deliver, 0, 71},
@@ -92,7 +96,7 @@ constexpr known_sequence known_sequences[] = {
     {"[1~", 71},  {"[7~", 71}, {"[H", 71},   {"OH", 71},   {"[4~", 79}, {"[8~", 79}, {"[F", 79},
     {"OF", 79},   {"[2~", 82}, {"[3~", 83},  {"[5~", 73},  {"[6~", 81}, {"[A", 72},  {"OA", 72},
     {"[B", 80},   {"OB", 80},  {"[C", 77},   {"OC", 77},   {"[D", 75},  {"OD", 75},  {"OP", 59},
-    {"[11~", 59}, {"OQ", 60},  {"[12~", 60}, {"[15~", 63},
+    {"[11~", 59}, {"OQ", 60},  {"[12~", 60}, {"[15~", 63}, {"[Z", 15},
 };
 
 // Reads the rest of an escape sequence the terminal library did not know (the Esc and its

@@ -57,10 +57,17 @@ void key_read(uint8_t* ch, uint8_t* scan);
 
 // Key codes.
 enum : uint8_t {
+  key_ctrl_a = 1,
   key_ctrl_c = 3,
+  key_ctrl_e = 5,
   key_backspace = 8,
+  key_tab = 9,
   key_enter = 13,
+  key_ctrl_u = 21,
+  key_ctrl_w = 23,
   key_esc = 27,
+  scan_shift_tab = 15,
+  scan_alt_u = 22,
   scan_f1 = 59,
   scan_f2 = 60,
   scan_f3 = 61,

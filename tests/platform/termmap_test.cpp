@@ -60,6 +60,9 @@ TEST(KeyTable, EachTerminalKeyGivesItsPcBytes) {
       {"digit 1 without Alt", '1', false, false, {'1'}},
       {"tilde", '~', false, false, {'~'}},
       {"Tab", '\t', false, false, {9}},
+      {"Shift-Tab", KEY_BTAB, true, false, {0, 15}},
+      {"Alt+U", 'u', false, true, {0, 22}},
+      {"Alt+Shift+U", 'U', false, true, {0, 22}},
       {"e acute", 0xE9, false, false, {0x82}},
       {"pound sign", 0xA3, false, false, {0x9C}},
   };
@@ -176,7 +179,7 @@ TEST(KeyReader, CursorKeysTheTerminalDescriptionLacksStillArrive) {
       {"[8~", {0, 79}},  {"[F", {0, 79}},  {"OF", {0, 79}},   {"[2~", {0, 82}}, {"[3~", {0, 83}},
       {"[5~", {0, 73}},  {"[6~", {0, 81}}, {"[A", {0, 72}},   {"OB", {0, 80}},  {"[D", {0, 75}},
       {"OC", {0, 77}},   {"OP", {0, 59}},  {"[11~", {0, 59}}, {"OQ", {0, 60}},  {"[12~", {0, 60}},
-      {"[15~", {0, 63}},
+      {"[15~", {0, 63}}, {"[Z", {0, 15}},
   };
   for (const seq_case& c : cases) {
     scripted_input in;

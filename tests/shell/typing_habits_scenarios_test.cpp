@@ -54,16 +54,24 @@ TEST(NoSilentMisreads, TextThatWouldReadAsAnotherAmountIsRefused) {
   EXPECT_EQ(calc.total_income, 58500);
 }
 
-TEST(NoSilentMisreads, HomeInAnAmountGoesToItsFirstDigit) {
-  // 30,000 stands right-aligned; Home and the new amount replace it digit by digit, however
-  // many digits the new amount has.
+TEST(NoSilentMisreads, HomeAndANewAmountReplaceTheOldOne) {
+  // 30,000 stands right-aligned; Home (or Ctrl-A) and the new amount replace it whole, however
+  // many digits the new amount has. Any editing key after Home edits the old amount instead.
   struct home_case {
     const char* keys;
     const char* wages;
   } cases[] = {
-      {"<Home>35000<Enter>", "     35000"},  {"<Home>350000<Enter>", "    350000"},
-      {"<Home>4<Enter>", "     40000"},      {"<Home><Del>5<Enter>", "      5000"},
-      {"<End><Home>9<Enter>", "     90000"},
+      {"<Home>35000<Enter>", "     35000"},
+      {"<Home>350000<Enter>", "    350000"},
+      {"<Home>4<Enter>", "         4"},
+      {"<Home>500<Enter>", "       500"},
+      {"\x01"
+       "500<Enter>",
+       "       500"},
+      {"<End><Home>9<Enter>", "         9"},
+      {"<Home><Del>5<Enter>", "      5000"},
+      {"<Home><Right>5<Enter>", "     35000"},
+      {"<Home><Ins>1<Enter>", "    130000"},
   };
   for (const home_case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -74,9 +82,39 @@ TEST(NoSilentMisreads, HomeInAnAmountGoesToItsFirstDigit) {
   run(to_page3 + "<Home>", [] { slot_set(f1040_wages, "     30000"); });
   EXPECT_TRUE(screen_shows(68, 3, "30000     "));
   EXPECT_EQ(cursor_col(), 68);
-  // A text box keeps its blanks: Home goes to its first cell.
+  // A text box keeps its blanks and today's Home: it goes to the first cell and types over it.
   run("<Home>J<Enter>", [] { slot_set(f1040_first_name, " ANN"); });
   EXPECT_EQ(slot_str(f1040_first_name), "JANN");
+  run("<Home>J<Enter>", [] { slot_set(f1040_first_name, "ANN"); });
+  EXPECT_EQ(slot_str(f1040_first_name), "JNN");
+}
+
+TEST(KeysOfToday, TabShiftTabAndTheEditingKeysThroughThePages) {
+  // Tab leaves line 7 as Enter does (the amount checked and written whole), Shift-Tab as Up.
+  run(to_page3 + "<Enter>");
+  const int16_t line8a = forms.current_field;
+  run(to_page3 + "1500.6<Tab>");
+  EXPECT_EQ(slot_str(f1040_wages), "      1501");
+  EXPECT_EQ(forms.current_page, 2);
+  EXPECT_EQ(forms.current_field, line8a);
+  run(to_page3 + "<Tab><Tab><#15>");
+  EXPECT_EQ(forms.current_field, line8a);
+  // Shift-Tab on the page's first field goes to the page above, as Up does.
+  run(to_page3 + "<#15>");
+  EXPECT_EQ(forms.current_page, 1);
+  // Tab checks the field as Enter does: a refused entry stays current.
+  run(to_page3 + "5x<Tab>");
+  EXPECT_TRUE(not_a_number_notice_up());
+  // Ctrl-U empties line 7, and the figures follow once it is left.
+  run(to_page3 + "\x15<Enter><F1>", [] { slot_set(f1040_wages, "     18000"); });
+  EXPECT_EQ(slot_str(f1040_wages), "");
+  EXPECT_EQ(calc.total_income, 0);
+  // Ctrl-E and Ctrl-W: the last word of the address retyped.
+  run(repeat("<Enter>", 6) +
+          "\x05\x17"
+          "LANE<Enter>",
+      [] { slot_set(f1040_home_address, "12 ELM ST"); });
+  EXPECT_EQ(slot_str(f1040_home_address), "12 ELM LANE");
 }
 
 TEST(NoSilentMisreads, EscFromAScheduleChecksTheFieldFirst) {
