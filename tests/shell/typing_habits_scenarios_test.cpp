@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "cli/record_json.h"
 #include "forms/forms.h"
 #include "platform/platform.h"
 #include "screen/win.h"
@@ -115,6 +116,74 @@ TEST(KeysOfToday, TabShiftTabAndTheEditingKeysThroughThePages) {
           "LANE<Enter>",
       [] { slot_set(f1040_home_address, "12 ELM ST"); });
   EXPECT_EQ(slot_str(f1040_home_address), "12 ELM LANE");
+}
+
+TEST(WrittenAmounts, TakenAndRefusedAlikeByTheScreensAndTheImport) {
+  struct written_case {
+    const char* written;
+    const char* imported;  // the slot's text after an import; nullptr: refused
+    const char* on_line7;  // line 7 after Enter; nullptr: "Not a valid number."
+    double total_income;   // the report's total income, where the wages make it
+  } cases[] = {
+      {"$1,234.50", "1234.50", "      1235", 1235},
+      {"1,234", "1234", "      1234", 1234},
+      {"(500)", "-500", "      -500", -500},
+      {"+500", "500", "       500", 500},
+      {"$500", "500", "       500", 500},
+      {"-$1,000", "-1000", "     -1000", -1000},
+      {"($1,234)", "-1234", "     -1234", -1234},
+      {"12,345,678", "12345678", "  12345678", 12345678},
+      {" $75 ", "75", "        75", 75},
+      {"1500.6", "1500.6", "      1501", 1501},  // plain amounts as before
+      {"-25", "-25", "       -25", -25},
+      {"1,23", nullptr, nullptr, 0},
+      {"1.234,50", nullptr, nullptr, 0},
+      {"1234,567", nullptr, nullptr, 0},
+      {",500", nullptr, nullptr, 0},
+      {"1,2345", nullptr, nullptr, 0},
+      {"1,234.5,0", nullptr, nullptr, 0},
+      {"(500", nullptr, nullptr, 0},
+      {"500)", nullptr, nullptr, 0},
+      {"(-500)", nullptr, nullptr, 0},
+      {"+-5", nullptr, nullptr, 0},
+      {"$-500", nullptr, nullptr, 0},
+      {"$ 500", nullptr, nullptr, 0},
+      {"$", nullptr, nullptr, 0},
+      {"()", nullptr, nullptr, 0},
+  };
+  for (const written_case& c : cases) {
+    SCOPED_TRACE(c.written);
+    // Typed into line 7 and left with Enter; the report's total income follows a gain.
+    if (c.on_line7 == nullptr) {
+      run(to_page3 + c.written + "<Enter>");
+      EXPECT_TRUE(not_a_number_notice_up());
+      EXPECT_EQ(slot_str(f1040_wages), c.written);
+    } else {
+      run(to_page3 + c.written + "<Enter><F1>");
+      EXPECT_EQ(slot_str(f1040_wages), c.on_line7);
+      if (c.total_income > 0) {
+        EXPECT_EQ(calc.total_income, c.total_income);
+      }
+    }
+    // Imported as the wages' text.
+    uint8_t out[taxrec_size];
+    std::string error;
+    const bool taken =
+        record_from_json(std::string(R"({"f1040_wages": ")") + c.written + "\"}", out, error);
+    if (c.imported == nullptr) {
+      EXPECT_FALSE(taken);
+      EXPECT_EQ(error, std::string("f1040_wages: \"") + c.written + "\" is not a valid number");
+    } else {
+      ASSERT_TRUE(taken) << error;
+      EXPECT_EQ(
+          bounded_text(reinterpret_cast<const char*>(out + f1040_wages.offset), f1040_wages.size),
+          c.imported);
+    }
+  }
+  // A loss in brackets on line 13 is a loss: beyond the yearly limit it brings the notice.
+  run(to_line13 + "(5,000)<Enter>");
+  EXPECT_EQ(slot_str(f1040_capital_gain), "     -5000");
+  EXPECT_TRUE(screen_shows(11, 15, "Your capital loss exceeds the maximum allowed."));
 }
 
 TEST(NoSilentMisreads, EscFromAScheduleChecksTheFieldFirst) {
