@@ -97,7 +97,7 @@ class record_reader : public nlohmann::json_sax<nlohmann::json> {
       return refuse(std::string(slot_->name) + ": the character " + code +
                     " cannot be held in a return");
     }
-    if (slot_->kind == slot_kind::amount) {
+    if (slot_->kind == slot_kind::amount || slot_->kind == slot_kind::number) {
       // An amount is read as the screens read one typed into its box: "$1,234.50" is 1234.50,
       // "(500)" is -500, and a text that is no amount is refused.
       const std::optional<std::string> plain = plain_amount_text(bytes);

@@ -62,6 +62,9 @@ bool marked(session& ses, slot_ref s) {
 bool bad_char(session& ses, slot_ref s) {
   return amount_has_bad_char(slot_text(ses.rec, s)) != 0;
 }
+bool blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 bool marked_text(const char* text) {
   return is_marked(bounded_text(text, 3)) != 0;
 }
@@ -98,7 +101,7 @@ check_result normalised_or_refused(session& ses, slot_ref s, check_result code) 
 // that is no amount is left as typed, for the check to refuse.
 void take_written_amount(session& ses, char* slot) {
   const slot_info* s = slot_at(ses, slot);
-  if (s == nullptr || s->kind != slot_kind::amount) return;
+  if (s == nullptr || (s->kind != slot_kind::amount && s->kind != slot_kind::number)) return;
   const std::string_view typed = slot_text(ses.rec, s->ref);
   const std::optional<std::string> plain = plain_amount_text(typed);
   if (!plain || *plain == typed) return;
@@ -217,6 +220,14 @@ check_result check_field(session& ses, char* slot) {
   if (is(ses, slot, f1040_ss_benefits) && value(ses, f1040_ss_benefits) > 0 &&
       !skip_marked(ses.forms.skip_ss_worksheet))
     return normalised_or_refused(ses, f1040_ss_benefits, check_ss_worksheet);
+
+  // Lines 28, 29 and 36, emptied, follow their form again: its figure shows at once.
+  for (slot_ref s : {f1040_se_tax, f1040_amt, f1040_child_care_credit}) {
+    if (!is(ses, slot, s) || !blank(slot_text(ses.rec, s))) continue;
+    compute_return(ses);
+    other_forms_texts(ses.other_forms);
+    return check_rewritten;
+  }
 
   for (slot_ref s : other_form_entries) {
     if (!is(ses, slot, s)) continue;

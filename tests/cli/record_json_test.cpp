@@ -12,7 +12,8 @@
 namespace {
 
 // Every slot of every page, schedule and worksheet holds a text, together using each byte value
-// from 1 to 255; an amount's slot holds digits, as an import takes only amounts there. Every
+// from 1 to 255; an amount's or a count's slot holds digits, as an import takes only numbers
+// there. Every
 // other slot is full; the rest hold half a slot followed by a NUL and leftover bytes, as a
 // shorter text typed over a longer one leaves them.
 void fill_every_slot(uint8_t* record) {
@@ -21,7 +22,8 @@ void fill_every_slot(uint8_t* record) {
   for (int i = 0; i < slot_count; ++i) {
     const slot_ref s = slot_table[i].ref;
     const int len = i % 2 == 0 ? s.size - 1 : (s.size - 1 + 1) / 2;
-    const bool amount = slot_table[i].kind == slot_kind::amount;
+    const bool amount =
+        slot_table[i].kind == slot_kind::amount || slot_table[i].kind == slot_kind::number;
     for (int k = 0; k < len; ++k)
       record[s.offset + k] =
           amount ? static_cast<uint8_t>('1' + (i + k) % 9) : static_cast<uint8_t>(1 + next++ % 255);

@@ -41,7 +41,7 @@ TEST(NoSilentMisreads, TextThatWouldReadAsAnotherAmountIsRefused) {
       {"a blank between digits on line 7", to_page3 + "58 500<Enter>", f1040_wages, "58 500"},
       {"a sign after the digits on line 13", to_line13 + "2000-<Enter>", f1040_capital_gain,
        "2000-"},
-      {"a comma, left by PgDn", to_page3 + "1,500<PgDn>", f1040_wages, "1,500"},
+      {"a comma, left by PgDn", to_page3 + "15,00<PgDn>", f1040_wages, "15,00"},
   };
   for (const misread_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,15 +187,15 @@ TEST(WrittenAmounts, TakenAndRefusedAlikeByTheScreensAndTheImport) {
 }
 
 TEST(NoSilentMisreads, EscFromAScheduleChecksTheFieldFirst) {
-  // 5,400 on Schedule A's state and local taxes: Esc gives the notice and the schedule stays
+  // 54,00 on Schedule A's state and local taxes: Esc gives the notice and the schedule stays
   // on the field; corrected, Esc leaves with the amount meant.
-  run(to_state_taxes + "5,400<Esc>");
+  run(to_state_taxes + "54,00<Esc>");
   EXPECT_TRUE(not_a_number_notice_up());
-  run(to_state_taxes + "5,400<Esc>k");
-  EXPECT_EQ(slot_str(scha_state_local_tax), "5,400");
+  run(to_state_taxes + "54,00<Esc>k");
+  EXPECT_EQ(slot_str(scha_state_local_tax), "54,00");
   EXPECT_TRUE(screen_shows(13, 17, "State and local income taxes"));
   EXPECT_EQ(cursor_row(), 17);
-  run(to_state_taxes + "5,400<Esc>k5400<Esc>");
+  run(to_state_taxes + "54,00<Esc>k5400<Esc>");
   EXPECT_EQ(slot_str(scha_state_local_tax), "      5400");
   EXPECT_EQ(calc.itm_taxes, 5400);
   EXPECT_EQ(forms.current_page, 4);  // back on the 1040's page 5
@@ -316,14 +316,18 @@ TEST(SavePrompt, TheNameIsTheNameTyped) {
   struct name_case {
     const char* typed;
     const char* file;  // the file written, or "" for none
+    const char* why;   // the refusal's reason
   } cases[] = {
-      {"baker", "baker.tax"},
-      {"baker.tax", "baker.tax"},
-      {"Baker.TAX", "Baker.tax"},
-      {"abcdefgh.tax", "abcdefgh.tax"},
-      {"baker.ta", "baker.ta.tax"},
-      {"abcdefghi", ""},
-      {".tax", ""},
+      {"baker", "baker.tax", ""},
+      {"baker.tax", "baker.tax", ""},
+      {"Baker.TAX", "Baker.tax", ""},
+      {"abcdefgh.tax", "abcdefgh.tax", ""},
+      {"baker.ta", "baker.ta.tax", ""},
+      {"abcdefghi", "", "A name has at most 8 characters."},
+      {"toolongname", "", "A name has at most 8 characters."},
+      {".tax", "", "Type a name of 1 to 8 characters."},
+      {"..", "", "A name is more than dots."},
+      {"a/b", "", "Any letters, digits or signs but /."},
   };
   for (const name_case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -332,6 +336,8 @@ TEST(SavePrompt, TheNameIsTheNameTyped) {
     if (*c.file == '\0') {
       EXPECT_TRUE(dir_names().empty());
       EXPECT_TRUE(screen_shows(21, 9, "Bad File Name. Try Again."));
+      EXPECT_TRUE(screen_shows(21, 10, c.why));
+      EXPECT_TRUE(screen_shows(21, 12, "        <PRESS ANY KEY>"));
     } else {
       EXPECT_EQ(dir_names(), std::vector<std::string>{c.file});
       EXPECT_EQ(std::string(rec.cur_file_name), c.file);
