@@ -106,6 +106,11 @@ struct line_edit_options {
   // F3 calls it (the help on the field) and editing goes on as it was, cursor, insert mode and
   // half-typed text included; without it F3 does nothing.
   std::function<void()> help;
+  // A mouse click, at its cell in the current window (from 1): the caller answers the key the
+  // click stands for (a key of the status row, or the click itself, which ends editing, for a
+  // field to go to), or false for a click on nothing, which does nothing. Without it a click
+  // does nothing.
+  std::function<bool(int16_t col, int16_t row, uint8_t* ch, uint8_t* scan)> click;
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width

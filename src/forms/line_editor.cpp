@@ -26,6 +26,7 @@ bool is_ending_key(uint8_t ch, uint8_t scan) {
     case scan_f1:
     case scan_f2:
     case scan_f5:
+    case scan_mouse_click:
       return true;
     default:
       return false;
@@ -68,11 +69,22 @@ struct line_session {
 };
 
 // The keys of today's terminal programs in the editor's own terms: Tab and Shift-Tab leave the
-// field as Enter and Up do, Ctrl-A and Ctrl-E go to the start and end as Home and End do.
-void read_editing_key(uint8_t* ch, uint8_t* scan) {
+// field as Enter and Up do, Ctrl-A and Ctrl-E go to the start and end as Home and End do, and a
+// mouse click is the key the caller says it stands for, or nothing.
+void read_editing_key(uint8_t* ch, uint8_t* scan, const line_edit_options& options) {
   *ch = 0;
   *scan = 0;
   key_read(ch, scan);
+  if (*ch == 0 && *scan == scan_mouse_click) {
+    int16_t col = 0, row = 0;
+    uint8_t key_ch = 0, key_scan = 0;
+    if (!options.click || !scr_click_in_window(&col, &row) ||
+        !options.click(col, row, &key_ch, &key_scan))
+      key_scan = 0;
+    *ch = key_ch;
+    *scan = key_ch == 0 ? key_scan : 0;
+    return;
+  }
   if (*ch == key_tab) {
     *ch = key_enter;
   } else if (*ch == key_ctrl_a || *ch == key_ctrl_e) {
@@ -128,7 +140,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
   };
   if (options.display_only) {
     do {
-      read_editing_key(&ch, &scan);
+      read_editing_key(&ch, &scan, options);
       help_asked(1);
     } while (!is_ending_key(ch, scan));
   } else {
@@ -148,7 +160,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
       return (c >= 32 && c <= 127) || (options.code_page_letters && c >= 128);
     };
     for (;;) {
-      read_editing_key(&ch, &scan);
+      read_editing_key(&ch, &scan, options);
       // Help changes nothing of the editing: not even whether typing replaces the amount.
       if (help_asked(insert ? 2 : 1)) continue;
       const bool extended = ch == 0;

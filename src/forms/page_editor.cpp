@@ -342,6 +342,52 @@ void written_back(session& ses, const fielddef* page, int count, const fielddef&
   scrstate.attr = a;
 }
 
+// The key of the status row shown at `offset` of its text: the "<F1>" of "<F1>Report" and the
+// word after it. F1, F2, F3 and F5 as their scan codes, ESC as the Esc key.
+bool status_key_at(std::string_view text, size_t offset, uint8_t* ch, uint8_t* scan) {
+  const size_t open = text.rfind('<', offset);
+  if (open == std::string_view::npos) return false;
+  const size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  size_t end = close + 1;
+  while (end < text.size() && text[end] != ' ' && text[end] != '<') ++end;
+  if (offset >= end) return false;
+  const std::string_view name = text.substr(open + 1, close - open - 1);
+  constexpr struct {
+    std::string_view name;
+    uint8_t ch, scan;
+  } keys[] = {{"F1", 0, scan_f1}, {"F2", 0, scan_f2},  {"F3", 0, scan_f3},
+              {"F5", 0, scan_f5}, {"ESC", key_esc, 0}, {"Esc", key_esc, 0}};
+  for (const auto& k : keys) {
+    if (k.name != name) continue;
+    *ch = k.ch;
+    *scan = k.scan;
+    return true;
+  }
+  return false;
+}
+
+// What a mouse click at (col, row) of the page's window stands for: a key of the status row,
+// or a selectable field (its label or its box) to go to, kept in *target.
+bool page_click(session& ses, const fielddef* page, int count, int16_t col, int16_t row,
+                int16_t* target, uint8_t* ch, uint8_t* scan) {
+  for (int i = 0; i < count; ++i) {
+    const fielddef& f = page[i];
+    if (f.row != row) continue;
+    const int16_t box = value_column(f);
+    if (is_status(f)) {
+      if (col < box || col >= box + f.width) continue;
+      return status_key_at(box_text(ses, f), static_cast<size_t>(col - box), ch, scan);
+    }
+    if (!is_selectable(f) || col < f.column || col >= box + f.width) continue;
+    *target = static_cast<int16_t>(i);
+    *ch = 0;
+    *scan = scan_mouse_click;
+    return true;
+  }
+  return false;
+}
+
 page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_mode, esc_key esc,
                         const help_table* help) {
   int16_t first =
@@ -368,6 +414,10 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
                               .part_of_return = in_record(f)};
     if (field_help != nullptr)
       options.help = [&ses, field_help, &f] { show_field_help(ses, *field_help, f); };
+    int16_t clicked_field = -1;
+    options.click = [&](int16_t col, int16_t row, uint8_t* ch, uint8_t* scan) {
+      return page_click(ses, page, count, col, row, &clicked_field, ch, scan);
+    };
     const int16_t key =
         edit_field_text(field_text(ses, f.text), f.width, 0, colour, f.size, options);
     written_back(ses, page, count, f, before);
@@ -418,6 +468,10 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
         return page_file_menu;
       case scan_f2:
         if (f.f2 != page_none) return f.f2;
+        break;
+      case scan_mouse_click:
+        // Left as by any other key; a refused entry is corrected first.
+        if (!checked.stay) ses.forms.current_field = clicked_field;
         break;
       default:
         break;

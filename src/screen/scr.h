@@ -54,6 +54,9 @@ void scr_offscreen(int16_t begin);  // 1 begin, 0 end
 
 // Reads one key: *ch the ASCII byte; when it is 0, *scan the scan code (else *scan untouched).
 void key_read(uint8_t* ch, uint8_t* scan);
+// Where the mouse click last read (the key 0, scan_mouse_click) fell, relative to the current
+// window's interior and counted from 1; false when it fell outside it or there is none.
+bool scr_click_in_window(int16_t* col, int16_t* row);
 
 // Key codes.
 enum : uint8_t {

@@ -3,6 +3,7 @@
 // closed, code page letters go into text boxes, and the save prompt takes the name as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,68 @@ TEST(KeysOfToday, TabShiftTabAndTheEditingKeysThroughThePages) {
           "LANE<Enter>",
       [] { slot_set(f1040_home_address, "12 ELM ST"); });
   EXPECT_EQ(slot_str(f1040_home_address), "12 ELM LANE");
+}
+
+TEST(Mouse, AClickOnAFieldGoesThereLeavingTheFieldAsAnyKeyDoes) {
+  // The Single box from page 1's first field.
+  run("<@4,16>x<Enter>");
+  EXPECT_EQ(slot_str(f1040_status_single), "x");
+  // From line 7, typed and left by a click on line 8a's label: checked and written whole.
+  run(to_page3 + "<Enter>");
+  const int16_t line8a = forms.current_field;
+  run(to_page3 + "1500.6<@3,5>");
+  EXPECT_EQ(slot_str(f1040_wages), "      1501");
+  EXPECT_EQ(forms.current_field, line8a);
+  // A refused entry keeps the field current.
+  run(to_page3 + "15,00<@70,5>");
+  EXPECT_TRUE(not_a_number_notice_up());
+  run(to_page3 + "15,00<@70,5>k");
+  EXPECT_NE(forms.current_field, line8a);
+  // A click on nothing (a heading, a blank cell) does nothing: the entry goes on.
+  run(to_page3 + "15<@1,1><@79,6>00<Enter>");
+  EXPECT_EQ(slot_str(f1040_wages), "      1500");
+}
+
+TEST(Mouse, AClickOnAKeyOfTheStatusRowDoesWhatTheKeyDoes) {
+  // "  <F1>Report   <F2>Form   <F3>Help   <F5>Menu   <ESC>Exit" on row 25.
+  run("<@3,25>");
+  EXPECT_NE(screen_dump().find("<< PRESS ANY KEY TO EXIT"), std::string::npos) << screen_dump();
+  run("<@12,25>");  // the word after the key counts too
+  EXPECT_NE(screen_dump().find("<< PRESS ANY KEY TO EXIT"), std::string::npos);
+  run(to_line13 + "<@20,25>");
+  EXPECT_TRUE(screen_shows(21, 9, "ORVEX does not work out the form behind"));
+  run(to_page3 + "<@30,25>");
+  EXPECT_NE(screen_dump().find("Wages"), std::string::npos);
+  EXPECT_EQ(winstack.depth, 1);  // the help window
+  run("<@40,25>");
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
+  run("<@53,25>");
+  EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
+  // Between the keys a click does nothing.
+  run("<@14,25>J<Enter>");
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_EQ(slot_str(f1040_first_name), "J");
+}
+
+TEST(Mouse, AClickOnAMenuItemOrAListedReturnChoosesIt) {
+  // "Save a file", the file menu's second item, at row 3.
+  run("<F5><@4,3>");
+  EXPECT_NE(screen_dump().find("Name of file to save:"), std::string::npos) << screen_dump();
+  // Outside the menu's items a click does nothing: the menu stays.
+  run("<F5><@40,12>");
+  EXPECT_TRUE(screen_shows(2, 2, "Load a file"));
+  // Two saved returns listed: a click on the second loads it.
+  temp_cwd dir;
+  run("A<F5>Saaa<Enter><Home>B<F5>Sbbb<Enter>");
+  run("<F5>L");
+  const std::string shown = screen_dump();
+  const size_t at = shown.find("bbb.tax");
+  ASSERT_NE(at, std::string::npos) << shown;
+  const int row = static_cast<int>(std::count(shown.begin(), shown.begin() + at, '\n')) + 1;
+  const int col = static_cast<int>(at - shown.rfind('\n', at));
+  run("<F5>L<@" + std::to_string(col) + "," + std::to_string(row) + ">");
+  EXPECT_EQ(std::string(rec.cur_file_name).substr(0, 8), "bbb.tax ");
+  EXPECT_EQ(slot_str(f1040_first_name), "B");
 }
 
 TEST(WrittenAmounts, TakenAndRefusedAlikeByTheScreensAndTheImport) {
