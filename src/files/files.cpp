@@ -236,6 +236,7 @@ int16_t file_load(session& ses) {
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset(ses);
+      forget_box_changes(ses);
       adopt_copied_lines(ses);
       return 1;
     case file_read_not_return:
@@ -316,6 +317,7 @@ int16_t file_new(session& ses) {
   // belong to the session and stay.
   record_reset(ses);
   calc_reset(ses);
+  forget_box_changes(ses);
   copied_lines_reset(ses);
   std::memset(ses.forms.cg_offered_line13, 0, sizeof ses.forms.cg_offered_line13);
   set_unsaved_changes(ses, false);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int part_max = 255;  // most characters either part holds
 
-bool is_ending_key(uint8_t ch, uint8_t scan) {
+bool is_ending_key(uint8_t ch, uint8_t scan, bool undo) {
+  if (undo && ch == 0 && scan == scan_alt_u) return true;
   if (ch == key_enter || ch == key_esc || ch == key_ctrl_c) return true;
   if (ch != 0) return false;
   switch (scan) {
@@ -142,7 +143,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
     do {
       read_editing_key(&ch, &scan, options);
       help_asked(1);
-    } while (!is_ending_key(ch, scan));
+    } while (!is_ending_key(ch, scan, options.undo));
   } else {
     // Typed text not yet written back is a pending change, until the editor ends however it ends.
     struct pending_entry {
@@ -260,7 +261,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
         const std::string now = s.left + s.right;
         pending.tell(std::string_view(now).substr(0, static_cast<size_t>(limit)) != whole);
       }
-      if (is_ending_key(ch, scan)) break;
+      if (is_ending_key(ch, scan, options.undo)) break;
     }
     // The text as it now stands goes back, however editing ended.
     const std::string result = s.left + s.right;

@@ -11,12 +11,18 @@
 #include "calc/copied_lines.h"
 #include "calc/explain.h"
 #include "calc/law.h"
+#include "calc/other_forms.h"
 #include "forms/help.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
+
+void forget_box_changes(session& ses) {
+  for (forms_state::box_change& c : ses.forms.changes) c = {};
+  ses.forms.change_count = 0;
+}
 
 void forms_reset(session& ses) {
   ses.forms = forms_state{};
@@ -326,12 +332,54 @@ bool in_record(const fielddef& f) {
   return f.text.source == text_source::record;
 }
 
+// Keeps what a box held before a change, for Alt+U: in the box's own entry, else a free one,
+// else the one changed longest ago.
+void remember_change(session& ses, const char* box, std::string_view before) {
+  forms_state::box_change* slot = nullptr;
+  for (forms_state::box_change& c : ses.forms.changes)
+    if (c.box == box) slot = &c;
+  for (forms_state::box_change& c : ses.forms.changes)
+    if (slot == nullptr && c.box == nullptr) slot = &c;
+  if (slot == nullptr) {
+    slot = &ses.forms.changes[0];
+    for (forms_state::box_change& c : ses.forms.changes)
+      if (c.when < slot->when) slot = &c;
+  }
+  *slot = {};
+  slot->box = box;
+  slot->when = ++ses.forms.change_count;
+  const size_t n = std::min(before.size(), sizeof slot->before - 1);
+  std::memcpy(slot->before, before.data(), n);
+}
+
+// Alt+U: the box gets back what it held before its last change, once; the figures follow. The
+// bell when there is nothing to give back.
+void undo_box_change(session& ses, const fielddef& f) {
+  char* box = field_text(ses, f.text);
+  for (forms_state::box_change& c : ses.forms.changes) {
+    if (c.box != box) continue;
+    const int room = f.size > 0 ? f.size - 1 : f.width;
+    const size_t n =
+        std::min<size_t>(std::strlen(c.before), static_cast<size_t>(std::max(room, 0)));
+    std::memcpy(box, c.before, n);
+    box[n] = '\0';
+    c = {};
+    note_line_typed(ses.rec, box);
+    if (in_record(f)) set_unsaved_changes(ses, true);
+    update_return(ses);
+    other_forms_texts(ses.other_forms);
+    return;
+  }
+  bell();
+}
+
 // Where the line editor's text has gone back into the field. A typed entry that changed the
 // text is noted by the computation (a copied line typed over stands from then on) and, in the
 // record, marks the return as differing from the one last loaded or saved.
 void written_back(session& ses, const fielddef* page, int count, const fielddef& f,
                   std::string_view before) {
   if (box_text(ses, f) == before) return;
+  remember_change(ses, field_text(ses, f.text), before);
   note_line_typed(ses.rec, field_text(ses, f.text));
   if (!in_record(f) || ses.forms.unsaved_changes) return;
   set_unsaved_changes(ses, true);
@@ -411,7 +459,8 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
                               .replace_on_type = is_amount(f),
                               .home_to_first_character = is_amount(f),
                               .code_page_letters = true,
-                              .part_of_return = in_record(f)};
+                              .part_of_return = in_record(f),
+                              .undo = !is_display_only(f)};
     if (field_help != nullptr)
       options.help = [&ses, field_help, &f] { show_field_help(ses, *field_help, f); };
     int16_t clicked_field = -1;
@@ -424,6 +473,12 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
 
     // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,
     // and Esc where it asks a question, come back to this field and do not.
+    if (key == scan_alt_u) {
+      // The field stays current, showing what it held, and the page the figures that follow.
+      undo_box_change(ses, f);
+      redraw_values(ses, page, count);
+      continue;
+    }
     after_check checked;
     if (key != key_ctrl_c && !(key == key_esc && esc == esc_key::asks_to_go_back)) {
       const uint8_t a = scrstate.attr;

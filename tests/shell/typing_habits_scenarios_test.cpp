@@ -119,6 +119,41 @@ TEST(KeysOfToday, TabShiftTabAndTheEditingKeysThroughThePages) {
   EXPECT_EQ(slot_str(f1040_home_address), "12 ELM LANE");
 }
 
+TEST(KeysOfToday, AltUGivesBackWhatTheLineHeldBeforeItsLastChange) {
+  const auto wages_18000 = [] {
+    slot_set(f1040_status_single, "X");
+    slot_set(f1040_wages, "     18000");
+  };
+  // Line 7 retyped and left, then Alt+U back on it: 18,000 again, and the report follows.
+  run(to_page3 + "500<Enter><Up><#22><F1>", wages_18000);
+  EXPECT_EQ(slot_str(f1040_wages), "     18000");
+  EXPECT_EQ(calc.total_income, 18000);
+  // The field stays current and shows it at once.
+  run(to_page3 + "500<Enter><Up><#22>", wages_18000);
+  EXPECT_TRUE(screen_shows(68, 3, "     18000"));
+  EXPECT_EQ(forms.current_field, 1);
+  EXPECT_EQ(bell_count(), 0);
+  // Once: a second Alt+U has nothing to give back and rings the bell.
+  run(to_page3 + "500<Enter><Up><#22><#22>", wages_18000);
+  EXPECT_EQ(slot_str(f1040_wages), "     18000");
+  EXPECT_EQ(bell_count(), 1);
+  // Half typed, Alt+U gives back what the box held when the cursor came to it.
+  run(to_page3 + "999<#22><Enter><F1>", wages_18000);
+  EXPECT_EQ(slot_str(f1040_wages), "     18000");
+  EXPECT_EQ(calc.total_income, 18000);
+  // Each field keeps its own: line 8a changed after line 7, and line 7's change still undone.
+  run(to_page3 + "500<Enter>40<Enter><Up><Up><#22><F1>", wages_18000);
+  EXPECT_EQ(slot_str(f1040_wages), "     18000");
+  EXPECT_EQ(slot_str(f1040_taxable_interest), "        40");
+  // A new return forgets the old one's changes.
+  run(to_page3 + "500<Enter><Up><F5>Ny", wages_18000);
+  ASSERT_EQ(forms.current_page, 2);
+  ASSERT_EQ(forms.current_field, 1);
+  run(to_page3 + "500<Enter><Up><F5>Ny<#22>", wages_18000);
+  EXPECT_EQ(slot_str(f1040_wages), "");
+  EXPECT_EQ(bell_count(), 2);  // the question's, and Alt+U's with nothing to give back
+}
+
 TEST(Mouse, AClickOnAFieldGoesThereLeavingTheFieldAsAnyKeyDoes) {
   // The Single box from page 1's first field.
   run("<@4,16>x<Enter>");
