@@ -75,6 +75,7 @@ constexpr const char* usage_text =
     "                         control in the shell)\n"
     "  Ctrl-A, Ctrl-E         start and end of the entry\n"
     "  Ctrl-U, Ctrl-W         empty the entry; delete the word before the cursor\n"
+    "  Alt+U                  give back what the line held before its last change\n"
     "  Typing into an amount before any cursor or editing key, or right after Home,\n"
     "  replaces the whole amount. Amounts may be written $1,234.50, (500) or +500.\n"
     "  Mouse: a click on a line goes there, on a key of the bottom row does what the\n"
