@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
+#include "calc/written_amount.h"
 #include "platform/cp437.h"
 #include "platform/quote.h"
 
@@ -94,6 +96,19 @@ class record_reader : public nlohmann::json_sax<nlohmann::json> {
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(bad));
       return refuse(std::string(slot_->name) + ": the character " + code +
                     " cannot be held in a return");
+    }
+    if (slot_->kind == slot_kind::amount || slot_->kind == slot_kind::number) {
+      // An amount is read as the screens read one typed into its box: "$1,234.50" is 1234.50,
+      // "(500)" is -500, and a text that is no amount is refused.
+      const std::optional<std::string> plain = plain_amount_text(bytes);
+      if (!plain) {
+        std::string why = slot_->name;
+        why += ": \"";
+        why += quoted_input(value, 40);
+        why += "\" is not a valid number";
+        return refuse(why);
+      }
+      bytes = *plain;
     }
     size_t room = slot_->ref.size - 1u;
     if (bytes.size() > room) {

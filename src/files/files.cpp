@@ -92,12 +92,27 @@ std::vector<std::string> listable_files(const char* pattern) {
 }
 
 // A name the user typed may only name a visible file of the current directory: no path, no
-// control characters, and not empty (which would give the hidden file ".tax").
-bool save_name_is_safe(const char* name) {
+// control characters, and not empty (which would give the hidden file ".tax"). Answers nullptr
+// for such a name, else the line that tells the user why it is refused.
+const char* save_name_refusal(const char* name) {
   std::string s(name);
-  if (s.empty() || s == "." || s == "..") return false;
-  if (s.find('/') != std::string::npos || s.size() > save_name_max) return false;
-  return !has_control_char(s);
+  if (s.empty()) return "Type a name of 1 to 8 characters.";
+  if (s.size() > save_name_max) return "A name has at most 8 characters.";
+  if (s == "." || s == "..") return "A name is more than dots.";
+  if (s.find('/') != std::string::npos || has_control_char(s))
+    return "Any letters, digits or signs but /.";
+  return nullptr;
+}
+
+// The refusal of a typed name, saying why.
+void bad_name_notice(const char* why) {
+  bell();
+  const int16_t h = dialog_open(5);
+  win_print_at(h, 2, 2, "Bad File Name. Try Again.");
+  win_print_at(h, 2, 3, why);
+  win_print_at(h, 2, 5, bad_name_key_line);
+  wait_key();
+  win_close(h);
 }
 
 // ".tax" typed at the end of the name (in any case) is the extension the file gets anyway, not
@@ -221,6 +236,7 @@ int16_t file_load(session& ses) {
       // The computed figures belong to the return that was in memory: none of them may show
       // on the pages of this one before it is computed.
       calc_reset(ses);
+      forget_box_changes(ses);
       adopt_copied_lines(ses);
       return 1;
     case file_read_not_return:
@@ -246,8 +262,8 @@ int16_t file_save(session& ses) {
     dialog_notice("   Can't Save File NEW.  Rename.          ", any_key_line);
     return 0;
   }
-  if (!save_name_is_safe(name)) {
-    dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
+  if (const char* why = save_name_refusal(name); why != nullptr) {
+    bad_name_notice(why);
     return 0;
   }
   char file[sizeof name + 4];
@@ -332,6 +348,7 @@ int16_t file_new(session& ses) {
   // belong to the session and stay.
   record_reset(ses);
   calc_reset(ses);
+  forget_box_changes(ses);
   copied_lines_reset(ses);
   std::memset(ses.forms.cg_offered_line13, 0, sizeof ses.forms.cg_offered_line13);
   set_unsaved_changes(ses, false);
@@ -352,8 +369,8 @@ int16_t file_print(session& ses) {
     const int16_t key = edit_field_text(name, 8, 0, scrstate.normal_attr);
     win_close(h);
     if (key == key_esc || key == key_ctrl_c) return 0;  // cancelled: nothing is written
-    if (!save_name_is_safe(name)) {
-      dialog_notice("Bad File Name. Try Again.", bad_name_key_line);
+    if (const char* why = save_name_refusal(name); why != nullptr) {
+      bad_name_notice(why);
       return 0;
     }
     target = std::string(name) + ".pdf";

@@ -3,12 +3,16 @@
 // contradictory boxes, warn about limits, recompute what an entry affects and ask for the
 // worksheets some entries need, answering a check code the page editor acts on.
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/amount.h"
 #include "calc/calc.h"
 #include "calc/law.h"
 #include "calc/other_forms.h"
+#include "calc/written_amount.h"
 #include "forms/forms.h"
 #include "record/taxrec.h"
 #include "screen/scr.h"
@@ -58,6 +62,9 @@ bool marked(session& ses, slot_ref s) {
 bool bad_char(session& ses, slot_ref s) {
   return amount_has_bad_char(slot_text(ses.rec, s)) != 0;
 }
+bool blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 bool marked_text(const char* text) {
   return is_marked(bounded_text(text, 3)) != 0;
 }
@@ -89,6 +96,20 @@ check_result normalised_or_refused(session& ses, slot_ref s, check_result code) 
   return code;
 }
 
+// An amount written as in a statement (a dollar sign, thousands commas, a loss in brackets, a
+// plus sign) becomes the plain number text the return holds, before anything reads it. A text
+// that is no amount is left as typed, for the check to refuse.
+void take_written_amount(session& ses, char* slot) {
+  const slot_info* s = slot_at(ses, slot);
+  if (s == nullptr || (s->kind != slot_kind::amount && s->kind != slot_kind::number)) return;
+  const std::string_view typed = slot_text(ses.rec, s->ref);
+  const std::optional<std::string> plain = plain_amount_text(typed);
+  if (!plain || *plain == typed) return;
+  // Never longer than the text it comes from, so it fits the slot.
+  std::memcpy(slot, plain->data(), plain->size());
+  slot[plain->size()] = '\0';
+}
+
 }  // namespace
 
 int16_t is_amount_field(session& ses, const char* slot) {
@@ -117,6 +138,8 @@ const yes_no_pair* contradictory_pair(session& ses) {
 
 check_result check_field(session& ses, char* slot) {
   using namespace slots;
+
+  take_written_amount(ses, slot);
 
   // Schedule EIC lines 3b and 6 change the credit.
   if (is(ses, slot, eic_insurance_paid) || is(ses, slot, eic_se_earned_income)) compute_eic(ses);
@@ -197,6 +220,14 @@ check_result check_field(session& ses, char* slot) {
   if (is(ses, slot, f1040_ss_benefits) && value(ses, f1040_ss_benefits) > 0 &&
       !skip_marked(ses.forms.skip_ss_worksheet))
     return normalised_or_refused(ses, f1040_ss_benefits, check_ss_worksheet);
+
+  // Lines 28, 29 and 36, emptied, follow their form again: its figure shows at once.
+  for (slot_ref s : {f1040_se_tax, f1040_amt, f1040_child_care_credit}) {
+    if (!is(ses, slot, s) || !blank(slot_text(ses.rec, s))) continue;
+    compute_return(ses);
+    other_forms_texts(ses.other_forms);
+    return check_rewritten;
+  }
 
   for (slot_ref s : other_form_entries) {
     if (!is(ses, slot, s)) continue;

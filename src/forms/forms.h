@@ -110,9 +110,17 @@ struct line_edit_options {
   // The box is part of the return: while its text differs from what it held, the platform is
   // told that a change is pending (a terminal made too small then does not let the program end).
   bool part_of_return = false;
+  // Alt+U ends editing (the page editor gives back what the box held before its last change);
+  // otherwise Alt+U does nothing.
+  bool undo = false;
   // F3 calls it (the help on the field) and editing goes on as it was, cursor, insert mode and
   // half-typed text included; without it F3 does nothing.
   std::function<void()> help;
+  // A mouse click, at its cell in the current window (from 1): the caller answers the key the
+  // click stands for (a key of the status row, or the click itself, which ends editing, for a
+  // field to go to), or false for a click on nothing, which does nothing. Without it a click
+  // does nothing.
+  std::function<bool(int16_t col, int16_t row, uint8_t* ch, uint8_t* scan)> click;
 };
 // Line editor: edits text in a box of width cells at the cursor. The text owns size bytes (0:
 // width characters and the NUL); it is read within them and written back as at most width
@@ -179,6 +187,8 @@ const yes_no_pair* contradictory_pair(session& ses);
 
 // Back to the state at program start (tests).
 void forms_reset(session& ses);
+// Forgets what the boxes held before their changes (another return is loaded or begun).
+void forget_box_changes(session& ses);
 
 // Whether a typed entry has changed the return since it was last loaded or saved; set by the
 // page editor, cleared by loading and saving. The platform is told, and every page's status

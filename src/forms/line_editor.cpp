@@ -15,7 +15,8 @@ namespace {
 
 constexpr int part_max = 255;  // most characters either part holds
 
-bool is_ending_key(uint8_t ch, uint8_t scan) {
+bool is_ending_key(uint8_t ch, uint8_t scan, bool undo) {
+  if (undo && ch == 0 && scan == scan_alt_u) return true;
   if (ch == key_enter || ch == key_esc || ch == key_ctrl_c) return true;
   if (ch != 0) return false;
   switch (scan) {
@@ -26,6 +27,7 @@ bool is_ending_key(uint8_t ch, uint8_t scan) {
     case scan_f1:
     case scan_f2:
     case scan_f5:
+    case scan_mouse_click:
       return true;
     default:
       return false;
@@ -67,6 +69,42 @@ struct line_session {
   }
 };
 
+// The keys of today's terminal programs in the editor's own terms: Tab and Shift-Tab leave the
+// field as Enter and Up do, Ctrl-A and Ctrl-E go to the start and end as Home and End do, and a
+// mouse click is the key the caller says it stands for, or nothing.
+void read_editing_key(uint8_t* ch, uint8_t* scan, const line_edit_options& options) {
+  *ch = 0;
+  *scan = 0;
+  key_read(ch, scan);
+  if (*ch == 0 && *scan == scan_mouse_click) {
+    int16_t col = 0, row = 0;
+    uint8_t key_ch = 0, key_scan = 0;
+    if (!options.click || !scr_click_in_window(&col, &row) ||
+        !options.click(col, row, &key_ch, &key_scan))
+      key_scan = 0;
+    *ch = key_ch;
+    *scan = key_ch == 0 ? key_scan : 0;
+    return;
+  }
+  if (*ch == key_tab) {
+    *ch = key_enter;
+  } else if (*ch == key_ctrl_a || *ch == key_ctrl_e) {
+    *scan = *ch == key_ctrl_a ? scan_home : scan_end;
+    *ch = 0;
+  } else if (*ch == 0 && *scan == scan_shift_tab) {
+    *scan = scan_up;
+  }
+}
+
+// Where the word before the cursor begins: blanks right before the cursor, then the characters
+// up to the blank before them.
+size_t word_start(const std::string& left) {
+  size_t k = left.size();
+  while (k > 0 && left[k - 1] == ' ') --k;
+  while (k > 0 && left[k - 1] != ' ') --k;
+  return k;
+}
+
 }  // namespace
 
 int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour, int16_t size,
@@ -103,11 +141,9 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
   };
   if (options.display_only) {
     do {
-      ch = 0;
-      scan = 0;
-      key_read(&ch, &scan);
+      read_editing_key(&ch, &scan, options);
       help_asked(1);
-    } while (!is_ending_key(ch, scan));
+    } while (!is_ending_key(ch, scan, options.undo));
   } else {
     // Typed text not yet written back is a pending change, until the editor ends however it ends.
     struct pending_entry {
@@ -125,9 +161,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
       return (c >= 32 && c <= 127) || (options.code_page_letters && c >= 128);
     };
     for (;;) {
-      ch = 0;
-      scan = 0;
-      key_read(&ch, &scan);
+      read_editing_key(&ch, &scan, options);
       // Help changes nothing of the editing: not even whether typing replaces the amount.
       if (help_asked(insert ? 2 : 1)) continue;
       const bool extended = ch == 0;
@@ -169,6 +203,8 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
               scr_fill(s.col0, s.row0, width, colour);
               s.write_at(0, s.right);
             }
+            // In an amount, Home and a new amount replace the old one whole.
+            fresh = options.home_to_first_character;
             break;
           case scan_end:
             s.write_at(s.left.size(), s.right);
@@ -183,6 +219,19 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
             break;
           default:
             break;
+        }
+      } else if (ch == key_ctrl_u) {
+        // The entry emptied.
+        s.left.clear();
+        s.right.clear();
+        scr_fill(s.col0, s.row0, width, colour);
+      } else if (ch == key_ctrl_w) {
+        // The word before the cursor deleted, with the blanks between it and the cursor.
+        const size_t from = word_start(s.left);
+        if (from < s.left.size()) {
+          const size_t gone = s.left.size() - from;
+          s.left.erase(from);
+          s.write_at(s.left.size(), s.right + std::string(gone, ' '));
         }
       } else if (ch == key_backspace) {
         if (!s.left.empty()) {
@@ -212,7 +261,7 @@ int16_t edit_field_text(char* text, int16_t width, int16_t start, uint8_t colour
         const std::string now = s.left + s.right;
         pending.tell(std::string_view(now).substr(0, static_cast<size_t>(limit)) != whole);
       }
-      if (is_ending_key(ch, scan)) break;
+      if (is_ending_key(ch, scan, options.undo)) break;
     }
     // The text as it now stands goes back, however editing ended.
     const std::string result = s.left + s.right;

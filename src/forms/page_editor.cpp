@@ -11,12 +11,18 @@
 #include "calc/copied_lines.h"
 #include "calc/explain.h"
 #include "calc/law.h"
+#include "calc/other_forms.h"
 #include "forms/help.h"
 #include "forms/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "screen/notice.h"
 #include "screen/scr.h"
+
+void forget_box_changes(session& ses) {
+  for (forms_state::box_change& c : ses.forms.changes) c = {};
+  ses.forms.change_count = 0;
+}
 
 void forms_reset(session& ses) {
   ses.forms = forms_state{};
@@ -326,12 +332,54 @@ bool in_record(const fielddef& f) {
   return f.text.source == text_source::record;
 }
 
+// Keeps what a box held before a change, for Alt+U: in the box's own entry, else a free one,
+// else the one changed longest ago.
+void remember_change(session& ses, const char* box, std::string_view before) {
+  forms_state::box_change* slot = nullptr;
+  for (forms_state::box_change& c : ses.forms.changes)
+    if (c.box == box) slot = &c;
+  for (forms_state::box_change& c : ses.forms.changes)
+    if (slot == nullptr && c.box == nullptr) slot = &c;
+  if (slot == nullptr) {
+    slot = &ses.forms.changes[0];
+    for (forms_state::box_change& c : ses.forms.changes)
+      if (c.when < slot->when) slot = &c;
+  }
+  *slot = {};
+  slot->box = box;
+  slot->when = ++ses.forms.change_count;
+  const size_t n = std::min(before.size(), sizeof slot->before - 1);
+  std::memcpy(slot->before, before.data(), n);
+}
+
+// Alt+U: the box gets back what it held before its last change, once; the figures follow. The
+// bell when there is nothing to give back.
+void undo_box_change(session& ses, const fielddef& f) {
+  char* box = field_text(ses, f.text);
+  for (forms_state::box_change& c : ses.forms.changes) {
+    if (c.box != box) continue;
+    const int room = f.size > 0 ? f.size - 1 : f.width;
+    const size_t n =
+        std::min<size_t>(std::strlen(c.before), static_cast<size_t>(std::max(room, 0)));
+    std::memcpy(box, c.before, n);
+    box[n] = '\0';
+    c = {};
+    note_line_typed(ses.rec, box);
+    if (in_record(f)) set_unsaved_changes(ses, true);
+    update_return(ses);
+    other_forms_texts(ses.other_forms);
+    return;
+  }
+  bell();
+}
+
 // Where the line editor's text has gone back into the field. A typed entry that changed the
 // text is noted by the computation (a copied line typed over stands from then on) and, in the
 // record, marks the return as differing from the one last loaded or saved.
 void written_back(session& ses, const fielddef* page, int count, const fielddef& f,
                   std::string_view before) {
   if (box_text(ses, f) == before) return;
+  remember_change(ses, field_text(ses, f.text), before);
   note_line_typed(ses.rec, field_text(ses, f.text));
   if (!in_record(f) || ses.forms.unsaved_changes) return;
   set_unsaved_changes(ses, true);
@@ -340,6 +388,52 @@ void written_back(session& ses, const fielddef* page, int count, const fielddef&
   for (int i = 0; i < count; ++i)
     if (page[i].text.source == text_source::file_name) draw_value(ses, page[i]);
   scrstate.attr = a;
+}
+
+// The key of the status row shown at `offset` of its text: the "<F1>" of "<F1>Report" and the
+// word after it. F1, F2, F3 and F5 as their scan codes, ESC as the Esc key.
+bool status_key_at(std::string_view text, size_t offset, uint8_t* ch, uint8_t* scan) {
+  const size_t open = text.rfind('<', offset);
+  if (open == std::string_view::npos) return false;
+  const size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  size_t end = close + 1;
+  while (end < text.size() && text[end] != ' ' && text[end] != '<') ++end;
+  if (offset >= end) return false;
+  const std::string_view name = text.substr(open + 1, close - open - 1);
+  constexpr struct {
+    std::string_view name;
+    uint8_t ch, scan;
+  } keys[] = {{"F1", 0, scan_f1}, {"F2", 0, scan_f2},  {"F3", 0, scan_f3},
+              {"F5", 0, scan_f5}, {"ESC", key_esc, 0}, {"Esc", key_esc, 0}};
+  for (const auto& k : keys) {
+    if (k.name != name) continue;
+    *ch = k.ch;
+    *scan = k.scan;
+    return true;
+  }
+  return false;
+}
+
+// What a mouse click at (col, row) of the page's window stands for: a key of the status row,
+// or a selectable field (its label or its box) to go to, kept in *target.
+bool page_click(session& ses, const fielddef* page, int count, int16_t col, int16_t row,
+                int16_t* target, uint8_t* ch, uint8_t* scan) {
+  for (int i = 0; i < count; ++i) {
+    const fielddef& f = page[i];
+    if (f.row != row) continue;
+    const int16_t box = value_column(f);
+    if (is_status(f)) {
+      if (col < box || col >= box + f.width) continue;
+      return status_key_at(box_text(ses, f), static_cast<size_t>(col - box), ch, scan);
+    }
+    if (!is_selectable(f) || col < f.column || col >= box + f.width) continue;
+    *target = static_cast<int16_t>(i);
+    *ch = 0;
+    *scan = scan_mouse_click;
+    return true;
+  }
+  return false;
 }
 
 page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_mode, esc_key esc,
@@ -365,15 +459,26 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
                               .replace_on_type = is_amount(f),
                               .home_to_first_character = is_amount(f),
                               .code_page_letters = true,
-                              .part_of_return = in_record(f)};
+                              .part_of_return = in_record(f),
+                              .undo = !is_display_only(f)};
     if (field_help != nullptr)
       options.help = [&ses, field_help, &f] { show_field_help(ses, *field_help, f); };
+    int16_t clicked_field = -1;
+    options.click = [&](int16_t col, int16_t row, uint8_t* ch, uint8_t* scan) {
+      return page_click(ses, page, count, col, row, &clicked_field, ch, scan);
+    };
     const int16_t key =
         edit_field_text(field_text(ses, f.text), f.width, 0, colour, f.size, options);
     written_back(ses, page, count, f, before);
 
     // Every way of leaving the field checks it, Esc included where it leaves the form. Ctrl-C,
     // and Esc where it asks a question, come back to this field and do not.
+    if (key == scan_alt_u) {
+      // The field stays current, showing what it held, and the page the figures that follow.
+      undo_box_change(ses, f);
+      redraw_values(ses, page, count);
+      continue;
+    }
     after_check checked;
     if (key != key_ctrl_c && !(key == key_esc && esc == esc_key::asks_to_go_back)) {
       const uint8_t a = scrstate.attr;
@@ -418,6 +523,10 @@ page_result edit_fields(session& ses, fielddef* page, int count, int16_t entry_m
         return page_file_menu;
       case scan_f2:
         if (f.f2 != page_none) return f.f2;
+        break;
+      case scan_mouse_click:
+        // Left as by any other key; a refused entry is corrected first.
+        if (!checked.stay) ses.forms.current_field = clicked_field;
         break;
       default:
         break;

@@ -14,6 +14,14 @@ constexpr colour_set display{2, display_only_bg, 0, 7, field_kind::display};
 const char* const schedule_b_note = lasting_text("(if over ${}, press F2 and complete Sch B)",
                                                  {plain_dollars_text(law.schedule_b_from.value)});
 
+// F2 on an amount line with no form of its own behind it says that ORVEX does not work out the
+// form behind the line, in the same words as on the lines whose form is left out.
+std::vector<fielddef> lines_without_form_said(std::vector<fielddef> page) {
+  for (fielddef& f : page)
+    if (f.f2 == page_none && !is_display_only(f) && is_amount(f)) f.f2 = page_form_not_included;
+  return page;
+}
+
 std::vector<fielddef> page1 = page_table({
     heading(1, 2, "                      1992 ESTIMATED TAX CALCULATOR           ", entry),
     fd(1, 4, "First name & initial", record_text(slots::f1040_first_name), 19, entry),
@@ -94,7 +102,7 @@ std::vector<fielddef> page2 = page_table({
        record_text(slots::f1040_pre85_agreement), 1, entry),
 });
 
-std::vector<fielddef> page3 = page_table({
+std::vector<fielddef> page3 = lines_without_form_said(page_table({
     heading(1, 1, "INCOME", entry),
     fd(1, 3, "7   Wages, salaries, tips, etc....................................",
        record_text(slots::f1040_wages), 10, entry),
@@ -127,9 +135,9 @@ std::vector<fielddef> page3 = page_table({
     fd(44, 22, "16b Taxable amount.....", record_text(slots::f1040_ira_taxable), 10, entry),
     fd(1, 24, "17a Total pensions & annuities", record_text(slots::f1040_pensions), 10, entry),
     fd(44, 24, "17b Taxable amount.....", record_text(slots::f1040_pensions_taxable), 10, entry),
-});
+}));
 
-std::vector<fielddef> page4 = page_table({
+std::vector<fielddef> page4 = lines_without_form_said(page_table({
     with_f2(fd(1, 1, "18  Rents, royalties, partnerships, estates income................",
                record_text(slots::f1040_rents_royalties), 10, entry),
             page_form_not_included),
@@ -158,9 +166,9 @@ std::vector<fielddef> page4 = page_table({
     fd(1, 23, "26  Alimony paid.  Recipient's SSN...",
        record_text(slots::f1040_alimony_recipient_ssn), 11, entry),
     fd(52, 23, "...............", record_text(slots::f1040_alimony_paid), 10, entry),
-});
+}));
 
-std::vector<fielddef> page5 = page_table({
+std::vector<fielddef> page5 = lines_without_form_said(page_table({
     with_f2(fd(1, 1, "DEDUCTIONS (Press F2 to calculate itemized deductions on Sch A)",
                label_only(), 1, entry),
             page_schedule_a),
@@ -193,9 +201,9 @@ std::vector<fielddef> page5 = page_table({
        record_text(slots::f1040_ira_tax), 10, entry),
     fd(1, 24, "33  Advance earned income credit payments, from W-2...............",
        record_text(slots::f1040_advance_eic), 10, entry),
-});
+}));
 
-std::vector<fielddef> page6 = page_table({
+std::vector<fielddef> page6 = lines_without_form_said(page_table({
     heading(1, 1, "ADDITIONAL TAXES", entry),
     fd(1, 2, "34  Amount of tax from form 4970 (Trust accumulations)............",
        record_text(slots::f1040_tax_4970), 10, entry),
@@ -222,9 +230,9 @@ std::vector<fielddef> page6 = page_table({
        record_text(slots::f1040_other_credit), 10, entry),
     fd(5, 24, "(from form", record_text(slots::f1040_other_credit_form), 5, entry),
     heading(22, 24, ")", entry),
-});
+}));
 
-std::vector<fielddef> page7 = page_table({
+std::vector<fielddef> page7 = lines_without_form_said(page_table({
     heading(1, 1, "PAYMENTS", entry),
     fd(1, 3, "43  Federal income tax withheld...................................",
        record_text(slots::f1040_withheld), 10, entry),
@@ -254,7 +262,7 @@ std::vector<fielddef> page7 = page_table({
        record_text(slots::f1040_penalty), 10, entry),
     fd(1, 23, "Your occupation", record_text(slots::f1040_occupation), 15, entry),
     fd(35, 23, "Spouse occupation", record_text(slots::f1040_spouse_occupation), 15, entry),
-});
+}));
 }  // namespace
 
 fielddef* const form1040_pages[form1040_page_count] = {page1.data(), page2.data(), page3.data(),

@@ -37,6 +37,14 @@ struct forms_state {
   // The key that left the field whose check asked for a worksheet: once the worksheet closes,
   // the key is carried out from that field.
   int16_t worksheet_leaving_key;
+  // What boxes held before their last change, for Alt+U: one entry a box, given back once; when
+  // every entry is taken, the one changed longest ago is given up.
+  struct box_change {
+    const char* box;  // the box's text, or nullptr for a free entry
+    uint32_t when;    // the change's place in the order of changes
+    char before[64];
+  } changes[16];
+  uint32_t change_count;
 };
 
 struct session {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -21,6 +22,11 @@ struct platform_state {
   int cur_end = 7;
   long bells = 0;
   std::deque<uint8_t> keys;
+  // The cells of the clicks put into the key stream and not yet read, and of the click last
+  // read (-1 for none); whether the next byte read is the scan code of an extended key.
+  std::deque<std::pair<int, int>> clicks;
+  std::pair<int, int> last_click{-1, -1};
+  bool scan_next = false;
   exit_hook_fn exit_hook = nullptr;
   bool unsaved = false;
   bool entry_pending = false;
@@ -79,13 +85,44 @@ void bios_get_cursor_shape(int* start, int* end) {
   *end = plat().cur_end;
 }
 
-int kbd_read() {
+namespace {
+
+int next_key_byte() {
   if (term_active()) return term_read_byte();
   platform_state& p = plat();
   if (p.keys.empty()) program_exit(keys_exhausted_status);
   int b = p.keys.front();
   p.keys.pop_front();
   return b;
+}
+
+}  // namespace
+
+int kbd_read() {
+  const int b = next_key_byte();
+  platform_state& p = plat();
+  const bool scan = p.scan_next;
+  p.scan_next = !scan && b == 0;
+  if (scan && b == scan_mouse_click) {
+    p.last_click = {-1, -1};
+    if (!p.clicks.empty()) {
+      p.last_click = p.clicks.front();
+      p.clicks.pop_front();
+    }
+  }
+  return b;
+}
+
+void mouse_click_queue(int row0, int col0) {
+  plat().clicks.emplace_back(row0, col0);
+}
+
+bool mouse_last_click(int* row0, int* col0) {
+  const platform_state& p = plat();
+  if (p.last_click.first < 0) return false;
+  *row0 = p.last_click.first;
+  *col0 = p.last_click.second;
+  return true;
 }
 
 int kbd_waiting() {
@@ -141,6 +178,11 @@ void headless_keys(std::string_view bytes) {
 void headless_key_ext(int scan) {
   plat().keys.push_back(0);
   plat().keys.push_back(static_cast<uint8_t>(scan));
+}
+
+void headless_click(int col, int row) {
+  mouse_click_queue(row - 1, col - 1);
+  headless_key_ext(scan_mouse_click);
 }
 
 int headless_keys_left() {

@@ -36,6 +36,15 @@ int kbd_read();
 // 1 when a byte is waiting.
 int kbd_waiting();
 
+// ---- mouse ----------------------------------------------------------------------------------
+// A press of the mouse's first button is a key of its own in the key stream: 0, then
+// scan_mouse_click. Whoever puts a click into the stream (the terminal back end, a test) queues
+// the cell it was made on; reading the click's scan code makes that cell the last click's.
+constexpr uint8_t scan_mouse_click = 0xF0;
+void mouse_click_queue(int row0, int col0);
+// The 0-based absolute cell of the click last read from the key stream; false when it has none.
+bool mouse_last_click(int* row0, int* col0);
+
 // ---- bell ------------------------------------------------------------------------------------
 void bell();
 long bell_count();
@@ -67,5 +76,7 @@ void headless_reset(int rows = 25, int cols = 80, int mode = 3);
 void headless_keys(std::string_view bytes);
 // Appends one extended key: 0, then scan.
 void headless_key_ext(int scan);
+// Appends a click of the mouse on a cell (columns and rows from 1).
+void headless_click(int col, int row);
 // Keys still waiting in the script.
 int headless_keys_left();

@@ -55,6 +55,9 @@ struct term_state {
   sigset_t mask_before{};
   sigset_t wait_mask{};
 
+  // The mouse is reported (SGR form) unless the user keeps it for the terminal's own selection.
+  bool mouse = false;
+
   volatile sig_atomic_t restore_armed = 0;
   volatile sig_atomic_t continued = 0;  // SIGCONT came: the modes and screen are to be restored
   bool input_came = false;              // the last reads without waiting found input
@@ -86,6 +89,28 @@ void append_shape_reset() {
   const char* s = tiparm(ss, 0);
   size_t n = s == nullptr ? 0 : std::strlen(s);
   if (n == 0 || t.restore_len + n >= sizeof t.restore_seq) return;
+  std::memcpy(t.restore_seq + t.restore_len, s, n);
+  t.restore_len += n;
+}
+
+// The terminal's input modes the program asks for beyond the terminal library's: bracketed
+// paste (pasted text comes between marks, so it is never taken for keys) and, unless the user
+// keeps the mouse for the terminal, mouse reports of presses and the wheel in the SGR form. On
+// at the start and after every continue; off on every way out, as the other modes are.
+constexpr const char paste_on[] = "\033[?2004h";
+constexpr const char paste_off[] = "\033[?2004l";
+constexpr const char mouse_on[] = "\033[?1000h\033[?1006h";
+constexpr const char mouse_off[] = "\033[?1006l\033[?1000l";
+
+void put_input_modes(bool on) {
+  std::fputs(on ? paste_on : paste_off, stdout);
+  if (t.mouse) std::fputs(on ? mouse_on : mouse_off, stdout);
+  std::fflush(stdout);
+}
+
+void append_text(const char* s) {
+  const size_t n = std::strlen(s);
+  if (t.restore_len + n >= sizeof t.restore_seq) return;
   std::memcpy(t.restore_seq + t.restore_len, s, n);
   t.restore_len += n;
 }
@@ -156,6 +181,7 @@ void remove_continue_handler() {
 // and the whole screen is drawn again at the next presentation.
 void take_terminal_back() {
   reset_prog_mode();
+  put_input_modes(true);
   t.restore_armed = 1;
   t.cursor_shown = -1;
   t.full_repaint = true;
@@ -403,6 +429,7 @@ void suspend() {
   if (t.block_cursor) put_shape(shape_cap(), 0);
   t.block_cursor = false;
   t.restore_armed = 0;
+  put_input_modes(false);
   endwin();
   std::fflush(stdout);
   // Stopped by the default action, not by a handler the terminal library may have set.
@@ -427,10 +454,15 @@ void take_key(const decoded_key& k) {
     suspend();
     return;
   }
+  if (k.effect == key_effect::refused) {
+    beep();
+    return;
+  }
   // While the screen cannot be shown, keys would act on something the user does not see; only
   // the keys that quit are taken.
   if (too_small() && quits_while_too_small(k)) program_exit(1);
   if (k.effect != key_effect::deliver || too_small()) return;
+  if (k.click_row >= 0) mouse_click_queue(k.click_row, k.click_col);
   for (int i = 0; i < k.count; ++i) t.queue.push_back(k.bytes[i]);
 }
 
@@ -502,7 +534,7 @@ std::string styled_screen_text() {
 
 }  // namespace
 
-bool term_start() {
+bool term_start(bool mouse) {
   if (t.active) return true;
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO))
@@ -533,6 +565,8 @@ bool term_start() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Mouse reports are read by the key reader, never by the terminal library.
+  keyok(KEY_MOUSE, FALSE);
   set_escdelay(25);
   t.colours = 0;
   if (has_colors()) {
@@ -557,7 +591,11 @@ bool term_start() {
   append_cap("cnorm");
   append_shape_reset();
   append_cap("rmkx");
+  t.mouse = mouse;
+  append_text(paste_off);
+  if (t.mouse) append_text(mouse_off);
   append_cap("rmcup");
+  put_input_modes(true);
   t.active = true;
   t.restore_armed = 1;
   t.continued = 0;
@@ -579,6 +617,7 @@ void term_stop() {
     put_shape(shape_cap(), 0);
     t.block_cursor = false;
   }
+  put_input_modes(false);
   endwin();
   delscreen(t.screen);
   t.screen = nullptr;

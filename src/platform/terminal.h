@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// Takes over the terminal. On failure prints one clear line on stderr and answers false.
-bool term_start();
+// Takes over the terminal, with mouse reports unless `mouse` is false (the terminal's own
+// selection then works without Shift). On failure prints one clear line on stderr and answers
+// false.
+bool term_start(bool mouse = true);
 // Gives the terminal back in its normal mode (safe to call more than once).
 void term_stop();
 // Gives the terminal back and leaves the last screen's text on it, as the program's normal end

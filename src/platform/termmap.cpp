@@ -1,6 +1,7 @@
 #include "platform/termmap.h"
 
 #include "platform/cp437.h"
+#include "platform/platform.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -49,6 +50,10 @@ constexpr key_entry key_table[] = {
     {'2', false, true, key_effect::deliver, 0, 60},
     {'3', false, true, key_effect::deliver, 0, 61},
     {'5', false, true, key_effect::deliver, 0, 63},
+    // Shift-Tab as the PC gives it (0, 15); Alt+U, the undo of the last change to an entry.
+    {KEY_BTAB, true, false, key_effect::deliver, 0, 15},
+    {'u', false, true, key_effect::deliver, 0, 22},
+    {'U', false, true, key_effect::deliver, 0, 22},
     // Cursor block, and the keypad's corners where the terminal reports them as such.
     {KEY_HOME, true, false, key_effect::deliver, 0, 71},
     {KEY_FIND, true, false, key_effect::deliver, 0, 71},
@@ -76,6 +81,7 @@ constexpr key_entry key_table[] = {
 };
 
 constexpr decoded_key nothing{key_effect::none, 0, {0, 0}};
+constexpr decoded_key refused{key_effect::refused, 0, {0, 0}};
 
 decoded_key ascii_key(uint8_t b) {
   return {key_effect::deliver, 1, {b, 0}};
@@ -92,15 +98,34 @@ constexpr known_sequence known_sequences[] = {
     {"[1~", 71},  {"[7~", 71}, {"[H", 71},   {"OH", 71},   {"[4~", 79}, {"[8~", 79}, {"[F", 79},
     {"OF", 79},   {"[2~", 82}, {"[3~", 83},  {"[5~", 73},  {"[6~", 81}, {"[A", 72},  {"OA", 72},
     {"[B", 80},   {"OB", 80},  {"[C", 77},   {"OC", 77},   {"[D", 75},  {"OD", 75},  {"OP", 59},
-    {"[11~", 59}, {"OQ", 60},  {"[12~", 60}, {"[15~", 63},
+    {"[11~", 59}, {"OQ", 60},  {"[12~", 60}, {"[15~", 63}, {"[Z", 15},
 };
+
+// A mouse report in the SGR form, "[<button;column;row" and M for a press or m for a release:
+// a press of the first button (without Shift, Alt or Ctrl, and not a drag) is a click on that
+// cell, the wheel turns a page up or down; anything else of the mouse gives nothing.
+decoded_key mouse_key(const std::string& seq) {
+  int button = 0, col = 0, row = 0;
+  char final = 0;
+  if (std::sscanf(seq.c_str(), "[<%d;%d;%d%c", &button, &col, &row, &final) != 4) return nothing;
+  if (final != 'M') return nothing;
+  if (button == 64) return {key_effect::deliver, 2, {0, 73}};
+  if (button == 65) return {key_effect::deliver, 2, {0, 81}};
+  if (button != 0 || col < 1 || row < 1) return nothing;
+  decoded_key k{key_effect::deliver, 2, {0, scan_mouse_click}};
+  k.click_row = row - 1;
+  k.click_col = col - 1;
+  return k;
+}
 
 // Reads the rest of an escape sequence the terminal library did not know (the Esc and its
 // introducer are already read): a control sequence up to its final byte, or one more
-// character after the SS3 introducer 'O'. A sequence of a known key gives that key; any other
-// is swallowed whole.
-decoded_key finish_sequence(int introducer, const input_source& next) {
+// character after the SS3 introducer 'O'. A sequence of a known key gives that key, a mouse
+// report its click or page; any other is swallowed whole. The sequence read is left in *seq
+// (empty when it did not end), for the marks of a paste.
+decoded_key finish_sequence(int introducer, const input_source& next, std::string* seq_out) {
   std::string seq(1, static_cast<char>(introducer));
+  seq_out->clear();
   term_input in{};
   if (introducer == 'O') {
     if (!next(false, &in) || in.is_keycode) return nothing;
@@ -109,16 +134,21 @@ decoded_key finish_sequence(int introducer, const input_source& next) {
     bool ended = false;
     while (!ended && next(false, &in)) {
       if (in.is_keycode) return nothing;
-      if (in.code < 0x20 || in.code > 0x7E) return nothing;   // not part of a sequence
-      if (seq.size() < 8) seq += static_cast<char>(in.code);  // longer ones are no key here
-      ended = in.code >= 0x40;                                // the final byte
+      if (in.code < 0x20 || in.code > 0x7E) return nothing;    // not part of a sequence
+      if (seq.size() < 24) seq += static_cast<char>(in.code);  // longer ones are no key here
+      ended = in.code >= 0x40;                                 // the final byte
     }
     if (!ended) return nothing;
   }
+  *seq_out = seq;
   for (const known_sequence& k : known_sequences)
     if (seq == k.seq) return {key_effect::deliver, 2, {0, k.scan}};
+  if (seq.size() > 2 && seq[1] == '<') return mouse_key(seq);
   return nothing;
 }
+
+constexpr const char* paste_start = "[200~";
+constexpr const char* paste_end = "[201~";
 
 // The character of a UTF-8 sequence whose first byte is lead, its other bytes read from what is
 // already there or, where the terminal sent the character in pieces, from what arrives within
@@ -157,6 +187,40 @@ decoded_key high_byte_key(uint8_t b, key_reader& reader, const input_source& nex
   if (u == 0 && reader.single_byte != nullptr) u = reader.single_byte(b);
   if (u == 0) return nothing;
   return decode_key(static_cast<int>(u), false, false);
+}
+
+// One unit of pasted text: characters as typed, a line's end (CR, LF or CR LF) as Enter, and
+// nothing else: an Esc, a control character or a function key rings the bell and does nothing.
+// The mark of the paste's end closes it.
+decoded_key pasted_key(const term_input& in, key_reader& reader, const input_source& next) {
+  const bool after_cr = reader.paste_cr;
+  reader.paste_cr = false;
+  if (in.is_keycode) return refused;
+  if (in.code == 27) {
+    term_input after{};
+    if (!next(false, &after)) return refused;
+    if (!after.is_keycode && (after.code == '[' || after.code == 'O')) {
+      std::string seq;
+      finish_sequence(after.code, next, &seq);
+      if (seq == paste_end) {
+        reader.in_paste = false;
+        return nothing;
+      }
+      return refused;
+    }
+    reader.pending = after;
+    reader.has_pending = true;
+    return refused;
+  }
+  if (in.code == '\r') {
+    reader.paste_cr = true;
+    return ascii_key(13);
+  }
+  if (in.code == '\n') return after_cr ? nothing : ascii_key(13);
+  if (in.code >= 0x80 && in.code <= 0xFF)
+    return high_byte_key(static_cast<uint8_t>(in.code), reader, next);
+  if (in.code < 0x20 || in.code == 0x7F) return refused;
+  return ascii_key(static_cast<uint8_t>(in.code));
 }
 
 }  // namespace
@@ -198,6 +262,7 @@ decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
   } else if (!next(true, &in)) {
     return nothing;
   }
+  if (reader.in_paste) return pasted_key(in, reader, next);
   if (!in.is_keycode && in.code >= 0x80 && in.code <= 0xFF)
     return high_byte_key(static_cast<uint8_t>(in.code), reader, next);
   if (in.is_keycode || in.code != 27) return decode_key(in.code, in.is_keycode, false);
@@ -213,6 +278,11 @@ decoded_key read_terminal_key(key_reader& reader, const input_source& next) {
     reader.has_pending = true;
     return decode_key(27, false, false);
   }
-  if (after.code == '[' || after.code == 'O') return finish_sequence(after.code, next);
+  if (after.code == '[' || after.code == 'O') {
+    std::string seq;
+    const decoded_key k = finish_sequence(after.code, next, &seq);
+    if (seq == paste_start) reader.in_paste = true;
+    return k;
+  }
   return decode_key(after.code, false, true);
 }

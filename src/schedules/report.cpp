@@ -68,8 +68,11 @@ void draw_entry(session& ses, int16_t window, int index, bool highlighted) {
 // The explanation window of one figure: its value, the rule and the terms. Down and Up move a
 // highlight over the terms that are figures themselves, Enter opens the highlighted one's
 // explanation in turn, Esc closes the window.
+// The window covers everything of the report below its title row, its own frame standing where
+// the report's frame stood, so that nothing of the report or of the page beneath shows through;
+// its lines keep one blank column from the frame on either side.
 void show_explanation(session& ses, const return_explanations& x, int index) {
-  constexpr int16_t width = 76, height = 21;
+  constexpr int16_t width = 76, height = 22;
   const std::vector<std::string> lines = explanation_lines(x, ses.calc, index, width);
   const figure_explanation& e = x.of[index];
   const int first_term_line = static_cast<int>(lines.size()) - e.term_count;
@@ -84,11 +87,11 @@ void show_explanation(session& ses, const return_explanations& x, int index) {
   }
   const uint8_t normal = scrstate.normal_attr;
   const int16_t window =
-      win_open(3, 3, width, height, box_single,
+      win_open(2, 3, width + 2, height, box_single,
                " Up/Down: a figure  Enter: its explanation  Esc: back ", normal, normal);
   auto draw_line = [&](int line, bool highlighted) {
     scrstate.attr = highlighted ? scrstate.hilite_attr : normal;
-    win_print_at(window, 1, static_cast<int16_t>(line + 1),
+    win_print_at(window, 2, static_cast<int16_t>(line + 1),
                  lines[static_cast<size_t>(line)].c_str());
     scrstate.attr = normal;
   };

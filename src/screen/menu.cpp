@@ -75,7 +75,14 @@ int16_t menu_run(const menu_item* items, int16_t col, int16_t row, uint8_t box_a
     uint8_t ch = 0, scan = 0;
     key_read(&ch, &scan);
     int c = (ch >= 'a' && ch <= 'z') ? upper(ch) : ch;
-    if (c == 0) {
+    int16_t click_col = 0, click_row = 0;
+    if (c == 0 && scan == scan_mouse_click) {
+      // A click on an item chooses it; anywhere else it does nothing.
+      if (scr_click_in_window(&click_col, &click_row) && click_row <= count) {
+        sel = static_cast<int16_t>(click_row - 1);
+        chosen = true;
+      }
+    } else if (c == 0) {
       if (scan == scan_down) sel = static_cast<int16_t>(sel + 1 < count ? sel + 1 : 0);
       if (scan == scan_up) sel = static_cast<int16_t>(sel > 0 ? sel - 1 : count - 1);
     } else if (c == key_enter) {
@@ -208,6 +215,16 @@ int pick_list(const char* const* texts) {
       break;
     }
     if (ch != 0) continue;
+    int16_t click_col = 0, click_row = 0;
+    if (scan == scan_mouse_click) {
+      // A click on an entry chooses it, as Enter on it does.
+      if (scr_click_in_window(&click_col, &click_row) && p.first + click_row - 1 <= p.last) {
+        p.sel = p.first + click_row - 1;
+        chose = true;
+        break;
+      }
+      continue;
+    }
     int k = p.sel - p.first + 1;
     if (scan == scan_down && p.sel < p.last) {
       pick_write(p, p.sel, scrstate.normal_attr);

@@ -339,6 +339,17 @@ void scr_offscreen(int16_t begin) {
   offscr.open = false;
 }
 
+bool scr_click_in_window(int16_t* col, int16_t* row) {
+  int row0 = 0, col0 = 0;
+  if (!mouse_last_click(&row0, &col0)) return false;
+  const int r = row0 + 1, c = col0 + 1;
+  if (r < scrstate.top || r > scrstate.bottom || c < scrstate.left || c > scrstate.right)
+    return false;
+  *col = static_cast<int16_t>(c - scrstate.left + 1);
+  *row = static_cast<int16_t>(r - scrstate.top + 1);
+  return true;
+}
+
 void key_read(uint8_t* ch, uint8_t* scan) {
   *ch = static_cast<uint8_t>(kbd_read());
   if (*ch == 0) *scan = static_cast<uint8_t>(kbd_read());

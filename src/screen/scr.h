@@ -54,13 +54,23 @@ void scr_offscreen(int16_t begin);  // 1 begin, 0 end
 
 // Reads one key: *ch the ASCII byte; when it is 0, *scan the scan code (else *scan untouched).
 void key_read(uint8_t* ch, uint8_t* scan);
+// Where the mouse click last read (the key 0, scan_mouse_click) fell, relative to the current
+// window's interior and counted from 1; false when it fell outside it or there is none.
+bool scr_click_in_window(int16_t* col, int16_t* row);
 
 // Key codes.
 enum : uint8_t {
+  key_ctrl_a = 1,
   key_ctrl_c = 3,
+  key_ctrl_e = 5,
   key_backspace = 8,
+  key_tab = 9,
   key_enter = 13,
+  key_ctrl_u = 21,
+  key_ctrl_w = 23,
   key_esc = 27,
+  scan_shift_tab = 15,
+  scan_alt_u = 22,
   scan_f1 = 59,
   scan_f2 = 60,
   scan_f3 = 61,

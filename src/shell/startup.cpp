@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -35,6 +36,8 @@ constexpr const char* usage_text =
     "  S:n, O:n    screen buffer segment and offset (no effect on a terminal)\n"
     "  --eic 1991  the earned income credit of the original 1991 schedule's tables\n"
     "              on the forms (--eic 1992, the credit of 1992 law, is the default)\n"
+    "  --no-mouse  leave the mouse to the terminal (as ORVEX_NO_MOUSE set in the\n"
+    "              environment); with the mouse on, hold Shift to select text\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n"
     "Any other argument beginning with '-' is refused with exit status 2.\n"
@@ -60,7 +63,7 @@ constexpr const char* usage_text =
     "  See man orvex for the batch columns and the exit statuses.\n"
     "\n"
     "Keys:\n"
-    "  Enter, Up, Down        next or previous line\n"
+    "  Enter, Up, Down        next or previous line (Tab and Shift-Tab too)\n"
     "  PgUp, PgDn             previous or next page\n"
     "  F1 or Alt+1            tax report; in it Down and Up pick a figure, Enter\n"
     "                         explains it (and a figure in the explanation), Esc\n"
@@ -73,8 +76,14 @@ constexpr const char* usage_text =
     "  Ctrl-L                 repaint the terminal\n"
     "  Ctrl-Z                 suspend orvex; fg brings it back (nothing without job\n"
     "                         control in the shell)\n"
-    "  Typing into an amount before any cursor or editing key replaces the whole\n"
-    "  amount.\n"
+    "  Ctrl-A, Ctrl-E         start and end of the entry\n"
+    "  Ctrl-U, Ctrl-W         empty the entry; delete the word before the cursor\n"
+    "  Alt+U                  give back what the line held before its last change\n"
+    "  Typing into an amount before any cursor or editing key, or right after Home,\n"
+    "  replaces the whole amount. Amounts may be written $1,234.50, (500) or +500.\n"
+    "  Mouse: a click on a line goes there, on a key of the bottom row does what the\n"
+    "  key does, on a menu item or a return in the list chooses it; the wheel turns\n"
+    "  pages. Pasted text is typed, a line at a time into successive lines.\n"
     "  In the file menu: Up, Down and Enter, or the capital letter of an item.\n"
     "  In the list of returns: Up, Down, PgUp, PgDn or the first letters of a name,\n"
     "  then Enter to load it; Esc goes back to the menu.\n"
@@ -225,6 +234,10 @@ int program_main(int argc, char** argv) {
   // The session of this run: the return the user edits, its figures and the form engine's
   // state, handed down to every screen.
   session ses{};
+  // The mouse is the program's unless --no-mouse or ORVEX_NO_MOUSE (set and not empty) keeps
+  // it for the terminal's own selection of text.
+  const char* no_mouse_env = std::getenv("ORVEX_NO_MOUSE");
+  bool mouse = no_mouse_env == nullptr || *no_mouse_env == '\0';
   // Arguments beginning with '-' are taken in order; the first one decides, but --eic (with its
   // value) only sets the credit and lets the rest decide. The screen options never begin with
   // '-'.
@@ -237,6 +250,10 @@ int program_main(int argc, char** argv) {
         std::fputs("orvex: --eic takes 1992 or 1991 (see orvex --help)\n", stderr);
         return 2;
       }
+      continue;
+    }
+    if (std::strcmp(arg, "--no-mouse") == 0) {
+      mouse = false;
       continue;
     }
     if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -259,7 +276,7 @@ int program_main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", size_error.c_str());
     return 2;
   }
-  if (!term_start()) return 1;
+  if (!term_start(mouse)) return 1;
   prepare_screen(opts);
   show_start_screen();
   run_page_loop(ses);

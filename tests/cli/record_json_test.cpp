@@ -12,15 +12,21 @@
 namespace {
 
 // Every slot of every page, schedule and worksheet holds a text, together using each byte value
-// from 1 to 255. Every other slot is full; the rest hold half a slot followed by a NUL and
-// leftover bytes, as a shorter text typed over a longer one leaves them.
+// from 1 to 255; an amount's or a count's slot holds digits, as an import takes only numbers
+// there. Every
+// other slot is full; the rest hold half a slot followed by a NUL and leftover bytes, as a
+// shorter text typed over a longer one leaves them.
 void fill_every_slot(uint8_t* record) {
   std::memset(record, 0xEE, taxrec_size);  // bytes outside the slots too
   int next = 0;
   for (int i = 0; i < slot_count; ++i) {
     const slot_ref s = slot_table[i].ref;
     const int len = i % 2 == 0 ? s.size - 1 : (s.size - 1 + 1) / 2;
-    for (int k = 0; k < len; ++k) record[s.offset + k] = static_cast<uint8_t>(1 + next++ % 255);
+    const bool amount =
+        slot_table[i].kind == slot_kind::amount || slot_table[i].kind == slot_kind::number;
+    for (int k = 0; k < len; ++k)
+      record[s.offset + k] =
+          amount ? static_cast<uint8_t>('1' + (i + k) % 9) : static_cast<uint8_t>(1 + next++ % 255);
     record[s.offset + len] = 0;
   }
 }
@@ -76,6 +82,8 @@ TEST(CliRecordJson, ImportRefusesWithTheNameAndWritesNothing) {
       {R"({"f1040_wages": {}})", "f1040_wages: the value is not a string"},
       {R"({"f1040_wages": "12345678901"})",
        "f1040_wages: a text of 11 characters is longer than the slot's 10"},
+      {R"({"f1040_wages": "1,23"})", "f1040_wages: \"1,23\" is not a valid number"},
+      {R"({"f1040_wages": "58 500"})", "f1040_wages: \"58 500\" is not a valid number"},
       {R"({"f1040_ssn": "\u20ac"})", "f1040_ssn: the character U+20AC cannot be held in a return"},
       {R"({"f1040_ssn": "1\u0000"})", "f1040_ssn: the character U+0000 cannot be held in a return"},
       {R"(["f1040_wages"])", "the document is not a JSON object"},

@@ -39,7 +39,8 @@ fail() {
 # Starts a detached session of exactly WIDTH x HEIGHT whose pane runs orvex with the further
 # arguments in $WORK, then records orvex's exit status in $WORK/status, its standard error in
 # $WORK/stderr, the terminal modes after it in $WORK/modes and any input it left unread in
-# $WORK/leftover. The pane stays open afterwards so
+# $WORK/leftover; then, within 3 seconds, whatever is typed or pasted next goes in hex to
+# $WORK/after (see expect_input_modes_off). The pane stays open afterwards so
 # its terminal can still be looked at. ENV_PREFIX (e.g. "TERM=dumb") goes before the program.
 start_orvex() {
   local width=$1 height=$2
@@ -47,7 +48,7 @@ start_orvex() {
   stop_server "$SOCK"
   RUNS=$((RUNS + 1))
   SOCK="orvex_${NAME}_$$_$RUNS"
-  rm -f "$WORK/status" "$WORK/modes" "$WORK/leftover" "$WORK/stderr"
+  rm -f "$WORK/status" "$WORK/modes" "$WORK/leftover" "$WORK/stderr" "$WORK/after"
   {
     echo "cd '$WORK'"
     echo "${ENV_PREFIX:-} '$ORVEX' $* 2>stderr"
@@ -56,6 +57,8 @@ start_orvex() {
     # Whatever orvex left unread in the terminal (half a key), in hex.
     echo 'stty -icanon -echo min 0 time 2; dd bs=64 count=1 2>/dev/null | od -An -tx1 > leftover'
     echo 'mv status.tmp status'
+    echo 'stty -icanon -echo min 0 time 30; dd bs=64 count=1 2>/dev/null | od -An -tx1 > after.tmp'
+    echo 'mv after.tmp after'
     echo 'exec sleep 600'
   } >"$WORK/run.sh"
   tmx start-server \; set -g escape-time 0 \; set -g default-terminal "${TMUX_TERM:-screen}" \
@@ -204,6 +207,23 @@ expect_shell_status() {
 
 # The pane's terminal device, to read its modes while orvex runs.
 pane_tty() { tmx display -p -t orvex '#{pane_tty}'; }
+
+# Fails unless orvex's input modes are off in the terminal it left (a label in $1): tmux's mouse
+# flags are clear, and a paste reaches what runs after orvex without the marks of a bracketed
+# paste. For a pane that runs orvex through start_orvex, once orvex has ended.
+expect_input_modes_off() {
+  local f i
+  for f in mouse_any_flag mouse_button_flag mouse_standard_flag mouse_sgr_flag mouse_all_flag; do
+    [ "$(tmx display -p -t orvex "#{$f}")" = 0 ] || fail "$1: $f still set"
+  done
+  tmx set-buffer -b after "ok"
+  tmx paste-buffer -p -b after -t orvex
+  for i in $(seq 50); do [ -f "$WORK/after" ] && break; sleep 0.1; done
+  [ -f "$WORK/after" ] || fail "$1: nothing read after orvex"
+  grep -q "6f 6b" "$WORK/after" || fail "$1: the paste after orvex did not arrive: $(cat "$WORK/after")"
+  grep -q "1b" "$WORK/after" && fail "$1: bracketed paste left on: $(cat "$WORK/after")"
+  return 0
+}
 
 # Fails unless the stty -a text shows the normal line mode with echo.
 expect_normal_modes() {

@@ -14,13 +14,13 @@ expect_at 68 3 "      1501"
 expect_at 1 25 " "
 expect_at 60 25 "FILE:"
 
-# Line 8a is current now: a comma is not a number.
-tmx send-keys -t orvex 1 , 5 0 0 Enter
+# Line 8a is current now: a comma that does not separate thousands is not a number.
+tmx send-keys -t orvex 1 5 , 0 0 Enter
 wait_for_text "Not a valid number."
 expect_at 11 11 "Not a valid number."
 tmx send-keys -t orvex Down
 wait_for_gone "Not a valid number."
-expect_at 68 5 "1,500"
+expect_at 68 5 "15,00"
 
 # Line 13 (Schedule D) carries F2 to the not-included notice.
 tmx send-keys -t orvex DC DC DC DC DC Down Down Down Down Down Down F2

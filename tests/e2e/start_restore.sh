@@ -11,17 +11,20 @@ orvex_pid() {
   ps -o pid=,comm= --ppid "$(flag pane_pid)" | awk '$2 ~ /orvex/ { print $1 }'
 }
 
-# While it runs the terminal is in raw mode on the alternate screen.
+# While it runs the terminal is in raw mode on the alternate screen, with mouse reports (SGR).
 start_orvex 80 25
 wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
 running=$(stty -a -F "$(pane_tty)")
 grep -qE '(^| )-icanon( |;|$)' <<<"$running" || fail "line mode still on while orvex runs"
 grep -qE '(^| )-echo( |;|$)' <<<"$running" || fail "echo still on while orvex runs"
 [ "$(flag alternate_on)" = 1 ] || fail "orvex does not use the alternate screen"
+[ "$(flag mouse_sgr_flag)" = 1 ] || fail "no SGR mouse reports while orvex runs"
+[ "$(flag mouse_standard_flag)" = 1 ] || fail "no mouse press reports while orvex runs"
 tmx send-keys -t orvex Enter
 [ "$(orvex_status)" = 0 ] || fail "normal end: exit status $(cat "$WORK/status")"
 expect_normal_modes "$(cat "$WORK/modes")" "normal end"
 [ "$(flag alternate_on)" = 0 ] || fail "normal end: still on the alternate screen"
+expect_input_modes_off "normal end"
 
 # Signals, one of them while the cursor is hidden (terminal too small for the screen).
 ulimit -c 0  # the signals that dump core must not leave one behind
@@ -45,5 +48,17 @@ for case in "TERM 143 80 25" "INT 130 80 25" "HUP 129 80 25" "TERM 143 60 20" "Q
   expect_normal_modes "$(cat "$WORK/modes")" "SIG$sig"
   [ "$(flag alternate_on)" = 0 ] || fail "SIG$sig: still on the alternate screen"
   [ "$(flag cursor_flag)" = 1 ] || fail "SIG$sig: cursor left hidden"
+  expect_input_modes_off "SIG$sig"
+done
+
+# --no-mouse, and ORVEX_NO_MOUSE set, leave the mouse to the terminal; the paste marks stay on.
+for how in "--no-mouse" "ORVEX_NO_MOUSE=1"; do
+  if [ "$how" = --no-mouse ]; then start_orvex 80 25 --no-mouse; else ENV_PREFIX=$how start_orvex 80 25; fi
+  wait_for_text "<< PRESS ANY KEY TO CONTINUE >>"
+  [ "$(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_sgr_flag)" = 000 ] ||
+    fail "$how: mouse reports asked for"
+  tmx send-keys -t orvex Enter
+  [ "$(orvex_status)" = 0 ] || fail "$how: exit status $(cat "$WORK/status")"
+  expect_input_modes_off "$how"
 done
 echo "ok: terminal restored"

@@ -124,12 +124,24 @@ TEST_F(FilesTest, NameNewIsRefusedInAnyCaseButNewsIsSaved) {
 }
 
 TEST_F(FilesTest, NamesReachingOutsideTheDirectoryAreRefused) {
-  for (const char* name : {"a/b", "..", ".", "x\x7f", "", "../up"}) {
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"a/b", "Any letters, digits or signs but /."},
+      {"..", "A name is more than dots."},
+      {".", "A name is more than dots."},
+      {"x\x7f", "Any letters, digits or signs but /."},
+      {"", "Type a name of 1 to 8 characters."},
+      {"../up", "Any letters, digits or signs but /."},
+  };
+  for (const auto& [name, why] : cases) {
     headless_start(3);
     keys(std::string("S") + name + "\r");
     EXPECT_EQ(menu(), ended) << name;
     EXPECT_EQ(dialog_line(2, 25), "Bad File Name. Try Again.") << name;
-    EXPECT_EQ(dialog_line(3, 35), "        <PRESS ANY KEY>            ") << name;
+    EXPECT_EQ(dialog_line(3, static_cast<int>(std::strlen(why))), why) << name;
+    EXPECT_EQ(dialog_line(5, 35), "        <PRESS ANY KEY>            ") << name;
     EXPECT_EQ(bell_count(), 1) << name;
 
     headless_start(3);

@@ -54,7 +54,7 @@ TEST(Checks, RulesTable) {
       // amounts
       {"amount with cents", {{f1040_wages, "1500.6"}}, f1040_wages, 2, "      1501"},
       {"negative amount", {{f1040_alimony_paid, "-12.5"}}, f1040_alimony_paid, 2, "       -13"},
-      {"amount with a comma", {{f1040_wages, "1,500"}}, f1040_wages, 13, "1,500"},
+      {"amount with a stray comma", {{f1040_wages, "15,00"}}, f1040_wages, 13, "15,00"},
       {"empty amount stays empty", {}, f1040_wages, 0, ""},
       {"schedule amount", {{scha_points, "12.49"}}, scha_points, 2, "        12"},
       {"the penalty is stored only", {{f1040_penalty, "1,5"}}, f1040_penalty, 0, "1,5"},
@@ -150,10 +150,10 @@ TEST(Checks, RulesTable) {
        13,
        "-600"},
       {"negative line 13 unreadable",
-       {{f1040_capital_gain, "-2,500"}},
+       {{f1040_capital_gain, "-2,50"}},
        f1040_capital_gain,
        13,
-       "-2,500"},
+       "-2,50"},
       // 28% capital gain
       {"gain above the 28% bracket",
        {{f1040_wages, "200000"}, {f1040_status_single, "x"}, {f1040_capital_gain, "5000.4"}},
@@ -228,19 +228,28 @@ TEST(Checks, NumbersOutsideTheAmountListAreCheckedAsAmounts) {
     slot_ref slot;
     const char* text;
     int code;
+    const char* after;  // the text afterwards: written amounts become plain ones
   } cases[] = {
-      {f1040_refund_applied, "1,000", 13},     {f1040_refund_applied, "$500", 13},
-      {f1040_refund_applied, "500.4", 0},      {f1040_refund_applied, "", 0},
-      {f1040_children_home, "a", 13},          {f1040_children_home, "2", 0},
-      {f1040_children_away, "?", 13},          {f1040_other_dependents, "x", 13},
-      {f1040_other_dependents, "1", 0},        {wks_ira_other_compensation, "1,000", 13},
-      {wks_ira_other_compensation, "1000", 0},
+      {f1040_refund_applied, "1,000", 0, "1000"},
+      {f1040_refund_applied, "$500", 0, "500"},
+      {f1040_refund_applied, "10,00", 13, "10,00"},
+      {f1040_refund_applied, "500.4", 0, "500.4"},
+      {f1040_refund_applied, "", 0, ""},
+      {f1040_children_home, "a", 13, "a"},
+      {f1040_children_home, "2", 0, "2"},
+      {f1040_children_home, "+2", 0, "2"},
+      {f1040_children_away, "?", 13, "?"},
+      {f1040_other_dependents, "x", 13, "x"},
+      {f1040_other_dependents, "1", 0, "1"},
+      {wks_ira_other_compensation, "1,000", 0, "1000"},
+      {wks_ira_other_compensation, "1,00", 13, "1,00"},
+      {wks_ira_other_compensation, "1000", 0, "1000"},
   };
   for (const number_case& c : cases) {
     headless_start(3);
     slot_set(c.slot, c.text);
     EXPECT_EQ(check_field(ses, slot_ptr(c.slot)), c.code) << c.text;
-    EXPECT_EQ(slot_str(c.slot), c.text);
+    EXPECT_EQ(slot_str(c.slot), c.after);
   }
 }
 

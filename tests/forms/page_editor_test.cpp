@@ -149,11 +149,24 @@ TEST(PageEditor, ResultCodes) {
 
 TEST(PageEditor, F2OpensOnlyTheLinesWithAForm) {
   const code_case with_form[] = {
-      {"8a", 2, 2, "<F2>", 53},   {"9", 2, 5, "<F2>", 54},          {"13", 2, 10, "<F2>", 50},
-      {"15", 2, 12, "<F2>", 50},  {"18", 3, 0, "<F2>", 50},         {"19", 3, 2, "<F2>", 50},
-      {"23a", 3, 8, "<F2>", 105}, {"deductions", 4, 0, "<F2>", 58}, {"28", 4, 9, "<F2>", 106},
-      {"29", 4, 11, "<F2>", 107}, {"36", 5, 4, "<F2>", 108},        {"37", 5, 6, "<F2>", 50},
+      {"8a", 2, 2, "<F2>", 53},
+      {"9", 2, 5, "<F2>", 54},
+      {"13", 2, 10, "<F2>", 50},
+      {"15", 2, 12, "<F2>", 50},
+      {"18", 3, 0, "<F2>", 50},
+      {"19", 3, 2, "<F2>", 50},
+      {"23a", 3, 8, "<F2>", 105},
+      {"deductions", 4, 0, "<F2>", 58},
+      {"28", 4, 9, "<F2>", 106},
+      {"29", 4, 11, "<F2>", 107},
+      {"36", 5, 4, "<F2>", 108},
+      {"37", 5, 6, "<F2>", 50},
       {"45", 6, 5, "<F2>", 56},
+      // Amount lines without a form of their own say that ORVEX does not work out their form.
+      {"7", 2, 1, "<F2>", 50},
+      {"8b", 2, 4, "<F2>", 50},
+      {"23b", 3, 10, "<F2>", 50},
+      {"44", 6, 4, "<F2>", 50},
   };
   for (const code_case& c : with_form) {
     SCOPED_TRACE(c.name);
@@ -162,12 +175,10 @@ TEST(PageEditor, F2OpensOnlyTheLinesWithAForm) {
     type(c.script);
     EXPECT_EQ(run_page(form1040_pages[c.page], 1), c.code);
   }
-  // Lines without a form: F2 does nothing, the same field stays current.
-  const code_case without[] = {{"7", 2, 1, "<F2>", 0},
-                               {"8b", 2, 4, "<F2>", 0},
-                               {"23b", 3, 10, "<F2>", 0},
-                               {"first name", 0, 1, "<F2>", 0},
-                               {"44", 6, 4, "<F2>", 0}};
+  // Fields that are no amount line: F2 does nothing, the same field stays current.
+  const code_case without[] = {{"first name", 0, 1, "<F2>", 0},
+                               {"other income type", 3, 5, "<F2>", 0},
+                               {"refund due (shown only)", 6, 11, "<F2>", 0}};
   for (const code_case& c : without) {
     SCOPED_TRACE(c.name);
     headless_start(3);

@@ -2,6 +2,7 @@
 #include "platform/termmap.h"
 
 #include "platform/cp437.h"
+#include "platform/platform.h"
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
@@ -61,6 +62,9 @@ TEST(KeyTable, EachTerminalKeyGivesItsPcBytes) {
       {"digit 1 without Alt", '1', false, false, {'1'}},
       {"tilde", '~', false, false, {'~'}},
       {"Tab", '\t', false, false, {9}},
+      {"Shift-Tab", KEY_BTAB, true, false, {0, 15}},
+      {"Alt+U", 'u', false, true, {0, 22}},
+      {"Alt+Shift+U", 'U', false, true, {0, 22}},
       {"e acute", 0xE9, false, false, {0x82}},
       {"pound sign", 0xA3, false, false, {0x9C}},
   };
@@ -178,12 +182,77 @@ TEST(KeyReader, UnknownEscapeSequencesAreSwallowedWhole) {
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
   EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
 
-  // A long one (a mouse report) goes whole as well, nothing of it arriving as typed text.
+  // A long one (a mouse release) goes whole as well, nothing of it arriving as typed text.
   in.script = {ch(27)};
-  for (const char* p = "[<0;120;45M"; *p; ++p) in.script.push_back(ch(*p));
+  for (const char* p = "[<0;120;45m"; *p; ++p) in.script.push_back(ch(*p));
   in.script.push_back(ch('q'));
   EXPECT_EQ(read_terminal_key(rd, in.source()).effect, key_effect::none);
   EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'});
+}
+
+// The bytes after an Esc, as the terminal sends them.
+void push_sequence(std::deque<term_input>& script, const char* seq) {
+  script.push_back(ch(27));
+  for (const char* p = seq; *p; ++p) script.push_back(ch(*p));
+}
+
+TEST(KeyReader, MouseReportsAreClicksAndPages) {
+  struct mouse_case {
+    const char* report;
+    std::vector<int> bytes;  // nothing when empty
+    int row, col;            // of a click, 0-based
+  } const cases[] = {
+      {"[<0;4;16M", {0, scan_mouse_click}, 15, 3},  // a press of the first button
+      {"[<0;120;45M", {0, scan_mouse_click}, 44, 119},
+      {"[<0;4;16m", {}, -1, -1},         // its release
+      {"[<64;10;10M", {0, 73}, -1, -1},  // the wheel up: PgUp
+      {"[<65;10;10M", {0, 81}, -1, -1},  // down: PgDn
+      {"[<2;4;16M", {}, -1, -1},         // the second button
+      {"[<4;4;16M", {}, -1, -1},         // with Shift
+      {"[<32;4;16M", {}, -1, -1},        // a drag
+      {"[<0;4M", {}, -1, -1},            // cut short
+  };
+  for (const mouse_case& c : cases) {
+    scripted_input in;
+    push_sequence(in.script, c.report);
+    in.script.push_back(ch('q'));
+    key_reader rd;
+    const decoded_key k = read_terminal_key(rd, in.source());
+    EXPECT_EQ(bytes_of(k), c.bytes) << c.report;
+    EXPECT_EQ(k.click_row, c.row) << c.report;
+    EXPECT_EQ(k.click_col, c.col) << c.report;
+    EXPECT_EQ(bytes_of(read_terminal_key(rd, in.source())), std::vector<int>{'q'}) << c.report;
+  }
+}
+
+TEST(KeyReader, PastedTextIsCharactersAndLineEndsNeverKeys) {
+  // A column of amounts with CR, LF and CR LF line ends, an Esc, the Up key's sequence, a tab, a
+  // key the library decoded and a code page letter inside the paste; then a key typed after it.
+  scripted_input in;
+  push_sequence(in.script, "[200~");
+  for (const char* p = "12\r34\n5\r\n"; *p; ++p) in.script.push_back(ch(*p));
+  in.script.push_back(ch(27));
+  in.script.push_back(ch('x'));
+  push_sequence(in.script, "[A");
+  in.script.push_back(ch('\t'));
+  in.script.push_back({KEY_F(1), true});
+  in.script.push_back(ch(0xC3));
+  in.script.push_back(ch(0xA9));
+  push_sequence(in.script, "[201~");
+  in.script.push_back(ch(27));  // typed after the paste: the Esc key
+  key_reader rd;
+  std::vector<std::vector<int>> got;
+  int refused = 0;
+  while (!in.script.empty()) {
+    const decoded_key k = read_terminal_key(rd, in.source());
+    if (k.effect == key_effect::refused) ++refused;
+    if (k.effect == key_effect::deliver) got.push_back(bytes_of(k));
+  }
+  const std::vector<std::vector<int>> want = {{'1'}, {'2'}, {13},  {'3'},  {'4'}, {13},
+                                              {'5'}, {13},  {'x'}, {0x82}, {27}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(refused, 4);  // the Esc, the Up sequence, the tab and F1
+  EXPECT_FALSE(rd.in_paste);
 }
 
 TEST(KeyReader, CursorKeysTheTerminalDescriptionLacksStillArrive) {
@@ -198,7 +267,7 @@ TEST(KeyReader, CursorKeysTheTerminalDescriptionLacksStillArrive) {
       {"[8~", {0, 79}},  {"[F", {0, 79}},  {"OF", {0, 79}},   {"[2~", {0, 82}}, {"[3~", {0, 83}},
       {"[5~", {0, 73}},  {"[6~", {0, 81}}, {"[A", {0, 72}},   {"OB", {0, 80}},  {"[D", {0, 75}},
       {"OC", {0, 77}},   {"OP", {0, 59}},  {"[11~", {0, 59}}, {"OQ", {0, 60}},  {"[12~", {0, 60}},
-      {"[15~", {0, 63}},
+      {"[15~", {0, 63}}, {"[Z", {0, 15}},
   };
   for (const seq_case& c : cases) {
     scripted_input in;

@@ -200,11 +200,14 @@ TEST(Numbers, ACountOrTheAmountAppliedThatIsNoNumberIsRefused) {
   EXPECT_EQ(slot_str(f1040_children_home), "2");
   EXPECT_EQ(forms.current_field, 37);
 
-  // Page 7, the amount to apply to next year's tax: "1,000" is no number, and is not read as 1.
-  run(to_page7 + repeat("<Enter>", 9) + "1,000<Enter>");
+  // Page 7, the amount to apply to next year's tax: "1,00" is no number, and is not read as 1;
+  // "1,000" is a thousand.
+  run(to_page7 + repeat("<Enter>", 9) + "1,00<Enter>");
   EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
-  EXPECT_EQ(slot_str(f1040_refund_applied), "1,000");
+  EXPECT_EQ(slot_str(f1040_refund_applied), "1,00");
   EXPECT_EQ(forms.current_field, 12);
+  run(to_page7 + repeat("<Enter>", 9) + "1,000<Enter>");
+  EXPECT_EQ(slot_str(f1040_refund_applied), "1000");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST(PageLoopFuzz, RandomKeysKeepTheRecordAndTheWindowStackSound) {
   constexpr long total_bytes = 400000;  // about 300,000 key presses
   constexpr int batch_keys = 500;
   // Keys that close any notice or question and do nothing in a field; then Esc, each followed
-  // by a Tab that declines the exit question, to leave the file menu and its dialogs.
-  const std::string settle = "\t\t\t\t\x1b\t\x1b\t\x1b\t\x1b\t";
+  // by a Ctrl-B that declines the exit question, to leave the file menu and its dialogs.
+  const std::string settle = "\x02\x02\x02\x02\x1b\x02\x1b\x02\x1b\x02\x1b\x02";
   // The file menu saves and loads returns: only ever in a directory of the test's own.
   temp_cwd dir;
 

@@ -62,7 +62,7 @@ TEST(PageLoop, TypingOverAnAmountReplacesIt) {
 }
 
 TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
-  run(to_page3 + "1,500<Enter>");
+  run(to_page3 + "15,00<Enter>");
   // The notice is up: 20x4 at column 10, row 10, border in the field's colour.
   EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
   EXPECT_TRUE(screen_shows(12, 13, "< PRESS ANY KEY >"));
@@ -73,21 +73,21 @@ TEST(PageLoop, NotAValidNumberKeepsTheFieldCurrent) {
   EXPECT_TRUE(cursor_hidden());
 
   // One key closes it, an extended one whole: the Esc after it reaches the line editor.
-  run(to_page3 + "1,500<Enter><Down><Esc>");
-  EXPECT_EQ(slot_str(slots::f1040_wages), "1,500");
+  run(to_page3 + "15,00<Enter><Down><Esc>");
+  EXPECT_EQ(slot_str(slots::f1040_wages), "15,00");
   EXPECT_EQ(forms.current_field, 1);
   EXPECT_TRUE(screen_shows(3, 4, "EXIT TO DOS?"));
-  EXPECT_TRUE(screen_shows(68, 3, "1,500     "));
+  EXPECT_TRUE(screen_shows(68, 3, "15,00     "));
 }
 
 TEST(PageLoop, EscNeverRunsTheCheck) {
-  run(to_page3 + "1,000<Esc>n");
-  EXPECT_EQ(slot_str(slots::f1040_wages), "1,000");
+  run(to_page3 + "10,00<Esc>n");
+  EXPECT_EQ(slot_str(slots::f1040_wages), "10,00");
   EXPECT_EQ(forms.current_field, 1);
   EXPECT_EQ(bell_count(), 1);  // the exit question's bell only
   EXPECT_EQ(winstack.depth, 0);
   // Left again with another key, the entry is looked at.
-  run(to_page3 + "1,000<Esc>n<Enter>");
+  run(to_page3 + "10,00<Esc>n<Enter>");
   EXPECT_TRUE(screen_shows(11, 11, "Not a valid number."));
 }
 
@@ -300,11 +300,11 @@ TEST(PageLoop, DetoursComeBackToTheSameField) {
   }
 }
 
-TEST(PageLoop, F2OnALineWithoutAFormDoesNothing) {
-  run(to_page3 + "<F2>9<Enter>");
+TEST(PageLoop, F2OnAFieldThatIsNoLineDoesNothing) {
+  run("<F2>J<Enter>");
   EXPECT_EQ(bell_count(), 0);
-  EXPECT_EQ(slot_str(slots::f1040_wages), "         9");
-  EXPECT_EQ(forms.current_field, 2);
+  EXPECT_EQ(winstack.depth, 0);
+  EXPECT_EQ(slot_str(slots::f1040_first_name), "J");
 }
 
 TEST(PageLoop, NotIncludedNoticeForALineWhoseFormIsMissing) {

@@ -37,6 +37,13 @@ void type(std::string_view script) {
           key(std::stoi(std::string(name.substr(1))));
           found = true;
         }
+        if (name.size() > 3 && name[0] == '@' && name.find(',') != std::string_view::npos) {
+          // <@col,row>: a click of the mouse on that cell
+          const size_t comma = name.find(',');
+          headless_click(std::stoi(std::string(name.substr(1, comma - 1))),
+                         std::stoi(std::string(name.substr(comma + 1))));
+          found = true;
+        }
         for (const named_key& k : named_keys) {
           if (k.name != name) continue;
           if (k.ch)

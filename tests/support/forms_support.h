@@ -10,7 +10,8 @@
 
 // Queues a key script: characters as typed, and named keys in angle brackets:
 // <Enter> <Esc> <BS> <Tab> <Up> <Down> <Left> <Right> <Home> <End> <PgUp> <PgDn> <Ins> <Del>
-// <F1> <F2> <F3> <F5>, and <#n> for the extended key with scan code n.
+// <F1> <F2> <F3> <F5>, <#n> for the extended key with scan code n, and <@col,row> for a click
+// of the mouse on that cell (columns and rows from 1).
 void type(std::string_view script);
 
 // Runs the page loop until the program ends; answers its exit status (keys_exhausted_status when
