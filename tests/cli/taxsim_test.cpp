@@ -771,7 +771,9 @@ TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
             std::string(plain_header) + "1,1992,0,5969,0,5652,28.00,0,15.30,5652\n");
 }
 
-TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
+// Row 1's amounts add up to about 5 billion: every figure is exact at that size, so it is
+// computed like any other row.
+TEST(CliBatch, LargeRowsComputedRepeatedIdsAndNewRefusals) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,age2,dep13,mtr,statefip,pwages,swages,intrec,dividends,"
           "pensions\n"
@@ -786,11 +788,10 @@ TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
           "8,1992,1,0,0,0,0,0,0," +
           std::string(100000, '9') + ",0,0,0,0\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 2), "2,") << "row 2 is computed";
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 2), "1,") << "row 1 is computed";
+  EXPECT_NE(r.out.find("\n2,"), std::string::npos) << "row 2 is computed";
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
   EXPECT_EQ(r.err,
-            "orvex: in.csv:2: the amounts of taxsimid 1 add up to more than the 32-bit figures "
-            "of a return hold\n"
             "orvex: in.csv:4: column 1 (taxsimid): this taxsimid was given to an earlier row\n"
             "orvex: in.csv:5: column 8 (mtr): mtr must be 11, 12, 14, 17, 56, 66, 70, 85 or 86\n"
             "orvex: in.csv:6: column 9 (statefip): only federal tax is computed: statefip must "
