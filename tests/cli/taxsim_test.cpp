@@ -916,3 +916,39 @@ TEST(CliBatch, EachRowAsIfAlone) {
 }
 
 }  // namespace
+
+// The ages that count, at their edges. Head of household with one child, wages 20,000 and child
+// care of 2,000: a child of 12 is a qualifying person of Form 2441 (25% of 2,000 = 500, under the
+// tax of 1,526 on 10,150) and one of 13 is not; a child under 19, or of 19 (a full-time student
+// under 24, as TAXSIM codes one), is a qualifying child of Schedule EIC (1,324 less 12.57% of
+// 8,160 = 298.29, 298) and one of 20 is not.
+TEST(CliBatch, TheAgesThatCountAtTheirEdges) {
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,pwages,childcare,idtl\n"
+          "1,1992,1,1,12,20000,2000,2\n"
+          "2,1992,1,1,13,20000,2000,2\n"
+          "3,1992,1,1,19,20000,2000,2\n"
+          "4,1992,1,1,20,20000,2000,2\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::getline(lines, line);
+  std::vector<std::string> names;
+  for (std::istringstream h(line); std::getline(h, names.emplace_back(), ',');) {
+  }
+  const auto at = [&](const char* name) {
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  std::string care_and_credit;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> values;
+    for (std::istringstream v(line); std::getline(v, values.emplace_back(), ',');) {
+    }
+    care_and_credit += values[0] + ',' + values[at("v24")] + ',' + values[at("v25")] + '\n';
+  }
+  EXPECT_EQ(care_and_credit,
+            "1,500.00,298.00\n"
+            "2,0.00,298.00\n"
+            "3,0.00,298.00\n"
+            "4,0.00,0.00\n");
+}
