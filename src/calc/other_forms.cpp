@@ -120,10 +120,12 @@ void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc
   }
   const double agi = shown(c.agi);
   const double threshold = law.child_care_rate_threshold.value;
-  auto rate = static_cast<int>(law.child_care_top_rate.value);
-  if (agi > threshold)
-    rate -= static_cast<int>(std::ceil((agi - threshold) / law.child_care_rate_step.value));
-  f.care_rate = std::max(rate, static_cast<int>(law.child_care_lowest_rate.value));
+  // A point less for each step (or part of one) above the threshold, worked out in double and
+  // held at the lowest rate before it is made a whole number, whatever the income.
+  const double steps =
+      agi > threshold ? std::ceil((agi - threshold) / law.child_care_rate_step.value) : 0;
+  f.care_rate = static_cast<int>(
+      std::max(law.child_care_top_rate.value - steps, law.child_care_lowest_rate.value));
   // Married filing separately takes no credit.
   if (fs.separate) f.care_expenses = 0;
   f.care_credit_before_limit = whole_dollars(f.care_expenses * f.care_rate / 100);
