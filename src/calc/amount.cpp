@@ -19,25 +19,23 @@ bool is_space(char c) {
 constexpr int64_t amount_text_max = 9999999999;
 constexpr int64_t amount_text_min = -999999999;
 
-// The amount_round rule without the 32-bit limit. Every float of magnitude 2^23 or more is
-// already whole; |x| below 2^62 truncates safely to 64 bits. NaN is reported as not whole.
-bool amount_round_wide(float x, int64_t* out) {
+// The amount_round rule: the fraction x less its whole part, exact in double for every amount
+// below amount_exact_limit. NaN is reported as not whole.
+bool amount_round_wide(double x, int64_t* out) {
   if (std::isnan(x)) return false;
-  if (x == 0.0f) {
+  if (x == 0.0) {
     *out = 0;
     return true;
   }
-  if (!(std::fabs(x) < 4.0e18f)) {
-    *out = x > 0 ? INT64_MAX : INT64_MIN;
+  if (!(std::fabs(x) < amount_exact_limit)) {
+    *out = static_cast<int64_t>(x > 0 ? amount_exact_limit : -amount_exact_limit);
     return true;
   }
-  int64_t t = static_cast<int64_t>(x);
+  const auto t = static_cast<int64_t>(x);
   if (x > 0) {
-    float f = static_cast<float>(static_cast<double>(x) - static_cast<double>(t));
-    *out = f > 0.494 ? t + 1 : t;
+    *out = x - static_cast<double>(t) > 0.494 ? t + 1 : t;
   } else {
-    float f = static_cast<float>(static_cast<double>(t) - static_cast<double>(x));
-    *out = f > 0.494 ? t - 1 : t;
+    *out = static_cast<double>(t) - x > 0.494 ? t - 1 : t;
   }
   return true;
 }
@@ -131,20 +129,16 @@ double amount_value(const char* field) {
   return amount_value(bounded_text(field, amount_field_size));
 }
 
-int32_t amount_round(float x) {
+int64_t amount_round(double x) {
   int64_t n;
-  if (!amount_round_wide(x, &n)) return 0;
-  if (n > INT32_MAX) return INT32_MAX;
-  if (n < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(n);
+  return amount_round_wide(x, &n) ? n : 0;
 }
 
-float amount_ceil(float x) {
-  if (std::isnan(x)) return 0.0f;
-  if (!(std::fabs(x) < 8388608.0f)) return x;  // already whole
-  int32_t t = static_cast<int32_t>(x);
-  float f = static_cast<float>(static_cast<double>(x) - t);
-  return static_cast<float>(f > 0.01 ? t + 1 : t);
+double amount_ceil(double x) {
+  if (std::isnan(x)) return 0.0;
+  if (!(std::fabs(x) < amount_exact_limit)) return x;  // already whole
+  const auto t = static_cast<int64_t>(x);
+  return static_cast<double>(x - static_cast<double>(t) > 0.01 ? t + 1 : t);
 }
 
 void amount_rjust(char* field) {
@@ -155,18 +149,17 @@ void amount_rjust(char* field) {
   field[10] = '\0';
 }
 
-void amount_put(char* field, float value) {
+void amount_put(char* field, double value) {
   int64_t n;
-  // Whole dollars are 32-bit: a value beyond that range is one the computation had to clamp (a
-  // tax of 2147483647 is held as 2147483648), never a figure to show.
-  if (!amount_round_wide(value, &n) || n > INT32_MAX || n < amount_text_min) {
+  if (!amount_round_wide(value, &n) || !(std::fabs(value) < amount_exact_limit) ||
+      n > amount_text_max || n < amount_text_min) {
     std::memcpy(field, "**********", amount_field_size);
     return;
   }
   put_whole(field, n);
 }
 
-double amount_store(char* field, float value) {
+double amount_store(char* field, double value) {
   int64_t n;
   if (!amount_round_wide(value, &n)) n = 0;
   if (n > amount_text_max) n = amount_text_max;
@@ -202,6 +195,6 @@ int amount_normalise(char* field) {
   std::string_view text = bounded_text(field, amount_field_size);
   if (amount_has_bad_char(text)) return 1;
   if (text.empty()) return 0;
-  amount_store(field, static_cast<float>(amount_value(text)));
+  amount_store(field, amount_value(text));
   return 0;
 }

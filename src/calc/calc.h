@@ -1,6 +1,6 @@
-// The computation of the whole return, a function of the return: its working values (single
-// precision) and display texts (amount text outside the record) in one struct, the amounts it
-// reads, what it is asked for, and the lines it carries back into the return.
+// The computation of the whole return, a function of the return: its working values (double) and
+// display texts (amount text outside the record) in one struct, the amounts it reads, what it is
+// asked for, and the lines it carries back into the return.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -13,38 +13,47 @@ using display_text = char[amount_field_size];
 
 struct calc_state {
   // income and adjusted gross income
-  float int_total, int_net, div_total, div_net;
+  double int_total, int_net, div_total, div_net;
   int32_t exempt_boxes;
-  float exemption_count, total_income, half_se_tax, sehi_deduction, sehi_excess, adjustments;
-  int32_t half_ss;
-  float modified_income, ss_base, provisional_income, taxable_ss, agi, exempt_interest;
+  double exemption_count, total_income, half_se_tax, sehi_deduction, sehi_excess, adjustments;
+  int64_t half_ss;
+  double modified_income, ss_base, provisional_income, taxable_ss, agi, exempt_interest;
   // The adjusted gross income as worked out before it is held at 0 (agi, which the later lines
   // read, is never below 0): what a line 31 below 0 would show.
-  float agi_before_floor;
+  double agi_before_floor;
   // adjusted gross income figured without the IRA deductions (the IRA limits use it)
-  float agi_without_ira;
+  double agi_without_ira;
   // deductions
-  float itm_taxes, itm_interest, itm_charity, itm_moving, itm_misc, itm_casualty, itm_medical,
+  double itm_taxes, itm_interest, itm_charity, itm_moving, itm_misc, itm_casualty, itm_medical,
       itm_job, itm_total, itm_reduction;
   // The floors taken from medical and job expenses: their shares of the adjusted gross income.
-  float itm_medical_floor, itm_job_floor;
+  double itm_medical_floor, itm_job_floor;
   int32_t age_blind_count;
-  float standard_deduction, deduction, agi_less_deduction;
+  double standard_deduction, deduction, agi_less_deduction;
   // exemptions, tax and balance
-  float exemption_amount, exemption_reduction, taxable_income, bracket15_top, bracket28_top,
+  double exemption_amount, exemption_reduction, taxable_income, bracket15_top, bracket28_top,
       cg28_amount, income_tax, tax_before_credits, credits, tax_after_credits, total_tax, payments,
       eic, amount_owed, overpaid, refund;
+  // Figures that only the batch writes (calc/figures.inc): line 20 (unemployment compensation)
+  // as read; the standard deduction and the itemized deductions where each is the one taken,
+  // else 0; the regular tax on the taxable income without the 28% limit on capital gain; the
+  // results of Schedule SE, Form 2441 and Form 6251 (the minimum tax income before the
+  // exemption, and the tax); the federal income tax: the tax after credits with the minimum tax,
+  // less Schedule EIC's credit (line 20); and the payroll taxes (compute_payroll_taxes).
+  double unemployment, standard_deduction_taken, itemized_taken, regular_tax, se_tax, care_credit,
+      amt_income, amt, federal_income_tax, payroll_tax, payroll_tax_own_share,
+      payroll_tax_unrounded;
   // IRA limits
-  float ira_compensation, ira_max_you, ira_max_spouse, ira_max_spousal;
+  double ira_compensation, ira_max_you, ira_max_spouse, ira_max_spousal;
   // earned income credit, lines 7 to 20
-  float eic_line7, eic_line8, eic_line10, eic_line11, eic_line13, eic_line14, eic_line15,
+  double eic_line7, eic_line8, eic_line10, eic_line11, eic_line13, eic_line14, eic_line15,
       eic_line16, eic_line17, eic_line18, eic_line19, eic_line20;
-  // The tax reached the top of the 32-bit range and was held there: it and every amount worked
-  // out from it are unknown, and their display texts show asterisks.
+  // The tax reached the edge of what a double holds exactly and was held there: it and every
+  // amount worked out from it are unknown, and their display texts show asterisks.
   bool tax_clamped;
-  // Figures worked out from an amount that had to be held at the edge of the 32-bit range on the
-  // way (a deduction of 2,500,000,000 subtracted as 2,147,483,647): their true value is
-  // unknown, and their display texts show asterisks. Figures beyond the range are shown as
+  // Figures worked out from an amount that had to be held at the edge of what a double holds
+  // exactly (amount_exact_limit) on the way: their true value is unknown, and their display
+  // texts show asterisks. Figures whose text needs more than 10 characters are shown as
   // asterisks by amount_put whatever these say.
   struct unknown_figures {
     bool adjustments, taxable_ss, total_income, agi, sehi_excess, itm_medical, itm_job,
@@ -166,19 +175,19 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
 void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f);
 
 // Regular income tax on taxable income x, whole dollars, by the rate schedule of the status.
-int32_t compute_income_tax(float x, const filing_status& fs);
-float table_income_small(float x);
-float table_income_25(float x);
-float table_income_50(float x);
-float rate_schedule_tax(float y, const filing_status& fs);
+int64_t compute_income_tax(double x, const filing_status& fs);
+double table_income_small(double x);
+double table_income_25(double x);
+double table_income_50(double x);
+double rate_schedule_tax(double y, const filing_status& fs);
 // The income the tax is worked out on: below the tax table's top the midpoint of the table's
 // bracket holding x, else x itself.
-float tax_table_income(float x);
+double tax_table_income(double x);
 // The rate schedule's tax on y in its three parts: at 15%, 28% and 31%.
 struct rate_schedule_steps {
-  float at15, at28, at31;
+  double at15, at28, at31;
 };
-rate_schedule_steps rate_schedule_parts(float y, const filing_status& fs);
+rate_schedule_steps rate_schedule_parts(double y, const filing_status& fs);
 // Maximum deductible IRA contributions for the IRA worksheet, from the return and the adjusted
 // gross income without the IRA deductions that c holds.
 void compute_ira_limits(const tax_return& r, calc_state& c);
@@ -188,6 +197,6 @@ void carry_wages_to_ira_worksheet(const tax_return& r, return_carries& carries);
 
 // Schedule EIC's tables: the basic credit, the health insurance credit and the extra credit for
 // a young child on income x, for the children the return r lists.
-float eic_table_a(const tax_return& r, float x);
-float eic_table_b(const tax_return& r, float x);
-float eic_table_c(const tax_return& r, float x);
+double eic_table_a(const tax_return& r, double x);
+double eic_table_b(const tax_return& r, double x);
+double eic_table_c(const tax_return& r, double x);

@@ -1,7 +1,7 @@
 // The computation of the whole return in one pass: every total is worked out again from the
-// return and its amounts into the working values (single precision; each right-hand side is
-// evaluated in double and rounded when it is stored). Nothing is written into the return: the
-// lines it carries are handed back to the caller.
+// return and its amounts into the working values (double: every amount a box or a batch column
+// holds, and every figure worked out from them, to the cent). Nothing is written into the
+// return: the lines it carries are handed back to the caller.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -19,18 +19,17 @@
 
 namespace {
 
-// amount_round, noting in `held` when x lay beyond the 32-bit range and was held at its edge:
-// whatever is worked out from the result is then unknown.
-int32_t round_noted(double x, bool& held) {
-  const float f = static_cast<float>(x);
-  if (!(std::fabs(f) < 2147483648.0f)) held = true;
-  return amount_round(f);
+// amount_round, noting in `held` when x lay beyond the amounts a double holds exactly and was
+// held at that edge: whatever is worked out from the result is then unknown.
+int64_t round_noted(double x, bool& held) {
+  if (!(std::fabs(x) < amount_exact_limit)) held = true;
+  return amount_round(x);
 }
-float floor0(double v) {
-  return v < 0 ? 0.0f : static_cast<float>(v);
+double floor0(double v) {
+  return v < 0 ? 0.0 : v;
 }
-// The product x * k rounded to single precision, then to whole dollars.
-int32_t round_product(double x, double k, bool& held) {
+// The product x * k rounded to whole dollars.
+int64_t round_product(double x, double k, bool& held) {
   return round_noted(x * k, held);
 }
 
@@ -43,10 +42,11 @@ void say(figure_explanation* e, const std::string& words) {
 void add_term(figure_explanation* e, const char* name, const char* label, double value, int sign,
               bool unknown = false) {
   if (e->term_count == explanation_max_terms) return;
-  // An amount beyond the 32-bit range shows as asterisks: its whole dollars are unknown.
-  unknown = unknown || !(std::fabs(static_cast<float>(value)) < 2147483648.0f);
+  // An amount beyond what a double holds exactly shows as asterisks: its whole dollars are
+  // unknown.
+  unknown = unknown || !(std::fabs(value) < amount_exact_limit);
   e->terms[e->term_count++] = {name, label,
-                               static_cast<double>(amount_round(static_cast<float>(value))),
+                               static_cast<double>(amount_round(static_cast<double>(value))),
                                static_cast<int8_t>(sign), unknown};
 }
 // A slot of the return, by its name as --export writes it; an empty or 0 entry adds nothing and
@@ -61,7 +61,7 @@ void figure_term(figure_explanation* e, const calc_state& c, figure f, int sign)
 }
 // Settles a sum's kind by the arithmetic of the whole-dollar terms: exactly their sum, their sum
 // held at 0, or their sum before each was rounded.
-void settle_sum(figure_explanation* e, float value) {
+void settle_sum(figure_explanation* e, double value) {
   double sum = 0;
   for (int i = 0; i < e->term_count; ++i) sum += e->terms[i].sign * e->terms[i].value;
   const double shown = amount_round(value);
@@ -73,14 +73,23 @@ void settle_sum(figure_explanation* e, float value) {
     e->kind = rule_kind::rounded_sum;
 }
 std::string money(double v) {
-  return dollars_text(amount_round(static_cast<float>(v)));
+  return dollars_text(amount_round(static_cast<double>(v)));
 }
 
-// Truncation toward zero to 32 bits, held inside the 32-bit range.
-int32_t truncate32(double v) {
-  if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
-  if (v >= 2147483647.0) return INT32_MAX;
-  return static_cast<int32_t>(v);
+// The steps of the exemptions' phase-out in x, a part of a step counting whole unless it is 1% of
+// a step or less (x of 2,525 is 1 step of 2,500, 2,525.01 is 2). Worked out from the remainder,
+// which is exact, instead of the fraction of the quotient, which is not.
+double phase_out_steps(double x, double step) {
+  const double whole = std::floor(x / step);
+  const double rest = x - whole * step;
+  return rest > step / 100 ? whole + 1 : whole;
+}
+
+// Truncation toward zero to whole dollars, held inside the amounts a double holds exactly.
+int64_t truncate_whole(double v) {
+  if (!(v > -amount_exact_limit)) return v != v ? 0 : static_cast<int64_t>(-amount_exact_limit);
+  if (v >= amount_exact_limit) return static_cast<int64_t>(amount_exact_limit);
+  return static_cast<int64_t>(v);
 }
 
 // The Schedule B lines behind a copied 1040 line, and its net amount.
@@ -96,7 +105,7 @@ constexpr slot_ref schedule_b_dividend_slots[] = {
 struct schedule_b_carry {
   slot_ref line;
   const slot_ref (&from)[7];
-  float net;
+  double net;
 };
 struct amount_text {
   char text[amount_field_size] = {};
@@ -107,7 +116,7 @@ struct amount_text {
 // figure when above 0, else nothing.
 amount_text form_line_text(double figure) {
   amount_text t;
-  if (figure > 0) t.value = amount_store(t.text, static_cast<float>(figure));
+  if (figure > 0) t.value = amount_store(t.text, static_cast<double>(figure));
   return t;
 }
 
@@ -122,10 +131,10 @@ std::array<schedule_b_carry, 2> schedule_b_carries(const calc_state& c) {
 namespace {
 
 // Writes each value's text, or asterisks for a value worked out from an amount held at the edge
-// of the 32-bit range.
+// of what a double holds exactly.
 struct shown_figure {
   char* text;
-  const float* value;
+  const double* value;
   bool unknown = false;
 };
 template <size_t n>
@@ -211,17 +220,17 @@ struct computation {
   void schedule_a_groups(calc_state& c) {
     using namespace slots;
     c.itm_taxes =
-        static_cast<float>(value_of(scha_state_local_tax) + value_of(scha_real_estate_tax) +
-                           value_of(scha_other_tax_amount));
-    c.itm_interest = static_cast<float>(value_of(scha_mortgage_interest) +
-                                        value_of(scha_other_mortgage_interest) +
-                                        value_of(scha_points) + value_of(scha_investment_interest));
-    c.itm_charity = static_cast<float>(value_of(scha_gifts_cash) + value_of(scha_gifts_other) +
-                                       value_of(scha_gifts_carryover));
-    c.itm_moving = static_cast<float>(value_of(scha_moving_expenses));
+        static_cast<double>(value_of(scha_state_local_tax) + value_of(scha_real_estate_tax) +
+                            value_of(scha_other_tax_amount));
+    c.itm_interest = static_cast<double>(
+        value_of(scha_mortgage_interest) + value_of(scha_other_mortgage_interest) +
+        value_of(scha_points) + value_of(scha_investment_interest));
+    c.itm_charity = static_cast<double>(value_of(scha_gifts_cash) + value_of(scha_gifts_other) +
+                                        value_of(scha_gifts_carryover));
+    c.itm_moving = static_cast<double>(value_of(scha_moving_expenses));
     c.itm_misc =
-        static_cast<float>(value_of(scha_other_misc_amount) + value_of(scha_gambling_losses));
-    c.itm_casualty = static_cast<float>(value_of(scha_casualty_loss));
+        static_cast<double>(value_of(scha_other_misc_amount) + value_of(scha_gambling_losses));
+    c.itm_casualty = static_cast<double>(value_of(scha_casualty_loss));
     if (recording == nullptr) return;
     if (figure_explanation* e = explain(figure::taxes_paid, rule_kind::sum)) {
       say(e, "Schedule A, taxes: state and local income taxes, real estate taxes and other taxes.");
@@ -271,15 +280,15 @@ struct computation {
 
   void schedule_b_totals(calc_state& c) {
     using namespace slots;
-    c.int_total =
-        static_cast<float>(value_of(schb_seller_mortgage_amount) + value_of(schb_interest1_amount) +
-                           value_of(schb_interest2_amount) + value_of(schb_interest3_amount) +
-                           value_of(schb_interest4_amount) + value_of(schb_interest5_amount));
+    c.int_total = static_cast<double>(
+        value_of(schb_seller_mortgage_amount) + value_of(schb_interest1_amount) +
+        value_of(schb_interest2_amount) + value_of(schb_interest3_amount) +
+        value_of(schb_interest4_amount) + value_of(schb_interest5_amount));
     c.int_net = floor0(c.int_total - value_of(schb_excludable_bond_interest));
     c.div_total =
-        static_cast<float>(value_of(schb_dividend1_amount) + value_of(schb_dividend2_amount) +
-                           value_of(schb_dividend3_amount) + value_of(schb_dividend4_amount) +
-                           value_of(schb_dividend5_amount));
+        static_cast<double>(value_of(schb_dividend1_amount) + value_of(schb_dividend2_amount) +
+                            value_of(schb_dividend3_amount) + value_of(schb_dividend4_amount) +
+                            value_of(schb_dividend5_amount));
     c.div_net = floor0(c.div_total - value_of(schb_capital_gain_distributions) -
                        value_of(schb_nontaxable_distributions));
     if (recording == nullptr) return;
@@ -318,20 +327,20 @@ struct computation {
   }
 
   // Taxable social security benefits, given total income before them and the adjustments;
-  // `held` is set when an amount was held at the edge of the 32-bit range on the way.
-  float taxable_benefits(const calc_state& c, double adjustments, bool& held) {
+  // `held` is set when an amount was held at the edge of what a double holds exactly on the way.
+  double taxable_benefits(const calc_state& c, double adjustments, bool& held) {
     using namespace slots;
-    const double modified = static_cast<float>(
+    const double modified = static_cast<double>(
         (static_cast<double>(c.total_income) - adjustments) +
         rounded(wks_ss_sec135_exclusion, held) + rounded(wks_ss_sec911_exclusion, held) +
         rounded(wks_ss_sec931_exclusion, held) + rounded(wks_ss_sec933_exclusion, held) +
         rounded(f1040_exempt_interest, held));
-    const float provisional = static_cast<float>(modified + c.half_ss);
+    const double provisional = static_cast<double>(modified + c.half_ss);
     double e = static_cast<double>(provisional) - c.ss_base;
     if (e <= 0) return 0;
     const double share = law.ss_taxable_share.value;
-    int32_t h = round_product(value_of(f1040_ss_benefits), share, held);
-    return static_cast<float>(e * share <= h ? e * share : h);
+    int64_t h = round_product(value_of(f1040_ss_benefits), share, held);
+    return static_cast<double>(e * share <= h ? e * share : h);
   }
 
   void explain_income_and_agi(const calc_state& c, const filing_status& fs) {
@@ -422,10 +431,10 @@ struct computation {
     using namespace slots;
     c.exempt_boxes = marked(f1040_exempt_self) + marked(f1040_exempt_spouse);
     c.exemption_count =
-        static_cast<float>(value_of(f1040_children_home) + value_of(f1040_children_away) +
-                           value_of(f1040_other_dependents) + c.exempt_boxes);
+        static_cast<double>(value_of(f1040_children_home) + value_of(f1040_children_away) +
+                            value_of(f1040_other_dependents) + c.exempt_boxes);
 
-    c.total_income = static_cast<float>(
+    c.total_income = static_cast<double>(
         value_of(f1040_wages) + value_of(f1040_taxable_interest) + value_of(f1040_dividends) +
         value_of(f1040_state_refunds) + value_of(f1040_alimony_received) +
         value_of(f1040_business_income) + capital_gain_or_loss(fs) + value_of(f1040_other_gains) +
@@ -435,31 +444,31 @@ struct computation {
 
     calc_state::unknown_figures& u = c.unknown;
     bool half_se_held = false;
-    c.half_se_tax = static_cast<float>(
-        round_product(value_of(f1040_se_tax), law.half_se_tax_share.value, half_se_held));
+    if (!(std::fabs(value_of(f1040_se_tax)) < amount_exact_limit)) half_se_held = true;
+    c.half_se_tax = half_self_employment_tax(value_of(f1040_se_tax));
     // Self-employed health insurance: a quarter of the premiums, at most the business income,
     // is an adjustment; the rest of the premiums is carried to medical expenses.
     c.sehi_excess = 0;
     c.sehi_deduction = 0;
     u.sehi_excess = false;
     if (value_of(f1040_business_income) > 0) {
-      int32_t q = round_product(value_of(wks_sehi_premiums), law.sehi_share.value, u.sehi_excess);
-      int32_t b = round_noted(value_of(f1040_business_income), u.sehi_excess);
-      c.sehi_deduction = static_cast<float>(q <= b ? q : b);
+      int64_t q = round_product(value_of(wks_sehi_premiums), law.sehi_share.value, u.sehi_excess);
+      int64_t b = round_noted(value_of(f1040_business_income), u.sehi_excess);
+      c.sehi_deduction = static_cast<double>(q <= b ? q : b);
       c.sehi_excess = floor0(rounded(wks_sehi_premiums, u.sehi_excess) - c.sehi_deduction);
     }
     u.adjustments = half_se_held || u.sehi_excess;
 
-    c.adjustments =
-        static_cast<float>(value_of(f1040_ira_deduction) + value_of(f1040_spouse_ira_deduction) +
-                           c.half_se_tax + c.sehi_deduction + value_of(f1040_keogh_sep) +
-                           value_of(f1040_early_withdrawal_penalty) + value_of(f1040_alimony_paid));
+    c.adjustments = static_cast<double>(
+        value_of(f1040_ira_deduction) + value_of(f1040_spouse_ira_deduction) + c.half_se_tax +
+        c.sehi_deduction + value_of(f1040_keogh_sep) + value_of(f1040_early_withdrawal_penalty) +
+        value_of(f1040_alimony_paid));
 
     // Taxable social security benefits.
     u.taxable_ss = u.adjustments;
     bool& held = u.taxable_ss;
     c.half_ss = round_noted(value_of(f1040_ss_benefits), held) / 2;
-    c.modified_income = static_cast<float>(
+    c.modified_income = static_cast<double>(
         (static_cast<double>(c.total_income) - c.adjustments) +
         rounded(wks_ss_sec135_exclusion, held) + rounded(wks_ss_sec911_exclusion, held) +
         rounded(wks_ss_sec931_exclusion, held) + rounded(wks_ss_sec933_exclusion, held) +
@@ -470,30 +479,31 @@ struct computation {
     // as for one who lived with the spouse, only when no other status is marked either.
     const by_status& base = law.ss_base.value;
     bool base_matched = fs.single || fs.head || fs.widow;
-    c.ss_base = static_cast<float>(base.single);
-    if (fs.joint) c.ss_base = static_cast<float>(base.joint), base_matched = true;
+    c.ss_base = static_cast<double>(base.single);
+    if (fs.joint) c.ss_base = static_cast<double>(base.joint), base_matched = true;
     if (fs.separate && marked(wks_ss_lived_with_spouse_yes))
-      c.ss_base = static_cast<float>(base.separate), base_matched = true;
+      c.ss_base = static_cast<double>(base.separate), base_matched = true;
     if (fs.separate && marked(wks_ss_lived_with_spouse_no))
-      c.ss_base = static_cast<float>(law.ss_base_separate_apart.value), base_matched = true;
-    if (fs.separate && !base_matched) c.ss_base = static_cast<float>(base.separate);
-    c.provisional_income = static_cast<float>(static_cast<double>(c.modified_income) + c.half_ss);
+      c.ss_base = static_cast<double>(law.ss_base_separate_apart.value), base_matched = true;
+    if (fs.separate && !base_matched) c.ss_base = static_cast<double>(base.separate);
+    c.provisional_income = (static_cast<double>(c.modified_income) + c.half_ss);
     c.taxable_ss = taxable_benefits(c, c.adjustments, held);
 
     // The income the IRA limits are measured against: the adjusted gross income figured without
     // the IRA deductions (the taxable benefits too), so that entering a deduction never moves the
     // limit it is checked against. The limits are no figure of the report, so whether an amount
     // was held on the way is not kept.
-    const float adjustments_without_ira =
-        static_cast<float>(static_cast<double>(c.adjustments) - value_of(f1040_ira_deduction) -
-                           value_of(f1040_spouse_ira_deduction));
+    const double adjustments_without_ira =
+        (static_cast<double>(c.adjustments) - value_of(f1040_ira_deduction) -
+         value_of(f1040_spouse_ira_deduction));
     bool ira_held = false;
-    const float income_without_ira = floor0(static_cast<double>(c.total_income) +
-                                            taxable_benefits(c, adjustments_without_ira, ira_held));
+    const double income_without_ira =
+        floor0(static_cast<double>(c.total_income) +
+               taxable_benefits(c, adjustments_without_ira, ira_held));
     c.agi_without_ira = floor0(static_cast<double>(income_without_ira) - adjustments_without_ira);
 
     c.agi_before_floor =
-        static_cast<float>((static_cast<double>(c.total_income) + c.taxable_ss) - c.adjustments);
+        static_cast<double>((static_cast<double>(c.total_income) + c.taxable_ss) - c.adjustments);
     c.total_income = floor0(static_cast<double>(c.total_income) + c.taxable_ss);
     c.agi = floor0(static_cast<double>(c.total_income) - c.adjustments);
     u.total_income = u.taxable_ss;
@@ -507,18 +517,17 @@ struct computation {
     calc_state::unknown_figures& u = c.unknown;
     // Medical expenses above 7.5% and job expenses above 2% of adjusted gross income.
     u.itm_medical = u.agi || u.sehi_excess;
-    int32_t m = round_product(c.agi, law.medical_floor_rate.value, u.itm_medical);
-    c.itm_medical_floor = static_cast<float>(m);
+    int64_t m = round_product(c.agi, law.medical_floor_rate.value, u.itm_medical);
+    c.itm_medical_floor = static_cast<double>(m);
     c.itm_medical = floor0((static_cast<double>(c.sehi_excess) + value_of(scha_medical)) -
                            static_cast<double>(m));
     u.itm_job = u.agi;
-    int32_t j = round_product(c.agi, law.job_expenses_floor_rate.value, u.itm_job);
-    c.itm_job_floor = static_cast<float>(j);
+    int64_t j = round_product(c.agi, law.job_expenses_floor_rate.value, u.itm_job);
+    c.itm_job_floor = static_cast<double>(j);
     c.itm_job = floor0((value_of(scha_employee_expenses) + value_of(scha_misc2_amount)) -
                        static_cast<double>(j));
-    c.itm_total =
-        static_cast<float>(static_cast<double>(c.itm_medical) + c.itm_taxes + c.itm_interest +
-                           c.itm_charity + c.itm_moving + c.itm_job + c.itm_misc + c.itm_casualty);
+    c.itm_total = (static_cast<double>(c.itm_medical) + c.itm_taxes + c.itm_interest +
+                   c.itm_charity + c.itm_moving + c.itm_job + c.itm_misc + c.itm_casualty);
 
     // High incomes lose up to 80% of the deductions other than medical expenses, investment
     // interest, casualty and gambling losses: 3% of the income above the threshold.
@@ -527,22 +536,21 @@ struct computation {
     u.itm_reduction = u.agi || u.itm_medical || u.itm_job;
     u.itm_total = u.itm_reduction;
     c.itm_reduction = 0;
-    float reduction_most = 0,
-          reduction_share = 0;  // the two limits of the reduction, for its explanation
+    double reduction_most = 0,
+           reduction_share = 0;  // the two limits of the reduction, for its explanation
     if (c.agi > threshold) {
-      float p = static_cast<float>(static_cast<double>(c.itm_medical) +
-                                   value_of(scha_investment_interest) + c.itm_casualty +
-                                   value_of(scha_gambling_losses));
-      float s = static_cast<float>(static_cast<double>(c.itm_total) - p);
+      double p = (static_cast<double>(c.itm_medical) + value_of(scha_investment_interest) +
+                  c.itm_casualty + value_of(scha_gambling_losses));
+      double s = (static_cast<double>(c.itm_total) - p);
       if (s > 0) {
-        float a = static_cast<float>(s * law.itemized_reduction_most.value);
-        float b = static_cast<float>((static_cast<double>(c.agi) - threshold) *
-                                     law.itemized_reduction_rate.value);
+        double a = static_cast<double>(s * law.itemized_reduction_most.value);
+        double b = static_cast<double>((static_cast<double>(c.agi) - threshold) *
+                                       law.itemized_reduction_rate.value);
         c.itm_reduction = a <= b ? a : b;
         reduction_most = a, reduction_share = b;
         if (c.itm_reduction > 0) {
-          c.itm_total = static_cast<float>(static_cast<double>(c.itm_total) -
-                                           round_noted(c.itm_reduction, u.itm_total));
+          c.itm_total =
+              (static_cast<double>(c.itm_total) - round_noted(c.itm_reduction, u.itm_total));
         }
       }
     }
@@ -555,30 +563,30 @@ struct computation {
                                                  filing::head};
     const double basic = status_amount(law.standard_deduction.value, fs, order);
     const double extra = status_amount(law.standard_deduction_additional.value, fs, order);
-    c.standard_deduction = static_cast<float>(basic + extra * c.age_blind_count);
+    c.standard_deduction = static_cast<double>(basic + extra * c.age_blind_count);
     double additional = extra;
-    float dependant_basic = -1;  // the basic amount of one whom someone else can claim
+    double dependant_basic = -1;  // the basic amount of one whom someone else can claim
     u.standard_deduction = false;
     if (marked(f1040_claimed_as_dependent)) {
       // Someone else can claim the filer: the basic amount is limited to the earned income,
       // but is at least 600.
       bool& held = u.standard_deduction;
       held = u.adjustments;  // the half of the self-employment tax
-      float e = static_cast<float>(
+      double e = static_cast<double>(
           rounded(f1040_business_income, held) + rounded(f1040_wages, held) - c.half_se_tax +
           rounded(f1040_farm_income, held) + rounded(wks_dep_disability_income, held) +
           rounded(wks_dep_parsonage, held) + rounded(wks_dep_meals_lodging, held) +
           rounded(wks_dep_military_allowances, held));
-      const float floor = static_cast<float>(law.dependant_standard_deduction_floor.value);
-      float f = e >= floor ? e : floor;
-      float g = f <= basic ? f : static_cast<float>(basic);
+      const double floor = static_cast<double>(law.dependant_standard_deduction_floor.value);
+      double f = e >= floor ? e : floor;
+      double g = f <= basic ? f : static_cast<double>(basic);
       dependant_basic = g;
       // The additional amount has a rule of its own: the single filer's amount for a single filer
       // or head of household, then the married statuses' and a qualifying widow(er)'s.
       const double dependant_extra =
           status_amount(law.standard_deduction_additional.value, fs,
                         {filing::joint, filing::widow, filing::separate});
-      c.standard_deduction = static_cast<float>(g + dependant_extra * c.age_blind_count);
+      c.standard_deduction = static_cast<double>(g + dependant_extra * c.age_blind_count);
       additional = dependant_extra;
     }
     if (marked(f1040_separate_itemizes)) c.standard_deduction = 0, u.standard_deduction = false;
@@ -683,8 +691,7 @@ struct computation {
   void exemptions(calc_state& c, const filing_status& fs) {
     // Exemptions are phased out by 2% for each step (or part of one) of income above the
     // threshold, and lost entirely beyond the range.
-    c.exemption_amount =
-        static_cast<float>(static_cast<double>(c.exemption_count) * law.exemption_amount.value);
+    c.exemption_amount = (static_cast<double>(c.exemption_count) * law.exemption_amount.value);
     const std::initializer_list<filing> order = {filing::separate, filing::single, filing::head,
                                                  filing::joint, filing::widow};
     const double threshold = status_amount(law.exemption_phase_out_threshold.value, fs, order);
@@ -692,16 +699,15 @@ struct computation {
     const double range = status_amount(law.exemption_phase_out_range.value, fs, order);
     c.exemption_reduction = 0;
     if (c.agi > threshold) {
-      float x = static_cast<float>(static_cast<double>(c.agi) - threshold);
+      double x = (static_cast<double>(c.agi) - threshold);
       if (x > range) {
         c.exemption_reduction = c.exemption_amount;
         c.exemption_amount = 0;
       } else {
-        float n = amount_ceil(static_cast<float>(static_cast<double>(x) / step));
-        float k = static_cast<float>(n * law.exemption_phase_out_rate.value);
-        c.exemption_reduction = static_cast<float>(static_cast<double>(c.exemption_amount) * k);
-        c.exemption_amount =
-            static_cast<float>(static_cast<double>(c.exemption_amount) - c.exemption_reduction);
+        const double n = phase_out_steps(x, step);
+        const double k = n * law.exemption_phase_out_rate.value;
+        c.exemption_reduction = (static_cast<double>(c.exemption_amount) * k);
+        c.exemption_amount = (static_cast<double>(c.exemption_amount) - c.exemption_reduction);
       }
     }
     c.taxable_income = floor0(static_cast<double>(c.agi_less_deduction) - c.exemption_amount);
@@ -740,13 +746,14 @@ struct computation {
 
   void income_tax(calc_state& c, const filing_status& fs) {
     using namespace slots;
-    c.income_tax = static_cast<float>(compute_income_tax(c.taxable_income, fs));
+    c.income_tax = static_cast<double>(compute_income_tax(c.taxable_income, fs));
+    c.regular_tax = c.income_tax;
     bracket_tops b = status_bracket_tops(fs);
     c.bracket15_top = b.top15;
     c.bracket28_top = b.top28;
     c.cg28_amount = 0;
-    float regular_rates_income = 0;
-    int32_t with_gain_rate = 0;
+    double regular_rates_income = 0;
+    int64_t with_gain_rate = 0;
     // Long-term capital gain is taxed at no more than 28%: the income without the gain is taxed
     // at the regular rates (at least up to the top of the 15% bracket), the gain at 28%.
     double gain = value_of(f1040_capital_gain);
@@ -754,18 +761,19 @@ struct computation {
     // Without a gain there is no amount at 28%, whatever the taxable income.
     c.unknown.cg28_amount = c.unknown.taxable_income && gain > 0 && worksheet_gain > 0;
     if (c.taxable_income > c.bracket28_top && gain > 0 && worksheet_gain > 0) {
-      float o =
-          static_cast<float>(c.taxable_income - (gain < worksheet_gain ? gain : worksheet_gain));
-      float f = c.taxable_income >= c.bracket15_top ? c.bracket15_top : c.taxable_income;
-      float r = f >= o ? f : o;
-      c.cg28_amount = static_cast<float>(static_cast<double>(c.taxable_income) - r);
-      int32_t capped = truncate32(static_cast<double>(c.cg28_amount) * law.capital_gain_rate.value +
-                                  compute_income_tax(r, fs));
+      double o =
+          static_cast<double>(c.taxable_income - (gain < worksheet_gain ? gain : worksheet_gain));
+      double f = c.taxable_income >= c.bracket15_top ? c.bracket15_top : c.taxable_income;
+      double r = f >= o ? f : o;
+      c.cg28_amount = (static_cast<double>(c.taxable_income) - r);
+      int64_t capped =
+          truncate_whole(static_cast<double>(c.cg28_amount) * law.capital_gain_rate.value +
+                         compute_income_tax(r, fs));
       regular_rates_income = r, with_gain_rate = capped;
-      if (capped < c.income_tax) c.income_tax = static_cast<float>(capped);
+      if (capped < c.income_tax) c.income_tax = static_cast<double>(capped);
     }
     if (c.income_tax < 0) c.income_tax = 0;
-    c.tax_clamped = c.income_tax >= 2147483648.0f;  // INT32_MAX as single precision holds it
+    c.tax_clamped = c.income_tax >= amount_exact_limit;
     c.unknown.income_tax = c.tax_clamped || c.unknown.taxable_income;
     if (recording == nullptr) return;
 
@@ -775,9 +783,9 @@ struct computation {
                               money(c.bracket28_top) + ", " + percent_text(law.rate31.value) +
                               " above";
     if (figure_explanation* e = explain(figure::income_tax, rule_kind::table)) {
-      const float x = c.taxable_income;
-      const float y = tax_table_income(x);
-      const int32_t regular = compute_income_tax(x, fs);
+      const double x = c.taxable_income;
+      const double y = tax_table_income(x);
+      const int64_t regular = compute_income_tax(x, fs);
       if (worksheet) {
         e->kind = rule_kind::minimum;
         say(e, "Income tax: the smaller of the regular tax on the taxable income " + money(x) +
@@ -891,7 +899,7 @@ struct computation {
     if (figure_explanation* e = explain(figure::earned_income_credit, rule_kind::entry)) {
       const double from_schedule = static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19;
       if (c.eic != 0 && amount_round(c.eic) == amount_round(c.eic_line20) &&
-          c.eic_line20 == static_cast<float>(from_schedule)) {
+          c.eic_line20 == static_cast<double>(from_schedule)) {
         say(e, std::string("Line 45, from Schedule EIC line 20 (earned income credit: ") +
                    eic_law_name(o_.eic) +
                    "): the basic credit (line 11), the health insurance credit (line 16) and the "
@@ -934,28 +942,28 @@ struct computation {
 
   void tax_before_credits(calc_state& c) {
     using namespace slots;
-    c.tax_before_credits = static_cast<float>(static_cast<double>(c.income_tax) +
-                                              value_of(f1040_tax_4970) + value_of(f1040_tax_4972));
+    c.tax_before_credits =
+        (static_cast<double>(c.income_tax) + value_of(f1040_tax_4970) + value_of(f1040_tax_4972));
   }
 
   void taxes_and_balance(calc_state& c) {
     using namespace slots;
     c.credits =
-        static_cast<float>(value_of(f1040_elderly_credit) + value_of(f1040_foreign_tax_credit) +
-                           value_of(f1040_child_care_credit) +
-                           (value_of(f1040_credit_8396) + value_of(f1040_credit_3800) +
-                            value_of(f1040_credit_8801) + value_of(f1040_other_credit)));
+        static_cast<double>(value_of(f1040_elderly_credit) + value_of(f1040_foreign_tax_credit) +
+                            value_of(f1040_child_care_credit) +
+                            (value_of(f1040_credit_8396) + value_of(f1040_credit_3800) +
+                             value_of(f1040_credit_8801) + value_of(f1040_other_credit)));
     c.tax_after_credits = floor0(static_cast<double>(c.tax_before_credits) - c.credits);
-    c.total_tax = static_cast<float>(
+    c.total_tax = static_cast<double>(
         static_cast<double>(c.tax_after_credits) + value_of(f1040_se_tax) + value_of(f1040_amt) +
         value_of(f1040_recapture_4255) + value_of(f1040_recapture_8611) +
         value_of(f1040_recapture_8828) + value_of(f1040_tip_ss_tax) + value_of(f1040_ira_tax) +
         value_of(f1040_advance_eic));
 
-    c.payments = static_cast<float>(value_of(f1040_withheld) + value_of(f1040_estimated_payments) +
-                                    value_of(f1040_extension_payment) + value_of(f1040_excess_ss) +
-                                    value_of(f1040_other_payments));
-    c.eic = static_cast<float>(value_of(f1040_eic));
+    c.payments = static_cast<double>(value_of(f1040_withheld) + value_of(f1040_estimated_payments) +
+                                     value_of(f1040_extension_payment) + value_of(f1040_excess_ss) +
+                                     value_of(f1040_other_payments));
+    c.eic = static_cast<double>(value_of(f1040_eic));
     // Schedule EIC writes asterisks on line 45 when the credit is unknown.
     c.unknown.eic = slot_text(f1040_eic).find('*') != std::string_view::npos;
     c.unknown.balance = c.unknown.income_tax || c.unknown.eic;
@@ -996,7 +1004,7 @@ struct computation {
     if (amount_has_bad_char(wages) != 0) return std::nullopt;
     amount_text t;
     if (wages.find_first_not_of(' ') != std::string_view::npos)
-      t.value = amount_store(t.text, static_cast<float>(amount_value(wages)));
+      t.value = amount_store(t.text, static_cast<double>(amount_value(wages)));
     return t;
   }
 
@@ -1043,6 +1051,14 @@ void computation::run(calc_state& c, other_forms_state& f) {
   carry_other_form(slots::f1040_child_care_credit, f.care_credit);
   carry_other_form(slots::f1040_amt, f.amt);
   taxes_and_balance(c);
+  c.unemployment = value_of(slots::f1040_unemployment);
+  const bool itemizing = !(c.standard_deduction >= c.itm_total);
+  c.standard_deduction_taken = itemizing ? 0 : c.standard_deduction;
+  c.itemized_taken = itemizing ? c.itm_total : 0;
+  c.se_tax = f.se_tax;
+  c.care_credit = f.care_credit;
+  c.amt_income = f.amt_income;
+  c.amt = f.amt;
   if (o_.lines_as_loaded) return;
   // Schedule B totals reach lines 8a and 9 of the 1040; total income reads them on the next run.
   // A line that holds the last copy follows the schedule wherever its net goes; a line the user
@@ -1055,6 +1071,8 @@ void computation::run(calc_state& c, other_forms_state& f) {
   }
   if (o_.schedule_eic)
     compute_schedule_eic(r_, a_, o_.eic, fs, c, o_.carries ? &carries_ : nullptr);
+  c.federal_income_tax = static_cast<double>(amount_round(c.tax_after_credits)) + c.amt -
+                         static_cast<double>(amount_round(c.eic_line20));
 }
 
 void return_carries::add(slot_ref line, std::string_view text, bool copied) {

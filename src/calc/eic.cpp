@@ -48,61 +48,61 @@ bool young_child_listed(const tax_return& r) {
 }
 
 // From above this income there is no credit.
-constexpr float income_limit = static_cast<float>(law.eic_income_limit.value);
+constexpr double income_limit = static_cast<double>(law.eic_income_limit.value);
 // The credit on income is also looked up from here.
-constexpr float agi_test_from = static_cast<float>(law.eic_agi_test_from.value);
-constexpr float plateau_from = static_cast<float>(law.eic_plateau_from.value);
+constexpr double agi_test_from = static_cast<double>(law.eic_agi_test_from.value);
+constexpr double plateau_from = static_cast<double>(law.eic_plateau_from.value);
 // The tables' brackets.
-constexpr float bracket = static_cast<float>(law.eic_bracket.value);
+constexpr double bracket = static_cast<double>(law.eic_bracket.value);
 
 // The phase-out credit at the midpoint of the bracket holding x, rounded to the nearest dollar,
 // halves up; never below 0.
-float phase_out_credit(float x, const eic_phase_out_line& po) {
+double phase_out_credit(double x, const eic_phase_out_line& po) {
   const auto width = static_cast<int64_t>(law.eic_bracket.value);
   int64_t m = width * static_cast<int64_t>(static_cast<double>(x) / width) + width / 2;
   int64_t scaled = po.p - po.r * (m - static_cast<int64_t>(law.eic_agi_test_from.value));
   if (scaled <= 0) return 0;
-  return static_cast<float>((scaled + 50000) / 100000);
+  return static_cast<double>((scaled + 50000) / 100000);
 }
 
 // The credit below 7,100 for Table A: the bracket midpoint times the rate, truncated.
-float table_a_low(float x, double rate) {
+double table_a_low(double x, double rate) {
   double mid = amount_round(table_income_50(x));
-  return static_cast<float>(static_cast<int64_t>(mid * rate));
+  return static_cast<double>(static_cast<int64_t>(mid * rate));
 }
 
-float product_rounded(float x, double rate) {
-  return static_cast<float>(amount_round(static_cast<float>(table_income_50(x) * rate)));
+double product_rounded(double x, double rate) {
+  return static_cast<double>(amount_round(static_cast<double>(table_income_50(x) * rate)));
 }
 
 // The credit of 1992 law, worked out from its rates instead of looked up: a share of the income
 // up to a ceiling, then from the phase-out start the ceiling less a share of the income above,
 // whole dollars.
-constexpr float law_1992_phase_from = static_cast<float>(law.eic_1992_phase_out_from.value);
-constexpr float law_1992_income_limit = static_cast<float>(law.eic_1992_income_limit.value);
+constexpr double law_1992_phase_from = static_cast<double>(law.eic_1992_phase_out_from.value);
+constexpr double law_1992_income_limit = static_cast<double>(law.eic_1992_income_limit.value);
 
-float law_1992_credit(float x, const eic_law_part& p) {
+double law_1992_credit(double x, const eic_law_part& p) {
   if (!(x > 0) || x >= law_1992_income_limit) return 0;
   double credit = std::min(static_cast<double>(x) * p.rate, p.ceiling);
   if (x > law_1992_phase_from) credit = p.ceiling - p.phase_out * (x - law_1992_phase_from);
-  return credit > 0 ? static_cast<float>(amount_round(static_cast<float>(credit))) : 0;
+  return credit > 0 ? static_cast<double>(amount_round(static_cast<double>(credit))) : 0;
 }
 
-float law_1992_basic(const tax_return& r, float x) {
+double law_1992_basic(const tax_return& r, double x) {
   bool one = child1_named(r) && slot_text(r, slots::eic_child2_name1).empty();
   bool two = child1_named(r) && child2_named(r);
   if (!(one || two)) return 0;
   return law_1992_credit(x, one ? law.eic_1992_one : law.eic_1992_two);
 }
 
-float law_1992_health(const tax_return& r, float x) {
+double law_1992_health(const tax_return& r, double x) {
   if (!(child1_named(r) || child2_named(r))) return 0;
   return law_1992_credit(x, law.eic_1992_insurance);
 }
 
 // The young child credit: for a listed child born in the tax year (under 1 at the end of the
 // year), not taken with the child care credit.
-float law_1992_young_child(const tax_return& r, float x) {
+double law_1992_young_child(const tax_return& r, double x) {
   using namespace slots;
   const double year = law.tax_year.value;
   const bool born_in_year =
@@ -124,49 +124,49 @@ const char* eic_law_name(eic_law credit) {
   return credit == eic_law::year_1992 ? "1992 law" : "1991 schedule";
 }
 
-float eic_table_a(const tax_return& r, float x) {
+double eic_table_a(const tax_return& r, double x) {
   bool one = child1_named(r) && slot_text(r, slots::eic_child2_name1).empty();
   bool two = child1_named(r) && child2_named(r);
   if (!(one || two) || !(x > 0) || x > income_limit) return 0;
-  float credit = 0;
+  double credit = 0;
   if (x < plateau_from)
     credit = table_a_low(x, one ? law.eic_a_rate_one.value : law.eic_a_rate_two.value);
   if (x > plateau_from - 1 && x < agi_test_from)
-    credit = static_cast<float>(one ? law.eic_a_plateau_one.value : law.eic_a_plateau_two.value);
+    credit = static_cast<double>(one ? law.eic_a_plateau_one.value : law.eic_a_plateau_two.value);
   if (x > agi_test_from - 1 && x < agi_test_from + bracket)
-    credit = static_cast<float>(one ? law.eic_a_first_bracket_one.value
-                                    : law.eic_a_first_bracket_two.value);
+    credit = static_cast<double>(one ? law.eic_a_first_bracket_one.value
+                                     : law.eic_a_first_bracket_two.value);
   if (x > agi_test_from + bracket - 1)
     credit = phase_out_credit(x, one ? law.eic_a_line_one : law.eic_a_line_two);
-  constexpr float odd_from = static_cast<float>(law.eic_a_two_odd_bracket_from.value);
+  constexpr double odd_from = static_cast<double>(law.eic_a_two_odd_bracket_from.value);
   if (two && x >= odd_from && x < odd_from + bracket)
-    credit = static_cast<float>(law.eic_a_two_odd_bracket_credit.value);
+    credit = static_cast<double>(law.eic_a_two_odd_bracket_credit.value);
   return credit;
 }
 
-float eic_table_b(const tax_return& r, float x) {
+double eic_table_b(const tax_return& r, double x) {
   if (!(child1_named(r) || child2_named(r)) || !(x > 0) || x > income_limit) return 0;
-  float credit = 0;
+  double credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_b_rate.value);
-  if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_b_plateau.value);
+  if (x >= plateau_from && x < agi_test_from) credit = static_cast<double>(law.eic_b_plateau.value);
   if (x >= agi_test_from && x < agi_test_from + bracket)
-    credit = static_cast<float>(law.eic_b_first_bracket.value);
+    credit = static_cast<double>(law.eic_b_first_bracket.value);
   if (x >= agi_test_from + bracket) credit = phase_out_credit(x, law.eic_b_line);
   return credit;
 }
 
-float eic_table_c(const tax_return& r, float x) {
+double eic_table_c(const tax_return& r, double x) {
   if (!(child1_named(r) || child2_named(r)) || !(x > 0) || x > income_limit) return 0;
   if (!young_child_listed(r) || is_marked(slot_text(r, slots::eic_child_care_box))) return 0;
-  float credit = 0;
+  double credit = 0;
   if (x < plateau_from) credit = product_rounded(x, law.eic_c_rate.value);
-  if (x >= plateau_from && x < agi_test_from) credit = static_cast<float>(law.eic_c_plateau.value);
+  if (x >= plateau_from && x < agi_test_from) credit = static_cast<double>(law.eic_c_plateau.value);
   if (x >= agi_test_from && x < agi_test_from + bracket)
-    credit = static_cast<float>(law.eic_c_11250.value);
+    credit = static_cast<double>(law.eic_c_11250.value);
   if (x >= agi_test_from + bracket && x < agi_test_from + 2 * bracket)
-    credit = static_cast<float>(law.eic_c_11300.value);
+    credit = static_cast<double>(law.eic_c_11300.value);
   if (x >= agi_test_from + 2 * bracket && x < agi_test_from + 3 * bracket)
-    credit = static_cast<float>(law.eic_c_11350.value);
+    credit = static_cast<double>(law.eic_c_11350.value);
   if (x >= agi_test_from + 3 * bracket) credit = phase_out_credit(x, law.eic_c_line);
   return credit;
 }
@@ -174,11 +174,11 @@ float eic_table_c(const tax_return& r, float x) {
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
                           const filing_status& fs, calc_state& c, return_carries* carries) {
   using namespace slots;
-  float* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
-                    &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
-                    &c.eic_line17, &c.eic_line18, &c.eic_line19, &c.eic_line20};
+  double* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
+                     &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
+                     &c.eic_line17, &c.eic_line18, &c.eic_line19, &c.eic_line20};
   // Without a qualifying child there is no credit, and no line shows one.
-  for (float* line : lines) *line = 0;
+  for (double* line : lines) *line = 0;
   // The lines worked out from the adjusted gross income are unknown when it is.
   bool* from_agi = &c.unknown.eic_agi;
   *from_agi = false;
@@ -192,18 +192,18 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
       std::string_view wages = slot_text(r, f1040_wages);
       char fitted[amount_field_size] = {};
       if (wages.size() >= eic_wages.size) {
-        amount_store(fitted, static_cast<float>(amount_value(wages)));
+        amount_store(fitted, static_cast<double>(amount_value(wages)));
         wages = bounded_text(fitted, amount_field_size);
       }
       if (carries != nullptr) carries->add(eic_wages, wages);
       line4 = amount_value(wages);
     }
-    c.eic_line7 = static_cast<float>(line4 + a[eic_nontaxable_amount] + a[eic_se_earned_income]);
+    c.eic_line7 = static_cast<double>(line4 + a[eic_nontaxable_amount] + a[eic_se_earned_income]);
     // The schedule's tables, or the credit of 1992 law.
     const bool law_1992 = rules == eic_law::year_1992;
-    float (*const table_a)(const tax_return&, float) = law_1992 ? law_1992_basic : eic_table_a;
-    float (*const table_b)(const tax_return&, float) = law_1992 ? law_1992_health : eic_table_b;
-    float (*const table_c)(const tax_return&, float) =
+    double (*const table_a)(const tax_return&, double) = law_1992 ? law_1992_basic : eic_table_a;
+    double (*const table_b)(const tax_return&, double) = law_1992 ? law_1992_health : eic_table_b;
+    double (*const table_c)(const tax_return&, double) =
         law_1992 ? law_1992_young_child : eic_table_c;
     const bool agi_test = c.agi >= (law_1992 ? law_1992_phase_from : agi_test_from);
     *from_agi = c.unknown.agi;
@@ -216,7 +216,7 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
     double paid = a[eic_insurance_paid];
     if (paid < 0) paid = 0;
     c.eic_line13 = table_b(r, c.eic_line7);
-    c.eic_line14 = static_cast<float>(paid < c.eic_line13 ? paid : c.eic_line13);
+    c.eic_line14 = static_cast<double>(paid < c.eic_line13 ? paid : c.eic_line13);
     c.eic_line15 = agi_test ? table_b(r, c.agi) : 0;
     c.eic_line16 = !agi_test || c.eic_line14 < c.eic_line15 ? c.eic_line14 : c.eic_line15;
 
@@ -224,8 +224,7 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
     c.eic_line18 = agi_test ? table_c(r, c.agi) : 0;
     c.eic_line19 = agi_test && c.eic_line18 < c.eic_line17 ? c.eic_line18 : c.eic_line17;
 
-    c.eic_line20 =
-        static_cast<float>(static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19);
+    c.eic_line20 = (static_cast<double>(c.eic_line11) + c.eic_line16 + c.eic_line19);
     if (fs.separate) c.eic_line20 = 0;
   }
 

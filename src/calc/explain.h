@@ -15,10 +15,9 @@
 enum class rule_kind : uint8_t {
   sum,                 // exactly the signed sum of the terms' values
   sum_not_below_zero,  // the signed sum of the terms, which is below 0, held at 0
-  rounded_sum,  // the signed sum of the terms as worked out in single precision before it was
-                // rounded to whole dollars: the whole-dollar terms may add up to a dollar or so
-                // more or less (more for amounts above 16,777,216, single precision's last
-                // whole-dollar step)
+  rounded_sum,  // the signed sum of the terms before each was rounded to whole dollars, where
+                // the form itself rounds the terms: the whole-dollar terms may add up to a
+                // dollar or so more or less
   table,        // looked up in the tax table (the tax on the midpoint of the income's bracket)
   schedule,     // worked out by the rate schedule of the filing status
   minimum,      // the smallest of the terms

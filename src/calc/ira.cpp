@@ -43,15 +43,15 @@ void carry_wages_to_ira_worksheet(const tax_return& r, return_carries& carries) 
     return;
   }
   char copy[amount_field_size] = {};
-  amount_store(copy, static_cast<float>(amount_value(wages)));
+  amount_store(copy, static_cast<double>(amount_value(wages)));
   carries.add(wks_ira_earned_income, bounded_text(copy, amount_field_size));
 }
 
 void compute_ira_limits(const tax_return& r, calc_state& c) {
   using namespace slots;
   c.ira_compensation =
-      static_cast<float>(value_of(r, f1040_wages) + positive(r, f1040_business_income) +
-                         positive(r, f1040_farm_income) + positive(r, wks_ira_other_compensation));
+      static_cast<double>(value_of(r, f1040_wages) + positive(r, f1040_business_income) +
+                          positive(r, f1040_farm_income) + positive(r, wks_ira_other_compensation));
   // Past 70 1/2 no contribution is deductible; the worksheet keeps what it showed.
   if (answer(r, wks_ira_under_70) != 1) return;
 
@@ -63,32 +63,32 @@ void compute_ira_limits(const tax_return& r, calc_state& c) {
   bool spousal_rule = true;
   const double limit_full = law.ira_limit.value;
   if (covered == 0) {
-    c.ira_max_you = static_cast<float>(you < limit_full ? you : limit_full);
-    c.ira_max_spouse = static_cast<float>(spouse < limit_full ? spouse : limit_full);
+    c.ira_max_you = static_cast<double>(you < limit_full ? you : limit_full);
+    c.ira_max_spouse = static_cast<double>(spouse < limit_full ? spouse : limit_full);
   } else if (covered == 1) {
     // Covered by a plan at work: the limit shrinks with income above the threshold for the
     // filing status, in steps of 10 and never below a floor, and is 0 from the threshold plus
     // the range on.
-    const float limit = static_cast<float>(status_amount(
+    const double limit = static_cast<double>(status_amount(
         law.ira_phase_out_threshold.value, fs, {filing::joint, filing::widow, filing::separate}));
     // Measured against the income figured without the IRA deductions: the limit does not
     // move when a deduction is entered.
-    const float m = c.agi_without_ira;
+    const double m = c.agi_without_ira;
     if (m >= limit) {
       c.ira_max_you = c.ira_max_spouse = c.ira_max_spousal = 0;
       spousal_rule = false;
     } else {
       const double range = law.ira_phase_out_range.value;
-      float room = static_cast<float>(static_cast<double>(limit) - m);
-      if (room > range) room = static_cast<float>(range);
-      float q = static_cast<float>(room / range);
-      int32_t a = amount_round(static_cast<float>(q * limit_full));
-      const auto rounding = static_cast<int32_t>(law.ira_phase_out_rounding.value);
-      const auto floor = static_cast<int32_t>(law.ira_reduced_limit_floor.value);
+      double room = (static_cast<double>(limit) - m);
+      if (room > range) room = static_cast<double>(range);
+      double q = static_cast<double>(room / range);
+      int64_t a = amount_round(static_cast<double>(q * limit_full));
+      const auto rounding = static_cast<int64_t>(law.ira_phase_out_rounding.value);
+      const auto floor = static_cast<int64_t>(law.ira_reduced_limit_floor.value);
       if (a % rounding != 0) a += rounding - a % rounding;
       if (a < floor) a = floor;
-      c.ira_max_you = static_cast<float>(you < a ? you : a);
-      c.ira_max_spouse = static_cast<float>(spouse < a ? spouse : a);
+      c.ira_max_you = static_cast<double>(you < a ? you : a);
+      c.ira_max_spouse = static_cast<double>(spouse < a ? spouse : a);
     }
   }
   // Neither answer: the maxima keep their values and are shown again.
@@ -97,9 +97,9 @@ void compute_ira_limits(const tax_return& r, calc_state& c) {
     if (is_marked(slot_text(r, f1040_status_joint))) {
       const double addition = law.ira_spousal_addition.value;
       if (spouse < addition && c.ira_max_you > 0)
-        c.ira_max_spousal = static_cast<float>(c.ira_max_you + addition);
+        c.ira_max_spousal = static_cast<double>(c.ira_max_you + addition);
       if (you < addition && c.ira_max_spouse > 0)
-        c.ira_max_spousal = static_cast<float>(c.ira_max_spouse + addition);
+        c.ira_max_spousal = static_cast<double>(c.ira_max_spouse + addition);
     }
   }
   amount_put(c.calc_ira_compensation, c.ira_compensation);

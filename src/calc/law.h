@@ -210,6 +210,14 @@ struct law_1992_table {
   law_amount medicare_rate{0.029, "Schedule SE line 5"};
   law_amount medicare_wage_base{130200, "Schedule SE line 5"};
 
+  // ---- The ages that count (at the end of the year): 65 or older for the larger standard
+  // deduction; a qualifying person of Form 2441 is a child under 13; a qualifying child of
+  // Schedule EIC is under 19, or a full-time student under 24.
+  law_amount elderly_age{65, "1040 line 33a"};
+  law_amount child_care_age_under{13, "Form 2441 line 2"};
+  law_amount eic_child_age_under{19, "Schedule EIC line 2"};
+  law_amount eic_student_age_under{24, "Schedule EIC line 2"};
+
   // ---- Form 2441 (line 41): expenses up to the limit for one qualifying person or more, the
   // rate falling by a point for each step (or part of one) of income above the threshold down to
   // the lowest rate (reached over 28,000).
@@ -239,12 +247,12 @@ inline constexpr law_1992_table law{};
 
 // The tops of the 15% and 28% brackets of the filing status.
 struct bracket_tops {
-  float top15, top28;
+  double top15, top28;
 };
 
 inline bracket_tops status_bracket_tops(const filing_status& fs) {
   const std::initializer_list<filing> order = {filing::joint, filing::widow, filing::separate,
                                                filing::head};
-  return {static_cast<float>(status_amount(law.bracket15_top.value, fs, order)),
-          static_cast<float>(status_amount(law.bracket28_top.value, fs, order))};
+  return {static_cast<double>(status_amount(law.bracket15_top.value, fs, order)),
+          static_cast<double>(status_amount(law.bracket28_top.value, fs, order))};
 }

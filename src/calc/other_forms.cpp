@@ -20,7 +20,7 @@ double whole_dollars(double v) {
   return std::floor(v + 0.5);
 }
 // A figure of the computation as the return shows it: whole dollars.
-double shown(float v) {
+double shown(double v) {
   return static_cast<double>(amount_round(v));
 }
 
@@ -37,13 +37,47 @@ double se_tax_unrounded(double earnings, double wages) {
 }
 
 void put(char* text, double v) {
-  amount_put(text, static_cast<float>(v));
+  amount_put(text, static_cast<double>(v));
 }
 
 }  // namespace
 
+double half_self_employment_tax(double se_tax) {
+  return static_cast<double>(amount_round(se_tax * law.half_se_tax_share.value));
+}
+
+double eic_self_employment_income(double se_net_earnings, double se_tax) {
+  return se_net_earnings - half_self_employment_tax(se_tax);
+}
+
+double wage_payroll_tax(double wages) {
+  return std::min(wages, law.ss_wage_base.value) * law.ss_rate.value +
+         std::min(wages, law.medicare_wage_base.value) * law.medicare_rate.value;
+}
+
+void compute_payroll_taxes(double wages_you, double wages_spouse, const other_forms_state& f,
+                           calc_state& c) {
+  const double wages = wage_payroll_tax(wages_you) + wage_payroll_tax(wages_spouse);
+  // The filers' own share: half the tax on wages (the employee's), all of the self-employment
+  // tax.
+  c.payroll_tax = whole_dollars(wages + f.se_tax_you + f.se_tax_spouse);
+  c.payroll_tax_own_share = whole_dollars(wages / 2 + f.se_tax_you + f.se_tax_spouse);
+  c.payroll_tax_unrounded = wages + f.se_tax_unrounded_you + f.se_tax_unrounded_spouse;
+}
+
+bool elderly(double age) {
+  return age >= law.elderly_age.value;
+}
+bool child_care_qualifying_age(double age) {
+  return age < law.child_care_age_under.value;
+}
+bool eic_qualifying_age(double age, bool full_time_student) {
+  return age < law.eic_child_age_under.value ||
+         (full_time_student && age < law.eic_student_age_under.value);
+}
+
 double form_2441_earned_income(double wages, double se_net_earnings, double se_tax) {
-  return wages + se_net_earnings - whole_dollars(se_tax * law.half_se_tax_share.value);
+  return wages + se_net_earnings - half_self_employment_tax(se_tax);
 }
 
 void compute_schedule_se(const return_amounts& a, other_forms_state& f, const filing_status& fs) {
@@ -86,10 +120,12 @@ void compute_form_2441(const return_amounts& a, other_forms_state& f, const calc
   }
   const double agi = shown(c.agi);
   const double threshold = law.child_care_rate_threshold.value;
-  auto rate = static_cast<int>(law.child_care_top_rate.value);
-  if (agi > threshold)
-    rate -= static_cast<int>(std::ceil((agi - threshold) / law.child_care_rate_step.value));
-  f.care_rate = std::max(rate, static_cast<int>(law.child_care_lowest_rate.value));
+  // A point less for each step (or part of one) above the threshold, worked out in double and
+  // held at the lowest rate before it is made a whole number, whatever the income.
+  const double steps =
+      agi > threshold ? std::ceil((agi - threshold) / law.child_care_rate_step.value) : 0;
+  f.care_rate = static_cast<int>(
+      std::max(law.child_care_top_rate.value - steps, law.child_care_lowest_rate.value));
   // Married filing separately takes no credit.
   if (fs.separate) f.care_expenses = 0;
   f.care_credit_before_limit = whole_dollars(f.care_expenses * f.care_rate / 100);
@@ -153,7 +189,7 @@ void other_forms_texts(other_forms_state& f) {
   put(f.se_tax_you_text, f.se_tax_you);
   put(f.se_tax_spouse_text, f.se_tax_spouse);
   put(f.se_tax_text, f.se_tax);
-  put(f.se_half_text, whole_dollars(f.se_tax / 2));
+  put(f.se_half_text, half_self_employment_tax(f.se_tax));
   put(f.care_limit_text, f.care_limit);
   put(f.care_earned_text, f.care_earned);
   put(f.care_expenses_text, f.care_expenses);

@@ -50,6 +50,28 @@ struct other_forms_state {
   char se_note[71], care_note[71];
 };
 
+// Half the self-employment tax of line 28, whole dollars: the adjustment of line 25, and what
+// the earned income of Form 2441 and Schedule EIC is net of.
+double half_self_employment_tax(double se_tax);
+// Schedule EIC's earned income from self-employment (line 6): the net earnings less half the
+// self-employment tax.
+double eic_self_employment_income(double se_net_earnings, double se_tax);
+// Social security and Medicare tax of 1992 on one person's wages, employee and employer
+// together, each up to its wage base.
+double wage_payroll_tax(double wages);
+// The payroll taxes of a return whose filers earned these wages: social security and Medicare
+// on the wages and the self-employment tax of Schedule SE (f), whole dollars, into c: all of
+// them (the employer's half of the wages' too) and the filers' own share; and the same before
+// the self-employment tax is rounded to whole dollars (marginal rates are measured on it).
+void compute_payroll_taxes(double wages_you, double wages_spouse, const other_forms_state& f,
+                           calc_state& c);
+// Whether a person of this age (at the end of the year) is 65 or older; a qualifying person of
+// Form 2441 by age (under 13); a qualifying child of Schedule EIC by age (under 19, or a
+// full-time student under 24).
+bool elderly(double age);
+bool child_care_qualifying_age(double age);
+bool eic_qualifying_age(double age, bool full_time_student);
+
 // Form 2441's earned income of one filer: the wages and the net earnings from self-employment
 // less the deduction for half the self-employment tax (whole dollars).
 double form_2441_earned_income(double wages, double se_net_earnings, double se_tax);

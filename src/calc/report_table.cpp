@@ -3,7 +3,7 @@
 namespace {
 
 using text_of = display_text calc_state::*;
-using value_of = float calc_state::*;
+using value_of = double calc_state::*;
 
 // A row of the left block (the 1040) and of the right block (Schedules A and B).
 constexpr report_entry left(int16_t row, const char* label, const char* key, text_of text,

@@ -25,7 +25,7 @@ struct report_entry {
   const char* label;
   const char* key;
   display_text calc_state::*text;
-  float calc_state::*value;
+  double calc_state::*value;
   const char* line;
   const char* taxsim;
 };

@@ -249,7 +249,7 @@ int run_report(session& ses, const cli_args& a) {
   const int status = write_out(report_json(ses, name));
   if (const std::string unknown = report_unknown_keys(ses); !unknown.empty()) {
     failure(name,
-            "null where the report shows asterisks, amounts beyond the 32-bit range or worked "
+            "null where the report shows asterisks, amounts too long for the report or worked "
             "out from one: " +
                 unknown);
   }

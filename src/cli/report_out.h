@@ -10,8 +10,8 @@
 // left off, every row ended by a newline. The return must be up to date (update_return).
 std::string report_text(session& ses);
 // One JSON object: "file", then one member per amount, named by its report key, the amount in
-// whole dollars as a JSON number, or null where the report shows asterisks (an amount beyond the
-// 32-bit range, or worked out from one). Ends with a newline.
+// whole dollars as a JSON number, or null where the report shows asterisks (an amount whose text
+// needs more than 10 characters, or worked out from one). Ends with a newline.
 std::string report_json(session& ses, std::string_view file);
 // The report keys of the amounts the report shows as asterisks, separated by ", "; empty when
 // every amount is a figure.

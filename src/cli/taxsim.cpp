@@ -29,19 +29,20 @@ bool batch::run_row(std::string& line, long line_no) {
   std::array<double, column_count> raised = v_;
   const auto code = static_cast<mtr_code>(v_[c_mtr] == 0 ? 11 : v_[c_mtr]);
   for (const auto& m : mtr_columns) {
-    if (m.code == code) raised[static_cast<size_t>(m.column)] += step_;
+    if (m.code == code) raised[static_cast<size_t>(m.column)] += marginal_step;
   }
   switch (code) {
     case mtr_code::secondary_wages:
       // A return without a spouse has no secondary earner: the filer's wages stand in.
-      raised[v_[c_mstat] == 2 ? c_swages : c_pwages] += step_;
+      raised[v_[c_mstat] == 2 ? c_swages : c_pwages] += marginal_step;
       break;
     case mtr_code::wages: {
       const double wages = v_[c_pwages] + v_[c_swages];
       const double you =
-          wages > 0 ? static_cast<double>(whole_dollars(step_ * v_[c_pwages] / wages)) : step_;
+          wages > 0 ? static_cast<double>(whole_dollars(marginal_step * v_[c_pwages] / wages))
+                    : marginal_step;
       raised[c_pwages] += you;
-      raised[c_swages] += step_ - you;
+      raised[c_swages] += marginal_step - you;
       break;
     }
     default:

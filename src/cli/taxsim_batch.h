@@ -99,32 +99,12 @@ inline constexpr int tax_year = static_cast<int>(law.tax_year.value);
 inline constexpr double amount_max = 9999999999.0, amount_min = -999999999.0;
 // A single input amount is at most this in magnitude.
 inline constexpr double input_limit = 999999999.0;
-// Every figure of a return is held in 32 bits: the amounts of a row together may not pass this.
-inline constexpr double figures_limit = 2147483647.0;
 // The largest taxsimid: a whole number that a double holds exactly.
 inline constexpr double id_limit = 1e15;
 // The addition to the income that mtr names for the marginal rates: two of the tax table's $50
-// brackets, so that the table's steps are measured whole, while every figure of the return is
-// exact (single precision holds every whole dollar up to 2^24).
+// brackets, so that the table's steps are measured whole. Every figure is exact at every
+// amount a row holds, so the addition is the same at every income.
 inline constexpr double marginal_step = 100;
-inline constexpr double exact_figures_limit = 16777216;
-
-// The addition for a row whose amounts add up to total (in size). Above 2^24 the figures are
-// held in steps of up to total / 2^23 dollars, so $100 would measure mostly their rounding: the
-// addition doubles from $100 until it is at least 1/64 of the amounts, which puts the rounding
-// of the two taxes below two thousandths of a point of the rate. No bracket edge or phase-out
-// of 1992 lies above 2^24, so the larger addition crosses none.
-inline double marginal_step_for(double total) {
-  double step = marginal_step;
-  while (total + step > exact_figures_limit && step < total / 64) step *= 2;
-  return step;
-}
-
-// Payroll taxes of 1992 on wages: social security and Medicare, employee and employer together,
-// and the wage bases they stop at.
-inline constexpr double ss_rate = law.ss_rate.value, medicare_rate = law.medicare_rate.value;
-inline constexpr double ss_wage_base = law.ss_wage_base.value;
-inline constexpr double medicare_wage_base = law.medicare_wage_base.value;
 
 inline void append_int(std::string& s, int64_t v) {
   char buf[24];
@@ -132,7 +112,7 @@ inline void append_int(std::string& s, int64_t v) {
   s.append(buf, static_cast<size_t>(res.ptr - buf));
 }
 
-inline int64_t whole(float v) {
+inline int64_t whole(double v) {
   return amount_round(v);
 }
 
@@ -152,11 +132,10 @@ struct percent {
   double value;
 };
 
-// What one computation of a row gives, beyond the working values of the computation.
+// The figures of one computation of a row that the marginal rates compare: the federal income
+// tax, and the payroll taxes with the self-employment tax before its whole-dollar rounding.
 struct row_taxes {
-  double fica, tfica;     // payroll and self-employment taxes: all of them, and the filers' share
-  double fica_unrounded;  // fica with the self-employment tax before its whole-dollar rounding
-  int64_t fiitax, child_care_credit, amt_income, amt;
+  double federal_income_tax, payroll_tax_unrounded;
 };
 
 // The marks of ids already seen, as runs of consecutive ids: rows numbered in order take one
@@ -273,7 +252,6 @@ class batch {
   bool header_written_ = false;
   std::vector<std::string_view> fields_;
   std::array<double, column_count> v_{};
-  double step_ = marginal_step;  // the row's addition for the marginal rates
   // The children of the row: under 13 (child care), credit children (earned income credit), and
   // the credit children's ages, youngest first, when the row gives ages.
   int under13_ = 0, credit_children_ = 0;

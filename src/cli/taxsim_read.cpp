@@ -264,25 +264,15 @@ bool batch::check_row(long line_no) {
         return refuse(line_no, field_of(c), "only a joint return (mstat 2) has a spouse");
     }
   }
-  double total = 0;
   for (const line_sum& l : line_sums_) {
     double sum = 0;
-    for (column c : l.cols) sum += v_[c], total += std::fabs(v_[c]);
+    for (column c : l.cols) sum += v_[c];
     if (sum < amount_min || sum > amount_max) {
       std::string names;
       for (column c : l.cols) names += std::string(names.empty() ? "" : " + ") + columns[c].name;
       return refuse(line_no, field_of(l.cols.back()),
                     names + " is too large for one line of the return");
     }
-  }
-  for (column c : {c_stcg, c_ltcg, c_childcare}) total += std::fabs(v_[c]);
-  // The marginal rates compute the row again with a little more income: that must fit too.
-  step_ = marginal_step_for(total);
-  if (total + step_ > figures_limit) {
-    return refuse(line_no, -1,
-                  "the amounts of taxsimid " +
-                      quoted_input(fields_[static_cast<size_t>(field_of(c_taxsimid))]) +
-                      " add up to more than the 32-bit figures of a return hold");
   }
   if (!check_children(line_no)) return false;
   if (!ids_.insert(static_cast<int64_t>(v_[c_taxsimid]))) {
@@ -301,9 +291,10 @@ bool batch::check_children(long line_no) {
       const double age = v_[c];
       if (age == 0) continue;
       ++aged;
-      if (age < 13) ++under13;
-      // Students up to 23 are coded 19.
-      if (age < 20) credit_ages_[static_cast<size_t>(credit++)] = age;
+      if (child_care_qualifying_age(age)) ++under13;
+      // TAXSIM codes a full-time student under 24 as 19.
+      const bool student = std::floor(age) == law.eic_child_age_under.value;
+      if (eic_qualifying_age(age, student)) credit_ages_[static_cast<size_t>(credit++)] = age;
     }
     if (aged > depx) {
       return refuse(line_no, field_at_[c_depx],

@@ -14,16 +14,6 @@
 
 namespace taxsim_batch {
 
-namespace {
-
-// Social security and Medicare tax on one filer's wages, employee and employer together.
-double wage_payroll_tax(double wages) {
-  return std::min(wages, ss_wage_base) * ss_rate +
-         std::min(wages, medicare_wage_base) * medicare_rate;
-}
-
-}  // namespace
-
 void row_return::empty() {
   if (all_written) {
     std::memset(&ret, 0, sizeof ret);  // in place: a temporary would be zeroed and then copied
@@ -47,7 +37,7 @@ void row_return::set_text(slot_ref s, std::string_view text) {
 void row_return::put_amount(slot_ref s, double v) {
   if (v == 0) return;
   note(s);
-  amounts.set(s, amount_store(slot_ptr(ret, s), static_cast<float>(v)));
+  amounts.set(s, amount_store(slot_ptr(ret, s), static_cast<double>(v)));
 }
 
 void row_return::put_whole(slot_ref s, int64_t n) {
@@ -118,8 +108,8 @@ void batch::fill_return(const std::array<double, column_count>& v) {
       break;
   }
   if (mstat != mstat_code::dependent) r.set_text(f1040_exempt_self, "X");
-  if (v[c_page] >= 65) r.set_text(f1040_age65_you, "X");
-  if (v[c_sage] >= 65) r.set_text(f1040_age65_spouse, "X");
+  if (elderly(v[c_page])) r.set_text(f1040_age65_you, "X");
+  if (elderly(v[c_sage])) r.set_text(f1040_age65_spouse, "X");
   if (depx > 0) r.put_whole(f1040_children_home, depx);
 
   // The straight sums: each column given is added to its line.
@@ -154,9 +144,9 @@ void batch::fill_return(const std::array<double, column_count>& v) {
     r.put_whole(f2441_qualifying_persons, under13_);
     r.put_amount(f2441_expenses, v[c_childcare]);
     r.put_amount(f2441_earned_income_you,
-                 v[c_pwages] + business_you - std::floor(se.se_tax_you / 2 + 0.5));
+                 form_2441_earned_income(v[c_pwages], business_you, se.se_tax_you));
     r.put_amount(f2441_earned_income_spouse,
-                 v[c_swages] + business_spouse - std::floor(se.se_tax_spouse / 2 + 0.5));
+                 form_2441_earned_income(v[c_swages], business_spouse, se.se_tax_spouse));
   }
 
   // Schedule EIC lists the two youngest credit children.
@@ -170,7 +160,7 @@ void batch::fill_return(const std::array<double, column_count>& v) {
   // Earned income from self-employment is net of the deduction for half the tax on it.
   const double business_total = business(v, whose::you) + business(v, whose::spouse);
   if (children > 0)
-    r.put_amount(eic_se_earned_income, business_total - std::floor(se_tax / 2 + 0.5));
+    r.put_amount(eic_se_earned_income, eic_self_employment_income(business_total, se_tax));
 }
 
 // Computes the case v as the screens do, Schedule SE, Form 2441 and Form 6251 included.
@@ -204,19 +194,11 @@ row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_r
     row_.set_text(slots::eic_child_care_box, "X");
     bring_up_to_date();
   }
-  const other_forms_state& f = forms_;
-  const double se_you = f.se_tax_you, se_spouse = f.se_tax_spouse;
-  t.child_care_credit = static_cast<int64_t>(f.care_credit);
-  t.amt_income = static_cast<int64_t>(f.amt_income);
-  t.amt = static_cast<int64_t>(f.amt);
-  const calc_state& c = calc_;
-  t.fiitax = whole(c.tax_after_credits) + t.amt - whole(c.eic_line20);
-  const double wages = wage_payroll_tax(v[c_pwages]) + wage_payroll_tax(v[c_swages]);
-  t.fica = wages + se_you + se_spouse;
-  t.tfica = wages / 2 + se_you + se_spouse;
+  compute_payroll_taxes(v[c_pwages], v[c_swages], forms_, calc_);
+  t.federal_income_tax = calc_.federal_income_tax;
   // ficar from the self-employment tax before its whole-dollar rounding, which would move it by
   // a point.
-  t.fica_unrounded = wages + f.se_tax_unrounded_you + f.se_tax_unrounded_spouse;
+  t.payroll_tax_unrounded = calc_.payroll_tax_unrounded;
   return t;
 }
 

@@ -18,12 +18,11 @@ namespace taxsim_batch {
 
 namespace {
 
-// The figures of a computed row that the output columns show.
+// What a computed row's columns show beside its figures: the id as given, the year and the
+// marginal rates.
 struct row_figures {
   std::string_view id;
   int year;
-  int64_t fiitax, fica, tfica, agi, ui_in_agi, standard_deduction, itemized_deductions, regular_tax,
-      child_care_credit, eic, amt_income, amt;
   percent frate, ficar;
 };
 
@@ -38,14 +37,38 @@ constexpr output_def outputs[] = {
 #undef ORVEX_TAXSIM_OUTPUT
 };
 
-// The place in the figures list of the figure a column shows, or -1.
+// Whether the blank-separated list of column names holds the column.
+consteval bool names_column(std::string_view list, std::string_view column) {
+  while (!list.empty()) {
+    const size_t end = std::min(list.find(' '), list.size());
+    if (list.substr(0, end) == column) return true;
+    list.remove_prefix(std::min(end + 1, list.size()));
+  }
+  return false;
+}
+
+// Every figure of the figures list, the report's and the batch's own, in the list's order.
+constexpr double calc_state::*figure_values[] = {
+#define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) \
+  &calc_state::value,
+#define ORVEX_BATCH_FIGURE(name, value, taxsim) &calc_state::value,
+#include "calc/figures.inc"
+#undef ORVEX_FIGURE
+#undef ORVEX_BATCH_FIGURE
+};
+
+// The place in figure_values of the figure a column shows, or -1.
 consteval int figure_of_column(std::string_view column) {
   int i = 0;
 #define ORVEX_FIGURE(name, value, text, unknown, block, row, label, line, taxsim) \
-  if (column == (taxsim)) return i;                                               \
+  if (names_column(taxsim, column)) return i;                                     \
+  ++i;
+#define ORVEX_BATCH_FIGURE(name, value, taxsim) \
+  if (names_column(taxsim, column)) return i;   \
   ++i;
 #include "calc/figures.inc"
 #undef ORVEX_FIGURE
+#undef ORVEX_BATCH_FIGURE
   return -1;
 }
 
@@ -59,7 +82,7 @@ template <int figure_index, typename T>
 auto column_value(const calc_state& c, const T& value) {
   if constexpr (std::is_same_v<T, from_figures_t>) {
     static_assert(figure_index >= 0, "from_figures for a column no figure names");
-    return whole(c.*report_entries[figure_index].value);
+    return whole(c.*figure_values[figure_index]);
   } else {
     static_assert(figure_index < 0, "a column a figure names is written from the figure");
     return value;
@@ -97,7 +120,7 @@ constexpr size_t output_block_bytes = 1 << 16;
 }  // namespace
 
 percent batch::marginal(double base, double raised) const {
-  return {(raised - base) / step_ * 100};
+  return {(raised - base) / marginal_step * 100};
 }
 
 void batch::write_header() {
@@ -119,25 +142,11 @@ void batch::flush_rows() {
 
 void batch::write_row(const row_taxes& t, const row_taxes& raised) {
   const calc_state& c = calc_;
-  const bool itemizing = !(c.standard_deduction >= c.itm_total);
   row_figures f{};
   f.id = id_text_;
   f.year = tax_year;
-  f.fiitax = t.fiitax;
-  f.fica = whole_dollars(t.fica);
-  f.tfica = whole_dollars(t.tfica);
-  f.frate = marginal(static_cast<double>(t.fiitax), static_cast<double>(raised.fiitax));
-  f.ficar = marginal(t.fica_unrounded, raised.fica_unrounded);
-  f.agi = whole(c.agi_before_floor);  // line 31 as worked out, below 0 too
-  f.ui_in_agi = whole(static_cast<float>(amounts_[slots::f1040_unemployment]));
-  f.standard_deduction = itemizing ? 0 : whole(c.standard_deduction);
-  f.itemized_deductions = itemizing ? whole(c.itm_total) : 0;
-  f.regular_tax = compute_income_tax(
-      c.taxable_income, read_filing_status(ret_));  // at the regular rates, no 28% limit
-  f.child_care_credit = t.child_care_credit;
-  f.eic = whole(c.eic_line20);  // line 45, which the payments would take on the next pass
-  f.amt_income = t.amt_income;
-  f.amt = t.amt;
+  f.frate = marginal(t.federal_income_tax, raised.federal_income_tax);
+  f.ficar = marginal(t.payroll_tax_unrounded, raised.payroll_tax_unrounded);
 
   // The number columns go into one buffer and onto the block at once; the id, as given, straight
   // onto the block.
@@ -151,7 +160,7 @@ void batch::write_row(const row_taxes& t, const row_taxes& raised) {
     if (!first) *p++ = ',';
     first = false;
     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string_view>) {
-      s.append(numbers, static_cast<size_t>(p - numbers));
+      if (p != numbers) s.append(numbers, static_cast<size_t>(p - numbers));
       s += value;
       p = numbers;
     } else {

@@ -48,7 +48,7 @@ bool is_slot_of_kind(session& ses, const char* slot, slot_kind kind) {
   return s != nullptr && s->kind == kind;
 }
 
-constexpr float eic_income_limit = static_cast<float>(law.eic_income_limit.value);
+constexpr double eic_income_limit = static_cast<double>(law.eic_income_limit.value);
 
 bool is(session& ses, const char* slot, slot_ref s) {
   return slot == slot_ptr(ses.rec, s);

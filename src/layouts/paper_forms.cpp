@@ -35,7 +35,7 @@ paper_amount from_form_figure(display_text other_forms_state::*t) {
   a.form_figure = t;
   return a;
 }
-paper_amount from_values(std::initializer_list<float calc_state::*> v,
+paper_amount from_values(std::initializer_list<double calc_state::*> v,
                          bool unknown_figures::*unknown, std::initializer_list<slot_ref> s = {}) {
   paper_amount a;
   a.values = v;
@@ -588,9 +588,9 @@ std::string paper_amount_text(const paper_amount& a, const paper_source& s) {
   if (a.unknown && s.c.unknown.*a.unknown) return "**********";
   double sum = 0;
   for (slot_ref slot : a.slots) sum += amount_value(slot_text(s.r, slot));
-  for (float calc_state::*v : a.values) sum += s.c.*v;
+  for (double calc_state::*v : a.values) sum += s.c.*v;
   char text[amount_field_size] = {};
-  amount_put(text, static_cast<float>(sum));
+  amount_put(text, static_cast<double>(sum));
   return text;
 }
 
@@ -603,7 +603,7 @@ std::string paper_entry_text(const paper_entry& e, const paper_source& s) {
   if (e.count) {
     const double n = e.count(s);
     char text[amount_field_size] = {};
-    amount_put(text, static_cast<float>(n));
+    amount_put(text, static_cast<double>(n));
     std::string t(bounded_text(text, amount_field_size));
     return t.substr(t.find_first_not_of(' ') == std::string::npos ? t.size()
                                                                   : t.find_first_not_of(' '));

@@ -43,7 +43,7 @@ struct paper_amount {
   std::vector<slot_ref> slots;
   display_text calc_state::*figure = nullptr;
   display_text other_forms_state::*form_figure = nullptr;
-  std::vector<float calc_state::*> values;
+  std::vector<double calc_state::*> values;
   bool calc_state::unknown_figures::*unknown = nullptr;
   bool empty() const { return slots.empty() && !figure && !form_figure && values.empty(); }
 };

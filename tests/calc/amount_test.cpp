@@ -72,8 +72,8 @@ TEST(AmountValue, HugeExponentsStayFiniteAndTinyOnesReadAsZero) {
   EXPECT_EQ(amount_value(std::string_view("1e29")), 1e29);
   EXPECT_EQ(amount_value(std::string_view("1e-400")), 0.0);
   EXPECT_EQ(amount_value(std::string_view("0.0000e999")), 0.0);
-  // The limit keeps sums of many fields finite in single precision.
-  EXPECT_TRUE(std::isfinite(static_cast<float>(20 * 2300 * amount_value_limit)));
+  // The limit keeps sums and products of many fields finite.
+  EXPECT_TRUE(std::isfinite(20 * 2300 * amount_value_limit));
 }
 
 TEST(AmountValue, FieldReadStopsAtTheEleventhByte) {
@@ -87,38 +87,51 @@ TEST(AmountValue, FieldReadStopsAtTheEleventhByte) {
   EXPECT_EQ(amount_value(field), 42);
 }
 
-TEST(AmountRound, HalfDollarsAndSinglePrecisionFractions) {
+TEST(AmountRound, HalfDollarsAndExactFractions) {
   struct round_case {
-    float x;
-    int32_t expected;
+    double x;
+    int64_t expected;
   };
   const round_case cases[] = {
-      {0.0f, 0},
-      {12.5f, 13},
-      {12.49f, 12},
-      {12.495f, 13},
-      {12.494f, 13},
-      {1.494f, 1},
-      {-12.5f, -13},
-      {-12.4f, -12},
-      {0.4f, 0},
-      {-0.5f, -1},
-      {14254.5f, 14255},
-      {2147483520.0f, 2147483520},
-      {3e9f, INT32_MAX},
-      {-3e9f, INT32_MIN},
-      {std::numeric_limits<float>::infinity(), INT32_MAX},
-      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {0.0, 0},
+      {12.5, 13},
+      {12.49, 12},
+      {12.495, 13},
+      // A fraction of .494 or less rounds down, one above it up, at every size.
+      {12.494, 12},
+      {12.4941, 13},
+      {1.494, 1},
+      {-12.5, -13},
+      {-12.4, -12},
+      {-12.494, -12},
+      {0.4, 0},
+      {-0.5, -1},
+      {14254.5, 14255},
+      // Whole dollars and cents beyond single precision's 2^24 and the 32-bit range.
+      {16777217.0, 16777217},
+      {16777216.5, 16777217},
+      {20000000.49, 20000000},
+      {327227.49, 327227},
+      {2147483648.0, 2147483648},
+      {3e9, 3000000000},
+      {-3e9, -3000000000},
+      {9999999999.0, 9999999999},
+      {-999999999.5, -1000000000},
+      // Beyond what a double holds to the dollar: held at that edge.
+      {1e20, 9007199254740992},
+      {-1e20, -9007199254740992},
+      {std::numeric_limits<double>::infinity(), 9007199254740992},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const round_case& c : cases) EXPECT_EQ(amount_round(c.x), c.expected) << c.x;
 }
 
 TEST(AmountCeil, RoundsUpPastOneCent) {
   struct ceil_case {
-    float x, expected;
+    double x, expected;
   };
-  const ceil_case cases[] = {{40.0f, 40}, {40.012f, 41}, {40.009f, 40}, {2.004f, 2},
-                             {2.02f, 3},  {1.01f, 1},    {-1.5f, -1},   {1e10f, 1e10f}};
+  const ceil_case cases[] = {{40.0, 40}, {40.012, 41}, {40.009, 40}, {2.004, 2},
+                             {2.02, 3},  {-1.5, -1},   {1e10, 1e10}, {1e10 + 0.5, 1e10 + 1}};
   for (const ceil_case& c : cases) EXPECT_EQ(amount_ceil(c.x), c.expected) << c.x;
 }
 
@@ -139,26 +152,27 @@ struct guarded_field {
 
 TEST(AmountPut, WholeDollarsRightJustified) {
   struct put_case {
-    float value;
+    double value;
     const char* expected;
   };
   const put_case cases[] = {
       {0, "         0"},
-      {1500.6f, "      1501"},
-      {-12.4f, "       -12"},
-      {-12.5f, "       -13"},
-      {-16777216.0f, " -16777216"},
-      {-999999936.0f, "-999999936"},
-      {2147483520.0f, "2147483520"},
-      // Amounts beyond the 32-bit range of whole dollars, and those whose text needs more than
-      // 10 characters, are visibly not numbers.
-      {2147483648.0f, "**********"},
-      {-2147483648.0f, "**********"},
-      {5e9f, "**********"},
-      {1e10f, "**********"},
-      {-1e9f, "**********"},
-      {1e30f, "**********"},
-      {std::numeric_limits<float>::quiet_NaN(), "**********"},
+      {1500.6, "      1501"},
+      {-12.4, "       -12"},
+      {-12.5, "       -13"},
+      {-16777217.0, " -16777217"},
+      {16777217.0, "  16777217"},
+      {-999999999.0, "-999999999"},
+      {1234567890.0, "1234567890"},
+      {2147483648.0, "2147483648"},
+      {9999999999.0, "9999999999"},
+      // Amounts whose text needs more than 10 characters are visibly not numbers.
+      {9999999999.5, "**********"},
+      {1e10, "**********"},
+      {-999999999.5, "**********"},
+      {-1e9, "**********"},
+      {1e30, "**********"},
+      {std::numeric_limits<double>::quiet_NaN(), "**********"},
   };
   for (const put_case& c : cases) {
     guarded_field f("old text!!");
@@ -170,16 +184,14 @@ TEST(AmountPut, WholeDollarsRightJustified) {
 
 TEST(AmountStore, RecordSlotsGetTheNearestAmountThatFits) {
   struct store_case {
-    float value;
+    double value;
     const char* expected;
   };
-  const store_case cases[] = {{1234, "      1234"},
-                              {1e10f, "9999999999"},
-                              {1e30f, "9999999999"},
-                              {-1e9f, "-999999999"},
-                              {-5e20f, "-999999999"},
-                              {-999, "      -999"},
-                              {std::numeric_limits<float>::quiet_NaN(), "         0"}};
+  const store_case cases[] = {
+      {1234, "      1234"}, {1234567890, "1234567890"},
+      {1e10, "9999999999"}, {1e30, "9999999999"},
+      {-1e9, "-999999999"}, {-5e20, "-999999999"},
+      {-999, "      -999"}, {std::numeric_limits<double>::quiet_NaN(), "         0"}};
   for (const store_case& c : cases) {
     guarded_field f("");
     amount_store(f.bytes, c.value);
@@ -222,7 +234,8 @@ TEST(AmountNormalise, RewritesAcceptedEntriesAsWholeDollars) {
       {"1500.6", 0, "      1501"},
       {"12.50", 0, "        13"},
       {"12.49", 0, "        12"},
-      {"12.494", 0, "        13"},
+      {"12.494", 0, "        12"},
+      {"12.4941", 0, "        13"},
       {"1.494", 0, "         1"},
       {"-12.5", 0, "       -13"},
       {"-12.4", 0, "       -12"},
@@ -239,8 +252,11 @@ TEST(AmountNormalise, RewritesAcceptedEntriesAsWholeDollars) {
       {"1.2.3", 1, "1.2.3"},
       {" -12.5 ", 0, "       -13"},
       {".5", 0, "         1"},
-      // 9999999999 is held in single precision as 10,000,000,000; the field keeps its text.
+      // The digits that stand in the box are the amount, at every size.
       {"9999999999", 0, "9999999999"},
+      {"1234567890", 0, "1234567890"},
+      {"16777217", 0, "  16777217"},
+      {"20000001.5", 0, "  20000002"},
       {"-999999999", 0, "-999999999"},
       {"1,500", 1, "1,500"},
       {"$5", 1, "$5"},

@@ -34,8 +34,8 @@ TEST_F(EarnedIncomeCredit, CreditTables) {
   struct table_case {
     children kids;
     bool child_care;
-    float x;
-    float a, b, c;
+    double x;
+    double a, b, c;
   };
   const table_case cases[] = {
       // Below 7,100: the $50 bracket midpoint times the rate.
@@ -91,12 +91,12 @@ TEST_F(EarnedIncomeCredit, CreditTables) {
 }
 
 struct part_iv {
-  float line7, line8, line10, line11, line13, line14, line15, line16, line17, line18, line19,
+  double line7, line8, line10, line11, line13, line14, line15, line16, line17, line18, line19,
       line20;
 };
 
 void expect_part_iv(const part_iv& e) {
-  const std::pair<const char*, float> shown[] = {
+  const std::pair<const char*, double> shown[] = {
       {calc.calc_eic_line7, e.line7},   {calc.calc_eic_line8, e.line8},
       {calc.calc_eic_line10, e.line10}, {calc.calc_eic_line11, e.line11},
       {calc.calc_eic_line13, e.line13}, {calc.calc_eic_line14, e.line14},
@@ -215,7 +215,7 @@ TEST_F(EarnedIncomeCredit, ExtraCreditOnlyForAChildBornIn1991) {
   struct birth_case {
     children kids;
     const char *year1, *year2;
-    float line19, line20;
+    double line19, line20;
   } cases[] = {
       {one_child, "1991", "", 357, 1549},
       {one_child, "", "", 357, 1549},
@@ -296,14 +296,15 @@ TEST_F(EarnedIncomeCredit, WagesCopiedToLine4NeverOverrunIt) {
   EXPECT_EQ(text_of(f1040_eic), amt(0));
 }
 
-// An adjusted gross income worked out from an amount held at the edge of the 32-bit range: the
+// An adjusted gross income worked out from an amount held at the edge of what a double holds to
+// the dollar (a loaded text of 1e20): the
 // lines of the credit on that income, and the credit, are unknown and show asterisks, line 45
 // and the balance of the return too; the lines on earned income alone stay figures.
 TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
   mark(f1040_status_single);
   name_children(one_child);
   set(f1040_wages, "9000");
-  set(f1040_ss_benefits, "9999999999");
+  set(f1040_ss_benefits, "1e20");
   update_return(ses);
   const std::string stars = "**********";
   EXPECT_EQ(text_of(calc.calc_eic_line7), amt(9000));
@@ -322,7 +323,7 @@ TEST_F(EarnedIncomeCredit, UnknownAgiGivesAnUnknownCredit) {
   mark(f1040_status_separate);
   name_children(one_child);
   set(f1040_wages, "9000");
-  set(f1040_ss_benefits, "9999999999");
+  set(f1040_ss_benefits, "1e20");
   compute_eic(ses);
   EXPECT_EQ(text_of(calc.calc_eic_line20), amt(0));
   EXPECT_EQ(text_of(calc.calc_eic_line10), stars);

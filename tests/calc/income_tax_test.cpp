@@ -11,7 +11,7 @@ using IncomeTax = ReturnTest;
 
 TEST_F(IncomeTax, TableBracketMidpoints) {
   struct bracket_case {
-    float x, expected;
+    double x, expected;
   };
   const bracket_case small[] = {{0, 1}, {4, 1}, {5, 13}, {14, 13}, {15, 20}, {24, 20}};
   for (const bracket_case& c : small) EXPECT_EQ(table_income_small(c.x), c.expected) << c.x;
@@ -26,7 +26,7 @@ TEST_F(IncomeTax, TableBracketMidpoints) {
 TEST_F(IncomeTax, TaxByFilingStatus) {
   struct tax_case {
     status_box status;
-    float x;
+    double x;
     int32_t tax;
   };
   const tax_case cases[] = {

@@ -14,10 +14,10 @@ TEST_F(IraLimits, MaximaByPlanCoverageAndIncome) {
   struct ira_case {
     status_box status;
     const char* covered;
-    float agi_without_ira;
+    double agi_without_ira;
     const char* ira_deduction;
     const char *earned, *spouse_earned;
-    float you, spouse, spousal;
+    double you, spouse, spousal;
   };
   const ira_case cases[] = {
       // Not covered by a plan: up to 2,000 each, whatever the income.

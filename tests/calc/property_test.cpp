@@ -107,13 +107,13 @@ TEST(GeneratedReturns, TaxNeverFallsAsWagesRise) {
     int raise = 1 + gen.pick(gen.chance(50) ? 100 : 50000);
     set(f1040_wages, std::to_string(wages));
     compute_return(ses);
-    float tax = calc.income_tax, total = calc.total_tax;
+    double tax = calc.income_tax, total = calc.total_tax;
     bool limited = calc.cg28_amount > 0;
     set(f1040_wages, std::to_string(wages + raise));
     compute_return(ses);
     // Where the 28% limit on capital gain starts, the part of the income taxed at regular rates
     // goes through the tax table, whose bracket midpoint may lie up to 25 dollars below it.
-    float allowed_drop = !limited && calc.cg28_amount > 0 ? 25 * 0.28f + 1 : 0;
+    double allowed_drop = !limited && calc.cg28_amount > 0 ? 25 * 0.28 + 1 : 0;
     EXPECT_GE(calc.income_tax, tax - allowed_drop) << "wages " << wages << " raised by " << raise;
     EXPECT_GE(calc.total_tax, total - allowed_drop) << "wages " << wages << " raised by " << raise;
   }

@@ -56,7 +56,7 @@ TEST_F(ComputeReturn, CapitalLossIsHeldToTheYearlyLimit) {
   struct loss_case {
     status_box status;
     const char *line13, *line14;
-    float total_income;  // wages 30,000 plus the gain or the loss that counts
+    double total_income;  // wages 30,000 plus the gain or the loss that counts
   } cases[] = {
       {single, "-5000", "", 27000},        // -5,000 held to -3,000
       {separate, "-5000", "", 28500},      // held to -1,500
@@ -84,7 +84,7 @@ TEST_F(ComputeReturn, SelfEmployedHealthInsurance) {
   struct sehi_case {
     const char* business;
     const char* premiums;
-    float deduction, excess;
+    double deduction, excess;
   };
   const sehi_case cases[] = {{"10000", "2000", 500, 1500},
                              {"300", "2000", 300, 1700},
@@ -122,7 +122,7 @@ TEST_F(ComputeReturn, TaxableSocialSecurity) {
     const char* wages;
     const char* exempt_interest;
     const char* benefits;
-    float taxable;
+    double taxable;
   };
   const ss_case cases[] = {
       {single, "", "30000", "", "10001", 5000},  // e 10,000; h 5,001
@@ -370,7 +370,7 @@ TEST_F(ComputeReturn, HighIncomeReductionOfItemizedDeductions) {
     const char* medical;
     const char* taxes;
     const char* investment_interest;
-    float reduction, total;
+    double reduction, total;
   };
   const reduction_case cases[] = {
       // Medical above the 15,000 floor is 5,000; s = 25,000, a = 20,000, b = 2,842.5.
@@ -401,7 +401,7 @@ TEST_F(ComputeReturn, StandardDeductionByStatusAgeAndBlindness) {
   struct sd_case {
     status_box status;
     int boxes;  // how many of you 65, you blind, spouse 65, spouse blind are marked
-    float deduction;
+    double deduction;
   };
   const sd_case cases[] = {{single, 0, 3600}, {single, 2, 5400},    {joint, 2, 7400},
                            {widow, 1, 6700},  {separate, 2, 4400},  {head, 1, 6150},
@@ -426,7 +426,7 @@ TEST_F(ComputeReturn, StandardDeductionForADependant) {
     const char* se_tax;
     const char* disability;
     bool age65;
-    float deduction;
+    double deduction;
   };
   const dependant_case cases[] = {
       {single, "400", "", "", "", false, 600},       {single, "2000", "", "", "", false, 2000},
@@ -455,11 +455,11 @@ TEST_F(ComputeReturn, StandardDeductionForADependant) {
 TEST_F(ComputeReturn, TwoStatusMarksEachRuleTestsInItsOwnOrder) {
   struct two_marks_case {
     status_box first, second;
-    float standard;            // one age-65 box
-    float dependant_standard;  // claimed as a dependant, wages 1,000, one age-65 box
-    float ss_base;
-    float exemption_reduction;  // one exemption, agi 140,000
-    float top28;
+    double standard;            // one age-65 box
+    double dependant_standard;  // claimed as a dependant, wages 1,000, one age-65 box
+    double ss_base;
+    double exemption_reduction;  // one exemption, agi 140,000
+    double top28;
   };
   const two_marks_case cases[] = {
       // Married filing separately without a lived-with-spouse answer matches no rule of the
@@ -507,7 +507,7 @@ TEST_F(ComputeReturn, ExemptionsAndTheirPhaseOut) {
     status_box status;
     const char* children;  // children who lived with you; the Yourself box is always marked
     const char* wages;
-    float amount, reduction;
+    double amount, reduction;
   };
   const exemption_case cases[] = {
       // x = 4,750: 1.9 steps, 2 started, 4%.
@@ -562,7 +562,7 @@ TEST_F(ComputeReturn, CapitalGainTaxedAtNoMoreThan28Percent) {
     const char* wages;
     const char* gain;
     const char* worksheet_gain;
-    float taxable, cg28;
+    double taxable, cg28;
     int32_t tax;
   };
   const gain_case cases[] = {
@@ -664,7 +664,7 @@ TEST_F(ComputeReturn, RefundOrAmountOwed) {
     const char* withheld;
     const char* eic;
     const char* applied;
-    float owed, overpaid, refund;
+    double owed, overpaid, refund;
   };
   const balance_case cases[] = {
       {"4000", "5000", "300", "", 0, 1300, 1300},
@@ -721,9 +721,10 @@ TEST_F(ComputeReturn, AmountsThatDoNotFitTenCharacters) {
   EXPECT_EQ(text_of(f1040_taxable_interest), amt(0));  // net interest is 0, and line 8a a copy
 }
 
-// An amount held at the edge of the 32-bit range where the computation rounds it to whole
-// dollars makes every figure worked out from it unknown: those show asterisks, never a figure
-// such as 3,000,000,000 - 2,147,483,647. Figures that do not depend on it stay figures.
+// An amount beyond what a double holds to the dollar (a loaded text such as 1e20), held at that
+// edge where the computation rounds it to whole dollars, makes every figure worked out from it
+// unknown: those show asterisks, never a figure worked out from the edge. Figures that do not
+// depend on it stay figures.
 TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
   const std::string stars = "**********";
   struct shown {
@@ -735,10 +736,9 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
     std::vector<std::pair<slot_ref, const char*>> entries;
     std::vector<shown> figures;
   } cases[] = {
-      // Taxable income would show 3,000,000,000 - 2,147,483,647 - 0 = 852,516,353 (the
-      // exemption is phased out), and the tax on it.
+      // The deduction taken is held where it is rounded: taxable income and the tax are unknown.
       {"Schedule A taxes above the range",
-       {{f1040_wages, "3000000000"}, {scha_state_local_tax, "2500000000"}},
+       {{f1040_wages, "3000000000"}, {scha_state_local_tax, "1e20"}},
        {{calc.calc_scha_total, nullptr},
         {calc.calc_deductions, nullptr},
         {calc.calc_taxable_income, nullptr},
@@ -750,23 +750,18 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
         {calc.calc_exemption_amount, "         0"},
         {calc.calc_exemption_reduction, "      2300"},
         {calc.calc_total_payments, "      1000"}}},
-      // Adjusted gross income about 30,000,000,000: the 7.5% floor of 2,250,000,000 is held at
-      // 2,147,483,647, which would leave 852,516,353 of the 3,000,000,000 of medical expenses.
-      // The 2% floor of job expenses fits and leaves 0.
+      // The 7.5% and 2% floors of such an income are held where they are rounded.
       {"medical floor above the range",
-       {{f1040_wages, "9999999999"},
-        {f1040_taxable_interest, "9999999999"},
-        {f1040_dividends, "9999999999"},
-        {scha_medical, "3000000000"}},
+       {{f1040_wages, "1e20"}, {scha_medical, "3000000000"}},
        {{calc.calc_scha_medical_allowed, nullptr},
         {calc.calc_scha_total, nullptr},
         {calc.calc_taxable_income, nullptr},
-        {calc.calc_scha_job_allowed, "         0"},
+        {calc.calc_scha_job_allowed, nullptr},
+        {calc.calc_scha_taxes, "         0"},
         {calc.calc_exemption_reduction, "      2300"}}},
-      // Half of the benefits, 4,999,999,999, is held at 1,073,741,823 and the limit at
-      // 2,147,483,647: the taxable part would show 536,862,411 instead of about 2,500,000,000.
+      // Half of the benefits is held where it is rounded: the taxable part is unknown.
       {"social security benefits above the range",
-       {{f1040_wages, "10000"}, {f1040_ss_benefits, "9999999999"}},
+       {{f1040_wages, "10000"}, {f1040_ss_benefits, "1e20"}},
        {{calc.calc_taxable_ss, nullptr},
         {calc.calc_total_income, nullptr},
         {calc.calc_agi, nullptr},
@@ -776,7 +771,7 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
         {calc.calc_standard_deduction, "      3600"}}},
       // Someone who can be claimed by another: earned income is held where it is rounded.
       {"a dependant's earned income above the range",
-       {{f1040_wages, "9999999999"}, {f1040_claimed_as_dependent, "X"}},
+       {{f1040_wages, "1e20"}, {f1040_claimed_as_dependent, "X"}},
        {{calc.calc_standard_deduction, nullptr},
         {calc.calc_deductions, nullptr},
         {calc.calc_taxable_income, nullptr},
@@ -795,15 +790,16 @@ TEST_F(ComputeReturn, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
     }
   }
 
-  // The same return with amounts inside the range shows every figure. The itemized deductions
-  // lose 3% of the income above 105,250, 59,996,842.5, held as 59,996,844: 1,440,003,156 is
-  // left, held as 1,440,003,200, and taxable income is 2,000,000,000 less that.
+  // Amounts the boxes hold show every figure, to the dollar. The itemized deductions lose 3% of
+  // the income above 105,250, 59,996,842.5, rounded to 59,996,843: 1,440,003,157 is left, and
+  // taxable income is 2,000,000,000 less that.
   SetUp();
   mark(f1040_status_single);
   set(f1040_wages, "2000000000");
   set(scha_state_local_tax, "1500000000");
   compute_return(ses);
-  EXPECT_EQ(text_of(calc.calc_taxable_income), amt(559996800));
+  EXPECT_EQ(text_of(calc.calc_taxable_income), amt(559996843));
+  EXPECT_EQ(text_of(calc.calc_scha_total), amt(1440003157));
   for (const char* text : return_display_texts) EXPECT_NE(text_of(text), stars);
 }
 }  // namespace

@@ -76,19 +76,33 @@ grep -q '"file": "saved/5.tax"' out.txt || fail "explain JSON has no file: $OUT"
 run --explain no-such.tax
 expect_status 1 "explain of a missing file"
 
-# Amounts beyond the 32-bit range, and figures worked out from them: asterisks in the text,
-# null in the JSON with one line on standard error naming them, status 0.
+# Billions, exact: wages 3,000,000,000 and state taxes 2,500,000,000 less 3% of the income above
+# 105,250 (89,996,842.50, rounded up): deductions 2,410,003,157, taxable income 589,996,843, tax
+# 3,217.50 + 8,526 + 31% of 589,944,943 = 182,894,675.83; the minimum tax on 3,000,000,000 (the
+# taxes added back, less the reduction) at 24% makes the total 720,000,000.
 printf '{"f1040_status_single": "X", "f1040_wages": "3000000000", "scha_state_local_tax": "2500000000"}' >big.json
 "$ORVEX" --import big.json big.tax || fail "import of big.json"
 run --report big.tax
-grep -q '^ Taxable Income............ \*\*\*\*\*\*\*\*\*\* ' out.txt || fail "report text: $OUT"
+grep -q '^ Taxable Income............  589996843 ' out.txt || fail "report text: $OUT"
+grep -q '^ TOTAL TAX.................  720000000 ' out.txt || fail "report text: $OUT"
 run --report --json big.tax
+expect_status 0 "report --json of billions"
+grep -q '"income_tax": 182894676,' out.txt || fail "report JSON income tax: $OUT"
+[ -z "$ERR" ] || fail "report JSON of billions: $ERR"
+
+# Figures whose text needs more than 10 characters: asterisks in the text, null in the JSON
+# with one line on standard error naming them, status 0.
+printf '{"f1040_status_single": "X", "f1040_wages": "9999999999", "f1040_taxable_interest": "9999999999"}' >bigger.json
+"$ORVEX" --import bigger.json bigger.tax || fail "import of bigger.json"
+run --report bigger.tax
+grep -q '^ Taxable Income............ \*\*\*\*\*\*\*\*\*\* ' out.txt || fail "report text: $OUT"
+grep -q '^ INCOME TAX................ 6199994538 ' out.txt || fail "report text: $OUT"
+run --report --json bigger.tax
 expect_status 0 "report --json with unknown amounts"
 grep -q '"taxable_income": null,' out.txt || fail "report JSON taxable income: $OUT"
 grep -q '"standard_deduction": 3600,' out.txt || fail "report JSON standard deduction: $OUT"
-[ "$ERR" = "orvex: big.tax: null where the report shows asterisks, amounts beyond the 32-bit \
-range or worked out from one: total_income, agi, deductions, taxable_income, income_tax, \
-tax_before_credits, total_tax, amount_owed, refund, taxes_paid, itemized_total" ] || fail "report JSON message: $ERR"
+[ "$ERR" = "orvex: bigger.tax: null where the report shows asterisks, amounts too long for the \
+report or worked out from one: total_income, agi, taxable_income" ] || fail "report JSON message: $ERR"
 
 # Refused return files, and a report that cannot be written.
 head -c 100 saved/5.tax >short.tax

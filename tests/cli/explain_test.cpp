@@ -120,7 +120,7 @@ bool expected_term_value(const explained_term& t, double& value) {
   }
   for (int i = 0; i < slot_count; ++i) {
     if (std::string_view(t.name) == slot_table[i].name) {
-      value = amount_round(static_cast<float>(amount_value(slot_text(slot_table[i].ref))));
+      value = static_cast<double>(amount_round(amount_value(slot_text(slot_table[i].ref))));
       return true;
     }
   }
@@ -148,12 +148,11 @@ TEST(GeneratedReturns, EveryExplanationAgreesWithTheReportAndItsTerms) {
       ASSERT_EQ(f["value"], report[report_entries[i].key]);
       const figure_explanation& e = x.of[i];
       bool any_unknown = f["value"].is_null();
-      double sum = 0, magnitude = 0, least = 1e300, most = -1e300;
+      double sum = 0, least = 1e300, most = -1e300;
       for (int t = 0; t < e.term_count; ++t) {
         const explained_term& term = e.terms[t];
         any_unknown = any_unknown || term.unknown;
         sum += term.sign * term.value;
-        magnitude += std::abs(term.value);
         least = std::min(least, term.value);
         most = std::max(most, term.value);
         double expected = 0;
@@ -163,8 +162,8 @@ TEST(GeneratedReturns, EveryExplanationAgreesWithTheReportAndItsTerms) {
       }
       if (any_unknown) continue;
       const double value = f["value"].get<double>();
-      // What single precision may lose: each term's rounding, and its steps above 2^24.
-      const double slack = e.term_count + (magnitude + std::abs(value)) / (1 << 22);
+      // What whole dollars may lose where the form rounds: each term's rounding, at every size.
+      const double slack = e.term_count;
       switch (e.kind) {
         case rule_kind::sum:
           ++sums;

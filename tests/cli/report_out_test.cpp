@@ -124,21 +124,25 @@ TEST(CliReport, JsonNamesEveryAmountOnce) {
 
 // Where the report shows asterisks the JSON report has null, never the figure the 32-bit
 // working amounts held; the keys of those amounts are named for the message on standard error.
+// Figures whose text needs more than the report's 10 characters are null in the JSON report
+// and asterisks in the text; every figure that fits is exact, at billions too. Wages and interest
+// of 9,999,999,999 each: total income and the income after them need 11 characters; the tax,
+// 3,217.50 + 8,526 + 31% of 19,999,944,498 (6,199,982,794.38), is 6,199,994,538.
 TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
   using namespace slots;
   record_reset(ses);
   calc_reset(ses);
   slot_set(f1040_status_single, "X");
-  slot_set(f1040_wages, "3000000000");
-  slot_set(scha_state_local_tax, "2500000000");
+  slot_set(f1040_wages, "9999999999");
+  slot_set(f1040_taxable_interest, "9999999999");
   slot_set(f1040_withheld, "1000");
   update_return(ses);
   const nlohmann::json j = nlohmann::json::parse(report_json(ses, "big.tax"));
-  const char* const unknown[] = {
-      "agi",        "total_income",   "deductions",        "taxable_income",
-      "income_tax", "total_tax",      "amount_owed",       "refund",
-      "taxes_paid", "itemized_total", "tax_before_credits"};
-  for (const char* key : unknown) EXPECT_TRUE(j.at(key).is_null()) << key;
+  for (const char* key : {"total_income", "agi", "taxable_income"})
+    EXPECT_TRUE(j.at(key).is_null()) << key;
+  EXPECT_EQ(j.at("income_tax"), 6199994538);
+  EXPECT_EQ(j.at("total_tax"), 6199994538);
+  EXPECT_EQ(j.at("amount_owed"), 6199993538);
   EXPECT_EQ(j.at("total_payments"), 1000);
   EXPECT_EQ(j.at("standard_deduction"), 3600);
   EXPECT_EQ(j.at("exemption_amount"), 0);
@@ -152,9 +156,7 @@ TEST(CliReport, JsonHasNullWhereTheReportShowsAsterisks) {
   size_t nulls = 0;
   for (const auto& [key, value] : j.items()) nulls += value.is_null() ? 1 : 0;
   EXPECT_EQ(nulls, stars);
-  EXPECT_EQ(report_unknown_keys(ses),
-            "total_income, agi, deductions, taxable_income, income_tax, tax_before_credits, "
-            "total_tax, amount_owed, refund, taxes_paid, itemized_total");
+  EXPECT_EQ(report_unknown_keys(ses), "total_income, agi, taxable_income");
 
   enter_return();
   EXPECT_EQ(report_unknown_keys(ses), "");

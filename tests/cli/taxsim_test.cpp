@@ -771,7 +771,9 @@ TEST(CliBatch, MarginalRateOnWagesWhereTheHeaderNamesNone) {
             std::string(plain_header) + "1,1992,0,5969,0,5652,28.00,0,15.30,5652\n");
 }
 
-TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
+// Row 1's amounts add up to about 5 billion: every figure is exact at that size, so it is
+// computed like any other row.
+TEST(CliBatch, LargeRowsComputedRepeatedIdsAndNewRefusals) {
   batch_result r =
       run("taxsimid,year,mstat,depx,age1,age2,dep13,mtr,statefip,pwages,swages,intrec,dividends,"
           "pensions\n"
@@ -786,11 +788,10 @@ TEST(CliBatch, RowsTooLargeForTheFiguresRepeatedIdsAndNewRefusals) {
           "8,1992,1,0,0,0,0,0,0," +
           std::string(100000, '9') + ",0,0,0,0\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 2), "2,") << "row 2 is computed";
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1, 2), "1,") << "row 1 is computed";
+  EXPECT_NE(r.out.find("\n2,"), std::string::npos) << "row 2 is computed";
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
   EXPECT_EQ(r.err,
-            "orvex: in.csv:2: the amounts of taxsimid 1 add up to more than the 32-bit figures "
-            "of a return hold\n"
             "orvex: in.csv:4: column 1 (taxsimid): this taxsimid was given to an earlier row\n"
             "orvex: in.csv:5: column 8 (mtr): mtr must be 11, 12, 14, 17, 56, 66, 70, 85 or 86\n"
             "orvex: in.csv:6: column 9 (statefip): only federal tax is computed: statefip must "
@@ -915,3 +916,39 @@ TEST(CliBatch, EachRowAsIfAlone) {
 }
 
 }  // namespace
+
+// The ages that count, at their edges. Head of household with one child, wages 20,000 and child
+// care of 2,000: a child of 12 is a qualifying person of Form 2441 (25% of 2,000 = 500, under the
+// tax of 1,526 on 10,150) and one of 13 is not; a child under 19, or of 19 (a full-time student
+// under 24, as TAXSIM codes one), is a qualifying child of Schedule EIC (1,324 less 12.57% of
+// 8,160 = 298.29, 298) and one of 20 is not.
+TEST(CliBatch, TheAgesThatCountAtTheirEdges) {
+  batch_result r =
+      run("taxsimid,year,mstat,depx,age1,pwages,childcare,idtl\n"
+          "1,1992,1,1,12,20000,2000,2\n"
+          "2,1992,1,1,13,20000,2000,2\n"
+          "3,1992,1,1,19,20000,2000,2\n"
+          "4,1992,1,1,20,20000,2000,2\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::getline(lines, line);
+  std::vector<std::string> names;
+  for (std::istringstream h(line); std::getline(h, names.emplace_back(), ',');) {
+  }
+  const auto at = [&](const char* name) {
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  std::string care_and_credit;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> values;
+    for (std::istringstream v(line); std::getline(v, values.emplace_back(), ',');) {
+    }
+    care_and_credit += values[0] + ',' + values[at("v24")] + ',' + values[at("v25")] + '\n';
+  }
+  EXPECT_EQ(care_and_credit,
+            "1,500.00,298.00\n"
+            "2,0.00,298.00\n"
+            "3,0.00,298.00\n"
+            "4,0.00,0.00\n");
+}

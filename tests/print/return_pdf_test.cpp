@@ -598,13 +598,15 @@ TEST_F(ReturnPdfTest, AMinimumTaxPrintsForm6251AndLine48) {
 }
 
 TEST_F(ReturnPdfTest, AsterisksAndUnnormalisedAmountsStandAsTheyAre) {
+  // Wages and interest of 9,999,999,999 each: taxable income needs 11 digits.
   fill(pdf_cases[0]);
-  set(f1040_wages, "3000000000");
+  set(f1040_wages, "9999999999");
+  set(f1040_taxable_interest, "9999999999");
   set(f1040_alimony_received, "12.50");
   const auto pages = pages_of(write_pdf("odd.pdf"));
   EXPECT_TRUE(on_line_of_label(pages, "Taxable Income", "**********"));
   EXPECT_TRUE(on_numbered_box(pages, "37", "**********"));
-  EXPECT_TRUE(on_numbered_box(pages, "7", "3,000,000,000 00"));
+  EXPECT_TRUE(on_numbered_box(pages, "7", "9,999,999,999 00"));
   EXPECT_TRUE(on_numbered_box(pages, "11", "12.50"));
 }
 

@@ -173,34 +173,39 @@ TEST_F(ReportTest, EarnedIncomeCreditAndAmountOwed) {
   EXPECT_EQ(slot_text(slots::f1040_eic), "      1324");
 }
 
-// Wages too large for a tax that fits in 32 bits: the tax is clamped, and every amount beyond the
-// 32-bit range shows as asterisks instead of a figure such as 2147483648.
-TEST_F(ReportTest, AmountsClampedTo32BitsShowAsAsterisks) {
+// The largest wages a box holds show to the dollar, and so does every figure worked out from them:
+// taxable income 9,999,999,999 - 3,600, and the tax 3,217.50 + 8,526 + 31% of 9,999,944,499
+// (3,099,982,794.69) = 3,099,994,538.19.
+TEST_F(ReportTest, TheLargestWagesShowToTheDollar) {
   slot_set(slots::f1040_status_single, "X");
   slot_set(slots::f1040_wages, "9999999999");
   slot_set(slots::f1040_withheld, "1000");
   EXPECT_FALSE(run_report());
   const line_at lines[] = {
-      {2, 3, "Total Income..............", 0},  {2, 8, "Taxable Income............", 0},
-      {2, 12, "INCOME TAX................", 0}, {2, 13, "Total Tax Before Credits..", 0},
-      {2, 15, "TOTAL TAX.................", 0}, {2, 20, "AMOUNT OWED...............", 0},
+      {2, 3, "Total Income..............", 9999999999},
+      {2, 8, "Taxable Income............", 9999996399},
+      {2, 12, "INCOME TAX................", 3099994538},
+      {2, 13, "Total Tax Before Credits..", 3099994538},
+      {2, 15, "TOTAL TAX.................", 3099994538},
+      {2, 16, "Total Payments............", 1000},
+      {2, 20, "AMOUNT OWED...............", 3099993538},
   };
   for (const line_at& l : lines) {
-    EXPECT_TRUE(screen_shows(29, l.row + 1, "**********")) << l.label;
+    EXPECT_EQ(screen_text(29, l.row + 1, 10), amount_text(l.amount)) << l.label;
   }
-  EXPECT_EQ(screen_text(29, 16 + 1, 10), amount_text(1000));  // payments are a real figure
 }
 
-// Schedule A taxes beyond the 32-bit range are held at its edge where they are subtracted: the
-// taxable income worked out from them, 3,000,000,000 - 2,147,483,647, and the tax on it are
-// asterisks, while the standard deduction and the payments stay figures.
-TEST_F(ReportTest, FiguresWorkedOutFromAHeldAmountShowAsterisks) {
+// Figures whose text needs more than 10 characters show as asterisks: wages and interest of
+// 9,999,999,999 each make total income, the adjusted gross income and taxable income too long,
+// while the tax (6,199,994,538), the standard deduction and the payments stay figures.
+TEST_F(ReportTest, FiguresTooLongForTheReportShowAsterisks) {
   slot_set(slots::f1040_status_single, "X");
-  slot_set(slots::f1040_wages, "3000000000");
-  slot_set(slots::scha_state_local_tax, "2500000000");
+  slot_set(slots::f1040_wages, "9999999999");
+  slot_set(slots::f1040_taxable_interest, "9999999999");
   slot_set(slots::f1040_withheld, "1000");
   EXPECT_FALSE(run_report());
-  for (int row : {5, 6, 8, 12, 15, 20}) EXPECT_TRUE(screen_shows(29, row + 1, "**********"));
+  for (int row : {3, 5, 8}) EXPECT_TRUE(screen_shows(29, row + 1, "**********")) << row;
+  EXPECT_EQ(screen_text(29, 12 + 1, 10), amount_text(6199994538));
   EXPECT_TRUE(screen_shows(29, 16 + 1, amount_text(1000)));
   EXPECT_TRUE(screen_shows(68, 14 + 1, amount_text(3600)));
 }
