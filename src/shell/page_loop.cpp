@@ -11,9 +11,9 @@
 #include "forms/form_loop.h"
 #include "forms/forms.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
-#include "print/return_pdf.h"
+#include "print/pdf_part.h"
 #include "schedules/schedules.h"
 #include "screen/menu.h"
 #include "screen/notice.h"
@@ -261,13 +261,15 @@ const form_def form1040{.pages = form1040_pages,
                         .help = &form1040_help};
 
 // "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
-// by the print layer, and the fonts let go again until the next PDF.
+// by the PDF part (loaded the first time), and the fonts let go again until the next PDF.
 disk_result print_return(session& ses, const char* return_path, const char* target) {
+  const pdf_part_functions* part = pdf_part(nullptr);
+  if (part == nullptr) return disk_failed;
   update_return(ses);
   pdf_options options;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
-  const disk_result result = save_return_pdf(ses, return_path, target, options);
-  pdf_release_fonts();
+  const disk_result result = part->save(ses, return_path, target, options, true, nullptr);
+  part->release_fonts();
   return result;
 }
 
@@ -281,6 +283,7 @@ std::vector<const form_def*> every_form() {
 
 void run_page_loop(session& ses) {
   set_exit_question(ask_to_leave);
+  platform_watch_unsaved(&ses.unsaved_changes);
   set_display_line_explainer(
       {.explains = [](session&, const text_ref& shown) { return figure_shown_by(shown) >= 0; },
        .show = [](session& s,

@@ -21,7 +21,7 @@
 #include "calc/copied_lines.h"
 #include "calc/other_forms.h"
 #include "forms/forms.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "layouts/paper_forms.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
