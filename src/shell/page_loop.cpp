@@ -262,14 +262,20 @@ const form_def form1040{.pages = form1040_pages,
 
 // "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
 // by the PDF part (loaded the first time). The fonts the drawing loaded are kept for the next PDF
-// of the session: letting them go from the loaded part between PDFs sometimes found cairo still
-// holding a font.
+// of the session and let go when the program ends: letting them go from the loaded part between
+// PDFs sometimes found cairo still holding a font.
 disk_result print_return(session& ses, const char* return_path, const char* target) {
   const pdf_part_functions* part = pdf_part(nullptr);
   if (part == nullptr) return disk_failed;
   update_return(ses);
   pdf_options options;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
+  // The fonts are let go once, when the program ends.
+  static const bool release_at_exit = std::atexit([] {
+                                        if (const pdf_part_functions* loaded = pdf_part(nullptr))
+                                          loaded->release_fonts();
+                                      }) == 0;
+  (void)release_at_exit;
   return part->save(ses, return_path, target, options, true, nullptr);
 }
 
