@@ -18,13 +18,13 @@
 #include "calc/calc.h"
 #include "calc/copied_lines.h"
 #include "calc/explain.h"
+#include "calc/return_session.h"
 #include "cli/record_json.h"
 #include "cli/report_out.h"
 #include "cli/taxsim.h"
-#include "forms/session.h"
 #include "platform/disk.h"
 #include "platform/quote.h"
-#include "print/return_pdf.h"
+#include "print/pdf_part.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -225,7 +225,7 @@ int write_out(const std::string& text) {
 }
 
 // Loads a return file into the record, refusing what the file menu refuses.
-int load_return(session& ses, const std::string& name) {
+int load_return(return_session& ses, const std::string& name) {
   record_reset(ses);
   calc_reset(ses);
   errno = 0;
@@ -241,7 +241,7 @@ int load_return(session& ses, const std::string& name) {
   }
 }
 
-int run_report(session& ses, const cli_args& a) {
+int run_report(return_session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(ses, name); r != cli_ok) return r;
   update_return(ses);
@@ -257,7 +257,7 @@ int run_report(session& ses, const cli_args& a) {
 }
 
 // Every report figure with the rule, the kind of rule and the terms it was worked out from.
-int run_explain(session& ses, const cli_args& a) {
+int run_explain(return_session& ses, const cli_args& a) {
   const std::string& name = a.operands[0];
   if (int r = load_return(ses, name); r != cli_ok) return r;
   return_explanations explanations;
@@ -266,7 +266,7 @@ int run_explain(session& ses, const cli_args& a) {
                           : explain_text(ses, explanations));
 }
 
-int run_export(session& ses, const cli_args& a) {
+int run_export(return_session& ses, const cli_args& a) {
   if (int r = load_return(ses, a.operands[0]); r != cli_ok) return r;
   return write_out(record_to_json(ses.rec.taxrec));
 }
@@ -310,7 +310,7 @@ bool ends_with_tax(std::string_view name) {
          (ext[3] | 0x20) == 'x';
 }
 
-int run_import(session& ses, const cli_args& a) {
+int run_import(return_session& ses, const cli_args& a) {
   const std::string& json_name = a.operands[0];
   const std::string& target = a.operands[1];
   if (!ends_with_tax(target)) return failure(target, "a return file's name ends in .tax");
@@ -347,8 +347,9 @@ int run_import(session& ses, const cli_args& a) {
 // file or another return, anything but a file) is refused before the return is read: a return
 // is never replaced by its picture. A PDF already there is replaced only with
 // `replace_existing`.
-int write_pdf(session& ses, const std::string& name, const std::string& target,
-              const pdf_options& options, bool replace_existing, pdf_layouts& texts) {
+int write_pdf(return_session& ses, const pdf_part_functions& part, const std::string& name,
+              const std::string& target, const pdf_options& options, bool replace_existing,
+              pdf_layouts& texts) {
   if (target != "-") {
     const print_check check = disk_check_print_target(name.c_str(), target.c_str(), taxrec_size);
     if (check.refusal != print_refusal::none) return failure(target, check.why);
@@ -356,12 +357,12 @@ int write_pdf(session& ses, const std::string& name, const std::string& target,
   if (int r = load_return(ses, name); r != cli_ok) return r;
   update_return(ses);
   if (target == "-") {
-    const std::string pdf = return_pdf(ses, options, texts);
+    const std::string pdf = part.document(ses, options, texts);
     if (pdf.empty()) return failure(name, "the PDF could not be drawn");
     return write_out(pdf);
   }
   errno = 0;
-  switch (save_return_pdf(ses, name.c_str(), target.c_str(), options, replace_existing, &texts)) {
+  switch (part.save(ses, name.c_str(), target.c_str(), options, replace_existing, &texts)) {
     case disk_ok:
       return cli_ok;
     case disk_no_space:
@@ -397,8 +398,8 @@ std::string pdf_in_folder(const std::string& dir, const std::string& name) {
 
 // Each return's PDF in the folder, laying out each text once for them all; a return that cannot
 // be read or a PDF that cannot be written is reported by name and the others are printed.
-int write_pdfs_to_folder(session& ses, const cli_args& a, const pdf_options& options,
-                         pdf_layouts& texts) {
+int write_pdfs_to_folder(return_session& ses, const pdf_part_functions& part, const cli_args& a,
+                         const pdf_options& options, pdf_layouts& texts) {
   struct stat st {};
   if (stat(a.out_dir.c_str(), &st) != 0) return failure(a.out_dir, std::strerror(errno));
   if (!S_ISDIR(st.st_mode)) return failure(a.out_dir, "not a directory");
@@ -413,7 +414,7 @@ int write_pdfs_to_folder(session& ses, const cli_args& a, const pdf_options& opt
                                  " was written for another return of this command; not printed");
       continue;
     }
-    if (write_pdf(ses, name, target, options, a.replace_pdfs, texts) == cli_ok) {
+    if (write_pdf(ses, part, name, target, options, a.replace_pdfs, texts) == cli_ok) {
       written.push_back(target);
     } else {
       status = cli_failed;
@@ -422,18 +423,24 @@ int write_pdfs_to_folder(session& ses, const cli_args& a, const pdf_options& opt
   return status;
 }
 
-// The PDF or PDFs, then the fonts they loaded are let go: the program has no more to draw.
-int run_pdf(session& ses, const cli_args& a) {
+// The PDF or PDFs, then the fonts they loaded are let go: the program has no more to draw. The
+// PDF part is loaded here, and only here of the command-line tools.
+int run_pdf(return_session& ses, const cli_args& a) {
+  std::string error;
+  const pdf_part_functions* part = pdf_part(&error);
+  if (part == nullptr) {
+    std::fprintf(stderr, "orvex: no PDF can be written: %s\n", error.c_str());
+    return cli_failed;
+  }
   pdf_options options;
   options.paper = a.paper;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
-  int status;
-  {
-    pdf_layouts texts;
-    status = a.out_dir_given ? write_pdfs_to_folder(ses, a, options, texts)
-                             : write_pdf(ses, a.operands[0], a.operands[1], options, true, texts);
-  }
-  pdf_release_fonts();
+  pdf_layouts* texts = part->new_texts();
+  const int status =
+      a.out_dir_given ? write_pdfs_to_folder(ses, *part, a, options, *texts)
+                      : write_pdf(ses, *part, a.operands[0], a.operands[1], options, true, *texts);
+  part->delete_texts(texts);
+  part->release_fonts();
   return status;
 }
 
@@ -496,7 +503,7 @@ bool cli_command_asked(int argc, char** argv) {
 
 int cli_main(int argc, char** argv) {
   // The return a command reads or writes, with its figures.
-  session ses{};
+  return_session ses{};
   cli_args a;
   if (int r = parse_args(argc, argv, a); r != cli_ok) return r;
   ses.eic_rules = a.eic;

@@ -6,7 +6,7 @@
 #include "calc/amount.h"
 #include "calc/explain.h"
 #include "calc/report_table.h"
-#include "forms/session.h"
+#include "calc/return_session.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -18,13 +18,13 @@ void put(std::string& row, int col, std::string_view text) {
   row.replace(at, std::min(text.size(), row.size() - at), text.substr(0, row.size() - at));
 }
 
-bool shows_asterisks(session& ses, const report_entry& e) {
+bool shows_asterisks(return_session& ses, const report_entry& e) {
   return bounded_text(ses.calc.*e.text, amount_field_size).find('*') != std::string_view::npos;
 }
 
 }  // namespace
 
-std::string report_text(session& ses) {
+std::string report_text(return_session& ses) {
   std::vector<std::string> rows(report_rows, std::string(report_cols, ' '));
   for (const report_heading& h : report_headings) put(rows[h.row - 1], h.col, h.text);
   put(rows[report_credit_row - 1], report_credit_col, report_credit_text(ses.eic_rules));
@@ -41,7 +41,7 @@ std::string report_text(session& ses) {
   return out;
 }
 
-std::string report_json(session& ses, std::string_view file) {
+std::string report_json(return_session& ses, std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);
   j["earned_income_credit_law"] = eic_law_name(ses.eic_rules);
@@ -55,7 +55,7 @@ std::string report_json(session& ses, std::string_view file) {
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string report_unknown_keys(session& ses) {
+std::string report_unknown_keys(return_session& ses) {
   std::string keys;
   for (const report_entry& e : report_entries) {
     if (!shows_asterisks(ses, e)) continue;
@@ -65,7 +65,7 @@ std::string report_unknown_keys(session& ses) {
   return keys;
 }
 
-std::string explain_text(session& ses, const return_explanations& explanations) {
+std::string explain_text(return_session& ses, const return_explanations& explanations) {
   std::string out;
   for (int i = 0; i < report_entry_count; ++i) {
     if (i > 0) out += '\n';
@@ -77,7 +77,7 @@ std::string explain_text(session& ses, const return_explanations& explanations) 
   return out;
 }
 
-std::string explain_json(session& ses, const return_explanations& explanations,
+std::string explain_json(return_session& ses, const return_explanations& explanations,
                          std::string_view file) {
   nlohmann::ordered_json j;
   j["file"] = std::string(file);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "calc/calc.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 
 namespace {
 exit_question exit_asker = nullptr;

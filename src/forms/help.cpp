@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "forms/page_table.h"
 #include "layouts/line_map.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "screen/win.h"
@@ -26,13 +26,6 @@ void append_lines(std::vector<std::string>& out, std::string_view text) {
 }
 
 }  // namespace
-
-const field_help* find_help(const help_table* table, const text_ref& text) {
-  if (table == nullptr) return nullptr;
-  for (const field_help& h : *table)
-    if (h.text == text) return &h;
-  return nullptr;
-}
 
 namespace {
 display_line_explainer explainer;

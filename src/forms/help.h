@@ -5,23 +5,7 @@
 #include <vector>
 
 #include "forms/forms.h"
-
-// The help of one field: what the line is, what belongs there for 1992 (where a person finds the
-// amount), and how ORVEX uses it (the figures it feeds, or where a figure ORVEX fills comes from).
-struct field_help {
-  text_ref text;        // the text the field edits or shows: a record slot, a figure's display
-                        // text or a worksheet mark; the entry is found by it
-  const char* title;    // the line's number and label
-  const char* belongs;  // what belongs there: lines, each ending in '\n'
-  const char* uses;     // how ORVEX uses it: lines, each ending in '\n'
-};
-using help_table = std::vector<field_help>;
-
-// The 1040's help, in page order.
-extern const help_table form1040_help;
-
-// The entry of the field whose text is `text` in the table, or nullptr (also for no table).
-const field_help* find_help(const help_table* table, const text_ref& text);
+#include "layouts/form_tables.h"
 
 // How the figure a display line shows was worked out: `explains` answers whether there is an
 // explanation for the display text `shown`, and `show` opens it over the screen until the user

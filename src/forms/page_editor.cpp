@@ -13,7 +13,7 @@
 #include "calc/law.h"
 #include "calc/other_forms.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "screen/notice.h"
@@ -26,15 +26,15 @@ void forget_box_changes(session& ses) {
 
 void forms_reset(session& ses) {
   ses.forms = forms_state{};
-  platform_set_unsaved(false);
+  ses.unsaved_changes = false;
+  platform_watch_unsaved(&ses.unsaved_changes);
 }
 
 bool unsaved_changes(session& ses) {
-  return ses.forms.unsaved_changes;
+  return ses.unsaved_changes;
 }
 void set_unsaved_changes(session& ses, bool unsaved) {
-  ses.forms.unsaved_changes = unsaved;
-  platform_set_unsaved(unsaved);
+  ses.unsaved_changes = unsaved;
 }
 
 namespace {
@@ -70,7 +70,7 @@ void draw_value(session& ses, const fielddef& f) {
   scrstate.attr = colour;
   scr_fill(col, f.row, f.width, colour);
   if (f.width > 0) print_bounded(col, f.row, field_text(ses, f.text), f.size, f.width);
-  if (f.text.source == text_source::file_name && ses.forms.unsaved_changes) {
+  if (f.text.source == text_source::file_name && ses.unsaved_changes) {
     // Unsaved changes: an asterisk right after the file name (the name's blanks left off).
     std::string_view name = bounded_text(field_text(ses, f.text), static_cast<size_t>(f.size));
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
@@ -381,7 +381,7 @@ void written_back(session& ses, const fielddef* page, int count, const fielddef&
   if (box_text(ses, f) == before) return;
   remember_change(ses, field_text(ses, f.text), before);
   note_line_typed(ses.rec, field_text(ses, f.text));
-  if (!in_record(f) || ses.forms.unsaved_changes) return;
+  if (!in_record(f) || ses.unsaved_changes) return;
   set_unsaved_changes(ses, true);
   // The asterisk shows at once, whatever key left the field.
   const uint8_t a = scrstate.attr;

@@ -28,7 +28,7 @@ struct platform_state {
   std::pair<int, int> last_click{-1, -1};
   bool scan_next = false;
   exit_hook_fn exit_hook = nullptr;
-  bool unsaved = false;
+  const bool* unsaved = nullptr;  // the session's own mark of unsaved work, read where needed
   bool entry_pending = false;
 };
 
@@ -152,14 +152,14 @@ void program_exit(int status) {
   std::exit(status);
 }
 
-void platform_set_unsaved(bool unsaved) {
+void platform_watch_unsaved(const bool* unsaved) {
   plat().unsaved = unsaved;
 }
 void platform_set_entry_pending(bool pending) {
   plat().entry_pending = pending;
 }
 bool platform_unsaved() {
-  return plat().unsaved || plat().entry_pending;
+  return (plat().unsaved != nullptr && *plat().unsaved) || plat().entry_pending;
 }
 
 void headless_reset(int rows, int cols, int mode) {

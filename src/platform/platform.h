@@ -50,10 +50,11 @@ void bell();
 long bell_count();
 
 // ---- unsaved work ----------------------------------------------------------------------------
-// Told whenever the return comes to differ from the one last loaded or saved, or stops
-// differing. While it differs, a terminal too small for the screen does not let the program be
-// ended from its message, which says why.
-void platform_set_unsaved(bool unsaved);
+// Where the session keeps its mark that the return differs from the one last loaded or saved;
+// the platform reads that mark (it keeps no copy) and nullptr stops it. While the return differs,
+// a terminal too small for the screen does not let the program be ended from its message, which
+// says why.
+void platform_watch_unsaved(const bool* unsaved);
 // Told while text typed into a box of the return differs from what the box held and the box has
 // not been left yet: that text is an unsaved change as well.
 void platform_set_entry_pending(bool pending);

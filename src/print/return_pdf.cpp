@@ -23,13 +23,12 @@
 #include "calc/law.h"
 #include "calc/other_forms.h"
 #include "calc/report_table.h"
-#include "forms/forms.h"
-#include "forms/page_table.h"
-#include "forms/session.h"
+#include "calc/return_session.h"
+#include "layouts/form_tables.h"
+#include "layouts/page_table.h"
 #include "layouts/paper_forms.h"
 #include "platform/cp437.h"
 #include "record/taxrec.h"
-#include "schedules/schedules.h"
 
 namespace {
 
@@ -48,14 +47,14 @@ struct printed_form {
   const paper_form* paper = nullptr;
   // Whether it holds anything, where the entries of its pages do not tell (Schedule SE of one
   // filer); nullptr to look at its pages.
-  bool (*holds)(session& ses) = nullptr;
+  bool (*holds)(return_session& ses) = nullptr;
 };
 
 // Schedule SE goes on paper for each filer with self-employment income.
-bool se_of_you(session& ses) {
+bool se_of_you(return_session& ses) {
   return ses.other_forms.se_net_you != 0 || ses.other_forms.se_tax_you != 0;
 }
-bool se_of_spouse(session& ses) {
+bool se_of_spouse(return_session& ses) {
   return ses.other_forms.se_net_spouse != 0 || ses.other_forms.se_tax_spouse != 0;
 }
 
@@ -70,65 +69,65 @@ std::vector<printed_form> printed_forms() {
        &form1040_paper},
       {"Schedule A (Form 1040)",
        "Itemized Deductions",
-       schedule_a.pages,
-       schedule_a.page_count,
+       schedule_a_pages,
+       schedule_a_page_count,
        false,
        {},
        &schedule_a_paper},
       {"Schedule B (Form 1040)",
        "Interest and Dividend Income",
-       schedule_b.pages,
-       schedule_b.page_count,
+       schedule_b_pages,
+       schedule_b_page_count,
        false,
        {},
        &schedule_b_paper},
-      {"Schedule EIC (Form 1040)", "Earned Income Credit", schedule_eic.pages,
-       schedule_eic.page_count, false, calc_text(&calc_state::calc_eic_line20)},
+      {"Schedule EIC (Form 1040)", "Earned Income Credit", schedule_eic_pages,
+       schedule_eic_page_count, false, calc_text(&calc_state::calc_eic_line20)},
       {"Schedule SE (Form 1040)",
        "Self-Employment Tax",
-       schedule_se.pages,
-       schedule_se.page_count,
+       schedule_se_pages,
+       schedule_se_page_count,
        false,
        {},
        &schedule_se_paper[0],
        se_of_you},
       {"Schedule SE (Form 1040)",
        "Self-Employment Tax",
-       schedule_se.pages,
-       schedule_se.page_count,
+       schedule_se_pages,
+       schedule_se_page_count,
        false,
        {},
        &schedule_se_paper[1],
        se_of_spouse},
-      {"Form 2441", "Child and Dependent Care Expenses", form_2441.pages, form_2441.page_count,
+      {"Form 2441", "Child and Dependent Care Expenses", form_2441_pages, form_2441_page_count,
        false, form_text(&other_forms_state::care_credit_text)},
-      {"Form 6251", "Alternative Minimum Tax", form_6251.pages, form_6251.page_count, false,
+      {"Form 6251", "Alternative Minimum Tax", form_6251_pages, form_6251_page_count, false,
        form_text(&other_forms_state::amt_text)},
       {"Worksheet",
        "IRA Deduction Worksheet",
-       ira_worksheet.pages,
-       ira_worksheet.page_count,
+       ira_worksheet_pages,
+       ira_worksheet_page_count,
        false,
        {}},
       {"Worksheet",
        "Standard Deduction of a Dependent",
-       dep_worksheet.pages,
-       dep_worksheet.page_count,
+       dep_worksheet_pages,
+       dep_worksheet_page_count,
        false,
        {}},
       {"Worksheet",
        "Social Security Benefits",
-       ss_worksheet.pages,
-       ss_worksheet.page_count,
+       ss_worksheet_pages,
+       ss_worksheet_page_count,
        false,
        {}},
       {"Worksheet",
        "Self-Employed Health Insurance",
-       sehi_worksheet.pages,
-       sehi_worksheet.page_count,
+       sehi_worksheet_pages,
+       sehi_worksheet_page_count,
        false,
        {}},
-      {"Worksheet", "28% Capital Gain", cg_worksheet.pages, cg_worksheet.page_count, false, {}},
+      {"Worksheet", "28% Capital Gain", cg_worksheet_pages, cg_worksheet_page_count, false, {}},
   };
 }
 
@@ -151,16 +150,15 @@ bool is_count_figure(const fielddef& f) {
   return f.text == form_text(&other_forms_state::care_rate_text);
 }
 
-field_kind kind_of(session& ses, const fielddef& f) {
+field_kind kind_of(const fielddef& f) {
   if (is_status(f)) return field_kind::left_out;
   if (is_heading(f) || f.text == label_only()) return field_kind::heading;
   // The form engine's own texts: the suppression marks.
   if (f.text.source == text_source::engine) return field_kind::left_out;
   // Anything else outside the record is a figure the computation shows.
   if (!in_record(f)) return is_count_figure(f) ? field_kind::text : field_kind::amount;
-  const char* text = field_text(ses, f.text);
-  if (is_amount_field(ses, text)) return field_kind::amount;
-  if (is_box_field(ses, text)) return field_kind::box;
+  if (is_amount(f)) return field_kind::amount;
+  if (is_box(f)) return field_kind::box;
   return field_kind::text;
 }
 
@@ -179,15 +177,15 @@ bool page_shown_on_1040(const text_ref& text) {
 
 // Whether a form holds anything of its own: an entry that is not blank (nor an amount of 0)
 // and does not also stand on the 1040, a copied line that was typed over, or its result figure.
-bool holds_anything(session& ses, const printed_form& form) {
+bool holds_anything(return_session& ses, const printed_form& form) {
   if (form.always) return true;
   if (form.holds != nullptr) return form.holds(ses);
   if (form.result.source != text_source::none &&
-      amount_value(bounded_text(field_text(ses, form.result), amount_field_size)) != 0)
+      amount_value(bounded_text(session_text(ses, form.result), amount_field_size)) != 0)
     return true;
   for (int p = 0; p < form.page_count; ++p) {
     for (const fielddef* f = form.pages[p]; f->column != 0; ++f) {
-      const field_kind kind = kind_of(ses, *f);
+      const field_kind kind = kind_of(*f);
       if (kind != field_kind::box && kind != field_kind::amount && kind != field_kind::text)
         continue;
       if (!in_record(*f) || page_shown_on_1040(f->text)) continue;
@@ -442,7 +440,7 @@ void amount_box(sheet& s, double left, double right, double baseline, std::strin
   show(s, value_face, a.cents, right - cents_width / 2, baseline, align::centre);
 }
 
-std::string taxpayer_names(session& ses) {
+std::string taxpayer_names(return_session& ses) {
   auto name_of = [&ses](slot_ref first, slot_ref last) {
     std::string n(trimmed(slot_text(ses.rec, first)));
     const std::string_view l = trimmed(slot_text(ses.rec, last));
@@ -475,7 +473,7 @@ void new_page(sheet& s) {
 
 // The heading of a form's first page: name, title and year between heavy rules, and on every
 // form but the 1040 the names and social security number the 1040 shows.
-void form_heading(session& ses, sheet& s, const printed_form& form) {
+void form_heading(return_session& ses, sheet& s, const printed_form& form) {
   new_page(s);
   const std::string year = std::to_string(static_cast<int>(law.tax_year.value));
   s.footer = std::string(form.name) + " (" + year + ")";
@@ -501,7 +499,7 @@ void form_heading(session& ses, sheet& s, const printed_form& form) {
 }
 
 // The heading of a form's later pages.
-void continued_heading(session& ses, sheet& s) {
+void continued_heading(return_session& ses, sheet& s) {
   new_page(s);
   const double baseline = s.y + 9;
   show(s, small_bold_face, s.footer, s.left(), baseline);
@@ -511,7 +509,7 @@ void continued_heading(session& ses, sheet& s) {
 }
 
 // Room for a line of the given height on this page, or a new page of the same form.
-void make_room(session& ses, sheet& s, double height) {
+void make_room(return_session& ses, sheet& s, double height) {
   if (s.y + height > s.paper.height - margin_bottom) continued_heading(ses, s);
 }
 
@@ -621,14 +619,14 @@ std::string band_text(std::string_view t) {
   return std::string(s);
 }
 
-void draw_rule(session& ses, sheet& s, bool heavy) {
+void draw_rule(return_session& ses, sheet& s, bool heavy) {
   make_room(ses, s, rule_height);
   line(s, s.left(), s.y + rule_height / 2, s.right(), s.y + rule_height / 2, heavy ? 1 : 0.5,
        heavy ? 0 : 0.4);
   s.y += rule_height;
 }
 
-void draw_band(session& ses, sheet& s, const std::string& text) {
+void draw_band(return_session& ses, sheet& s, const std::string& text) {
   make_room(ses, s, band_height + row_height);
   const double top = s.y + 2;
   cairo_save(s.cr);
@@ -642,11 +640,10 @@ void draw_band(session& ses, sheet& s, const std::string& text) {
 }
 
 // Draws the descriptors of one screen row as one line of the form.
-void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
+void draw_row(return_session& ses, sheet& s, const std::vector<const fielddef*>& row) {
   // Only headings: a rule, a section's band, or lines of text.
-  const bool headings_only = std::all_of(row.begin(), row.end(), [&ses](const fielddef* f) {
-    return kind_of(ses, *f) == field_kind::heading;
-  });
+  const bool headings_only = std::all_of(
+      row.begin(), row.end(), [](const fielddef* f) { return kind_of(*f) == field_kind::heading; });
   if (headings_only && row.size() == 1) {
     const std::string_view text = field_label(*row[0], ses.eic_rules);
     if (is_rule_text(text)) return draw_rule(ses, s, text.find('=') != std::string_view::npos);
@@ -656,13 +653,13 @@ void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
   const double baseline = s.y + 9;
   size_t main_amount = row.size();
   for (size_t i = 0; i < row.size(); ++i)
-    if (kind_of(ses, *row[i]) == field_kind::amount) main_amount = i;
+    if (kind_of(*row[i]) == field_kind::amount) main_amount = i;
 
   double end = s.left() - 4;  // the right end of what the row shows so far
   field_kind previous = field_kind::heading;
   for (size_t i = 0; i < row.size(); ++i) {
     const fielddef& f = *row[i];
-    const field_kind kind = kind_of(ses, f);
+    const field_kind kind = kind_of(f);
     // The screen draws a box as "[X]" from its label, value and the next heading; on paper the
     // box itself is drawn.
     const char* const full_label = field_label(f, ses.eic_rules);
@@ -728,12 +725,12 @@ void draw_row(session& ses, sheet& s, const std::vector<const fielddef*>& row) {
 }
 
 // Draws a screen page of a form, row by row; empty rows leave a little room.
-void draw_screen_page(session& ses, sheet& s, const fielddef* page) {
+void draw_screen_page(return_session& ses, sheet& s, const fielddef* page) {
   for (int row = 1; row <= 24; ++row) {
     std::vector<const fielddef*> on_row;
     for (const fielddef* f = page; f->column != 0; ++f)
-      if (f->row == row && kind_of(ses, *f) != field_kind::left_out &&
-          !(kind_of(ses, *f) == field_kind::heading && is_screen_instruction(f->label)))
+      if (f->row == row && kind_of(*f) != field_kind::left_out &&
+          !(kind_of(*f) == field_kind::heading && is_screen_instruction(f->label)))
         on_row.push_back(f);
     std::stable_sort(on_row.begin(), on_row.end(),
                      [](const fielddef* a, const fielddef* b) { return a->column < b->column; });
@@ -745,9 +742,9 @@ void draw_screen_page(session& ses, sheet& s, const fielddef* page) {
   }
 }
 
-void draw_paper_form(session& ses, sheet& s, const printed_form& form);
+void draw_paper_form(return_session& ses, sheet& s, const printed_form& form);
 
-void draw_form(session& ses, sheet& s, const printed_form& form) {
+void draw_form(return_session& ses, sheet& s, const printed_form& form) {
   if (form.paper != nullptr) return draw_paper_form(ses, s, form);
   form_heading(ses, s, form);
   for (int p = 0; p < form.page_count; ++p) {
@@ -791,7 +788,7 @@ void numbered_amount_box(sheet& s, const char* number, double left, double basel
   show(s, value_face, a.cents, right - cents_width / 2, baseline, align::centre);
 }
 
-void paper_band(session& ses, sheet& s, const char* words) {
+void paper_band(return_session& ses, sheet& s, const char* words) {
   make_room(ses, s, paper_band_height + paper_row_height);
   const double top = s.y + 1.5;
   cairo_save(s.cr);
@@ -812,13 +809,13 @@ void captioned_entry(sheet& s, const char* caption, std::string_view value, doub
   show(s, value_face, utf8_of(value), left + 4, top + height - 3);
 }
 
-std::string_view slot_words(session& ses, slot_ref slot) {
+std::string_view slot_words(return_session& ses, slot_ref slot) {
   return trimmed(slot_text(ses.rec, slot));
 }
 
 // The 1040's label: names, social security numbers and address in boxes, then the Presidential
 // Election Campaign's questions.
-void label_area(session& ses, sheet& s) {
+void label_area(return_session& ses, sheet& s) {
   using namespace slots;
   const double height = 17;
   const double ssn_left = s.right() - 110;
@@ -878,7 +875,7 @@ void label_area(session& ses, sheet& s) {
 }
 
 // Line 6c's table of dependants: a heading of its five columns and a row for each of the six.
-void dependants_table(session& ses, sheet& s) {
+void dependants_table(return_session& ses, sheet& s) {
   using namespace slots;
   const double left = s.left() + paper_words_indent;
   const double right = inner_box_right(s);
@@ -922,7 +919,7 @@ void dependants_table(session& ses, sheet& s) {
 
 // The signature and the paid preparer's area, left for the filers and the preparer; the
 // occupations the return holds are filled in.
-void signature_area(session& ses, sheet& s) {
+void signature_area(return_session& ses, sheet& s) {
   using namespace slots;
   paper_band(ses, s, "Sign Here");
   make_room(ses, s, 80);
@@ -1016,7 +1013,7 @@ double paper_entry_width(sheet& s, const paper_entry& e, const paper_source& src
 
 // Draws one line of a paper form: its number, its words (over as many printed lines as they
 // take), its entries after them, and its amounts in their columns on its last printed line.
-void paper_line(session& ses, sheet& s, const paper_row& r, const paper_source& src) {
+void paper_line(return_session& ses, sheet& s, const paper_row& r, const paper_source& src) {
   std::vector<std::string_view> words;
   for (std::string_view rest = r.label;;) {
     const size_t end = rest.find('\n');
@@ -1081,7 +1078,7 @@ void paper_line(session& ses, sheet& s, const paper_row& r, const paper_source& 
   s.y += paper_row_height;
 }
 
-void draw_paper_page(session& ses, sheet& s, const std::vector<paper_row>& page) {
+void draw_paper_page(return_session& ses, sheet& s, const std::vector<paper_row>& page) {
   const paper_source src{ses.rec, ses.calc, ses.other_forms};
   for (const paper_row& r : page) {
     switch (r.kind) {
@@ -1112,7 +1109,7 @@ void draw_paper_page(session& ses, sheet& s, const std::vector<paper_row>& page)
 
 // A paper form: its heading, then each of its pages on a page of its own, the later ones headed
 // "Page N" as the form's own are.
-void draw_paper_form(session& ses, sheet& s, const printed_form& form) {
+void draw_paper_form(return_session& ses, sheet& s, const printed_form& form) {
   form_heading(ses, s, form);
   for (size_t p = 0; p < form.paper->pages.size(); ++p) {
     if (p > 0) continued_heading(ses, s);
@@ -1122,7 +1119,7 @@ void draw_paper_form(session& ses, sheet& s, const printed_form& form) {
 
 // The tax report's figures: the 1040's block on the left, Schedules A and B on the right, on
 // the rows the report window gives them.
-void draw_report(session& ses, sheet& s) {
+void draw_report(return_session& ses, sheet& s) {
   const printed_form report{"Tax Report", "Figures of the Return", nullptr, 0, false, {}};
   form_heading(ses, s, report);
   const double top = s.y + 6;
@@ -1165,25 +1162,11 @@ cairo_status_t append_to_string(void* closure, const unsigned char* data, unsign
 
 }  // namespace
 
-std::string pdf_creation_date(const char* source_date_epoch) {
-  if (source_date_epoch == nullptr || *source_date_epoch == '\0') return pdf_fixed_date;
-  errno = 0;
-  char* end = nullptr;
-  const long long seconds = std::strtoll(source_date_epoch, &end, 10);
-  if (errno != 0 || *end != '\0' || seconds < 0 || seconds > 253402300799LL) return pdf_fixed_date;
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&t, &utc) == nullptr) return pdf_fixed_date;
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  return text;
-}
-
-std::string return_pdf(session& ses, const pdf_options& options, pdf_layouts& texts) {
+std::string return_pdf(return_session& ses, const pdf_options& options, pdf_layouts& texts) {
   const std::vector<printed_form> forms_list = printed_forms();
   const printed_form* ira = nullptr;
   for (const printed_form& f : forms_list)
-    if (f.pages == ira_worksheet.pages) ira = &f;
+    if (f.pages == ira_worksheet_pages) ira = &f;
   if (ira != nullptr && holds_anything(ses, *ira)) compute_ira_limits(ses);
   // The texts of Schedule SE and Forms 2441 and 6251, which the computation makes only for
   // their screens.
@@ -1217,7 +1200,7 @@ std::string return_pdf(session& ses, const pdf_options& options, pdf_layouts& te
   return bytes;
 }
 
-std::string return_pdf(session& ses, const pdf_options& options) {
+std::string return_pdf(return_session& ses, const pdf_options& options) {
   pdf_layouts texts;
   return return_pdf(ses, options, texts);
 }
@@ -1228,7 +1211,7 @@ void pdf_release_fonts() {
   FcFini();
 }
 
-disk_result save_return_pdf(session& ses, const char* return_path, const char* target,
+disk_result save_return_pdf(return_session& ses, const char* return_path, const char* target,
                             const pdf_options& options, bool replace_existing, pdf_layouts* texts) {
   if (disk_check_print_target(return_path, target, taxrec_size).refusal != print_refusal::none)
     return disk_refused;

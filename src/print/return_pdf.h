@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/session.h"
+#include "calc/return_session.h"
 #include "platform/disk.h"
 
 enum class paper_size : uint8_t { letter, a4 };
@@ -38,14 +38,15 @@ class pdf_layouts {
 
  private:
   impl* p;
-  friend std::string return_pdf(session& ses, const pdf_options& options, pdf_layouts& texts);
+  friend std::string return_pdf(return_session& ses, const pdf_options& options,
+                                pdf_layouts& texts);
 };
 
 // The return in the record as a whole PDF document. The return must be up to date
 // (update_return); the IRA worksheet's maxima are worked out here when the worksheet holds
 // anything. Empty when cairo could not make the document.
-std::string return_pdf(session& ses, const pdf_options& options, pdf_layouts& texts);
-std::string return_pdf(session& ses, const pdf_options& options);
+std::string return_pdf(return_session& ses, const pdf_options& options, pdf_layouts& texts);
+std::string return_pdf(return_session& ses, const pdf_options& options);
 
 // Frees the font tables that drawing keeps for the next PDF (fontconfig's, pango's and
 // cairo's), so that a program that has drawn its last PDF ends holding none of them; a later
@@ -59,6 +60,6 @@ void pdf_release_fonts();
 // after that check. A regular file under the name is replaced only with `replace_existing`
 // (else disk_taken). disk_failed also answers a document cairo could not make. `texts`, when
 // given, keeps the texts laid out for the next PDF.
-disk_result save_return_pdf(session& ses, const char* return_path, const char* target,
+disk_result save_return_pdf(return_session& ses, const char* return_path, const char* target,
                             const pdf_options& options, bool replace_existing = true,
                             pdf_layouts* texts = nullptr);

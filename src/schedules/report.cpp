@@ -8,7 +8,7 @@
 #include "calc/calc.h"
 #include "calc/explain.h"
 #include "calc/report_table.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -30,7 +30,7 @@ bool cg_worksheet_due(session& ses) {
   if (!blank(slot_text(ses.rec, slots::wks_cg_net_long_term_gain))) return false;
   if (line13 == bounded_text(ses.forms.cg_offered_line13, sizeof ses.forms.cg_offered_line13))
     return false;
-  compute_return(ses);
+  update_return(ses);
   return ses.calc.taxable_income > ses.calc.bracket28_top;
 }
 
@@ -142,9 +142,10 @@ int figure_shown_by(const text_ref& shown) {
 }
 
 void show_tax_report(session& ses) {
-  // The explanations of the figures, recorded as they are worked out (about 26 KB).
-  auto explanations = std::make_unique<return_explanations>();
-  update_return(ses, explanations.get());
+  // The figures as they stand, computed only if the return changed since they were; how they
+  // were worked out is recorded (about 26 KB) when an explanation is first asked for.
+  update_return(ses);
+  std::unique_ptr<return_explanations> explanations;
 
   const uint8_t normal = scrstate.normal_attr;
   int16_t top = win_open(1, 1, 80, 1, "", "", normal, scrstate.hilite_attr);
@@ -183,6 +184,10 @@ void show_tax_report(session& ses) {
       continue;
     }
     if (k.ch == key_enter && selected >= 0) {
+      if (explanations == nullptr) {
+        explanations = std::make_unique<return_explanations>();
+        update_return(ses, explanations.get());
+      }
       show_explanation(ses, *explanations, selected);
       scr_cursor_style(0);
       continue;

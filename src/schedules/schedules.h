@@ -54,11 +54,6 @@ const form_def* line_form_for(page_result code);
 // Runs the form for `code` on the return brought up to date, its figures written for its screen.
 void run_line_form(session& ses, page_result code);
 
-// The help of each schedule's and worksheet's fields (F3), in schedules_help.cpp.
-extern const help_table schedule_a_help, schedule_b_help, schedule_eic_help, ira_worksheet_help,
-    dep_worksheet_help, ss_worksheet_help, sehi_worksheet_help, cg_worksheet_help, schedule_se_help,
-    form_6251_help, form_2441_help;
-
 // The one-screen worksheets that field checks ask for.
 extern const form_def dep_worksheet;
 extern const form_def ss_worksheet;

@@ -11,9 +11,9 @@
 #include "forms/form_loop.h"
 #include "forms/forms.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
-#include "print/return_pdf.h"
+#include "print/pdf_part.h"
 #include "schedules/schedules.h"
 #include "screen/menu.h"
 #include "screen/notice.h"
@@ -261,14 +261,22 @@ const form_def form1040{.pages = form1040_pages,
                         .help = &form1040_help};
 
 // "Print to PDF" in the file menu: the return brought up to date as the report shows it, drawn
-// by the print layer, and the fonts let go again until the next PDF.
+// by the PDF part (loaded the first time). The fonts the drawing loaded are kept for the next PDF
+// of the session and let go when the program ends: letting them go from the loaded part between
+// PDFs sometimes found cairo still holding a font.
 disk_result print_return(session& ses, const char* return_path, const char* target) {
+  const pdf_part_functions* part = pdf_part(nullptr);
+  if (part == nullptr) return disk_failed;
   update_return(ses);
   pdf_options options;
   options.creation_date = pdf_creation_date(std::getenv("SOURCE_DATE_EPOCH"));
-  const disk_result result = save_return_pdf(ses, return_path, target, options);
-  pdf_release_fonts();
-  return result;
+  // The fonts are let go once, when the program ends.
+  static const bool release_at_exit = std::atexit([] {
+                                        if (const pdf_part_functions* loaded = pdf_part(nullptr))
+                                          loaded->release_fonts();
+                                      }) == 0;
+  (void)release_at_exit;
+  return part->save(ses, return_path, target, options, true, nullptr);
 }
 
 }  // namespace
@@ -281,6 +289,7 @@ std::vector<const form_def*> every_form() {
 
 void run_page_loop(session& ses) {
   set_exit_question(ask_to_leave);
+  platform_watch_unsaved(&ses.unsaved_changes);
   set_display_line_explainer(
       {.explains = [](session&, const text_ref& shown) { return figure_shown_by(shown) >= 0; },
        .show = [](session& s,

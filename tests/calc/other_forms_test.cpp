@@ -172,4 +172,135 @@ TEST_F(OtherForms, Form2441EarnedIncomeFollowsTheWagesWithoutASpouse) {
   EXPECT_FALSE(other_forms.care_spouse_earned_missing);
 }
 
+// Schedule SE of one filer without wages, business income only: 92.35% of it, nothing below
+// $400; 12.4% up to the 55,500 social security base and 2.9% up to the 130,200 Medicare base,
+// each filer's tax rounded to whole dollars.
+TEST_F(OtherForms, ScheduleSEBelowAndAboveItsFloorAndBases) {
+  const struct {
+    const char* what;
+    const char* business;
+    double earnings, tax;
+  } cases[] = {
+      // 432 x 92.35% = 398.95: below the floor, no tax.
+      {"below the $400 floor", "432", 398.95, 0},
+      // 434 x 92.35% = 400.80, at 15.3% = 61.32.
+      {"just above the floor", "434", 400, 61},
+      // 50,000 x 92.35% = 46,175, all under both bases: 15.3% = 7,064.78.
+      {"under both bases", "50000", 46175, 7065},
+      // 100,000 x 92.35% = 92,350: 12.4% of 55,500 = 6,882 and 2.9% of 92,350 = 2,678.15.
+      {"above the social security base", "100000", 92350, 9560},
+      // 200,000 x 92.35% = 184,700: 6,882 and 2.9% of 130,200 = 3,775.80.
+      {"above the Medicare base", "200000", 184700, 10658},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    mark(f1040_status_single);
+    set(f1040_business_income, c.business);
+    update_return(ses);
+    EXPECT_NEAR(other_forms.se_earnings_you, c.earnings, 1.0);
+    EXPECT_EQ(other_forms.se_tax_you, c.tax);
+    EXPECT_EQ(text_of(f1040_se_tax), c.tax > 0 ? amt(static_cast<long long>(c.tax)) : "");
+  }
+}
+
+// A joint return: each spouse's own net earnings, floor and bases, and line 28 the sum. Business
+// income 60,000 of which 20,000 the spouse's: 40,000 x 92.35% = 36,940 at 15.3% = 5,651.82 and
+// 18,470 at 15.3% = 2,825.91; 5,652 + 2,826 = 8,478. With the spouse's part 300 (277.05, under
+// the floor) only yours is taxed: 59,700 x 92.35% = 55,133 (55,132.95), 15.3% = 8,435.35.
+TEST_F(OtherForms, ScheduleSEOfBothSpouses) {
+  mark(f1040_status_joint);
+  set(f1040_business_income, "60000");
+  set(sse_spouse_net_earnings, "20000");
+  update_return(ses);
+  EXPECT_EQ(other_forms.se_tax_you, 5652);
+  EXPECT_EQ(other_forms.se_tax_spouse, 2826);
+  EXPECT_EQ(text_of(f1040_se_tax), amt(8478));
+
+  set(sse_spouse_net_earnings, "300");
+  update_return(ses);
+  EXPECT_EQ(other_forms.se_tax_spouse, 0);
+  EXPECT_EQ(other_forms.se_tax_you, 8435);
+  EXPECT_EQ(text_of(f1040_se_tax), amt(8435));
+}
+
+// Form 2441's rate: 30% up to an AGI of 10,000, one point less for each 2,000 or part of it
+// above, never below 20%. Single, wages only, one person, 1,000 of expenses (under the 2,400
+// limit and the tax).
+TEST_F(OtherForms, Form2441RateStepsWithTheIncome) {
+  const struct {
+    const char* wages;
+    int rate;
+  } cases[] = {{"9000", 30},  {"10000", 30}, {"10001", 29}, {"12000", 29}, {"12001", 28},
+               {"27999", 21}, {"28000", 21}, {"28001", 20}, {"60000", 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wages);
+    SetUp();
+    mark(f1040_status_single);
+    set(f1040_wages, c.wages);
+    set(f2441_qualifying_persons, "1");
+    set(f2441_expenses, "1000");
+    update_return(ses);
+    EXPECT_EQ(other_forms.care_rate, c.rate);
+    EXPECT_EQ(other_forms.care_credit, 10 * c.rate);
+  }
+  // Two persons: expenses up to 4,800; 6,000 at 20% is 960. One person: 2,400 at 20% is 480.
+  SetUp();
+  mark(f1040_status_single);
+  set(f1040_wages, "60000");
+  set(f2441_expenses, "6000");
+  set(f2441_qualifying_persons, "2");
+  update_return(ses);
+  EXPECT_EQ(other_forms.care_expenses, 4800);
+  EXPECT_EQ(text_of(f1040_child_care_credit), amt(960));
+  set(f2441_qualifying_persons, "1");
+  update_return(ses);
+  EXPECT_EQ(text_of(f1040_child_care_credit), amt(480));
+}
+
+// Form 6251's exemption: 30,000 single (40,000 joint, 20,000 separate), less a quarter of the
+// minimum tax income above 112,500 (150,000, 75,000), never below 0. Wages only and the standard
+// deduction: the minimum tax income is the wages.
+TEST_F(OtherForms, Form6251ExemptionAndItsPhaseOut) {
+  const struct {
+    status_box status;
+    const char* wages;
+    double exemption;
+  } cases[] = {
+      {single, "100000", 30000},  {single, "112500", 30000},  {single, "150000", 20625},
+      {single, "232496", 1},      {single, "232500", 0},      {single, "300000", 0},
+      {joint, "150000", 40000},   {joint, "200000", 27500},   {joint, "310000", 0},
+      {separate, "75000", 20000}, {separate, "95000", 15000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.wages) + " status " + std::to_string(c.status));
+    SetUp();
+    set_status(c.status);
+    set(f1040_wages, c.wages);
+    update_return(ses);
+    EXPECT_EQ(other_forms.amt_exemption, c.exemption);
+  }
+}
+
+// The exemptions' phase-out on line 36: 2% for each 2,500 (or part) of AGI above 105,250 single,
+// and all of it once AGI is more than 122,500 above that: one step at 2,500 above (46 off), two
+// at 4,750 above (92 off). At exactly 122,500 above, 49 steps take 98%: 2% of 2,300 is 46 left;
+// a dollar more takes it all.
+TEST_F(OtherForms, ExemptionPhaseOutAtExactlyItsEnd) {
+  const struct {
+    const char* wages;
+    double exemption;
+  } cases[] = {{"105250", 2300}, {"107750", 2254}, {"110000", 2208},
+               {"227749", 46},   {"227750", 46},   {"227751", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wages);
+    SetUp();
+    mark(f1040_status_single);
+    mark(f1040_exempt_self);
+    set(f1040_wages, c.wages);
+    update_return(ses);
+    EXPECT_NEAR(calc.exemption_amount, c.exemption, 0.01);
+  }
+}
+
 }  // namespace

@@ -14,6 +14,13 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null || fail "cmake --install 
 [ -f "$PREFIX/share/man/man1/orvex.1" ] || fail "no $PREFIX/share/man/man1/orvex.1"
 version=$("$PREFIX/bin/orvex" --version) || fail "the installed orvex --version failed"
 case "$version" in "orvex "[0-9]*) ;; *) fail "--version printed: $version" ;; esac
+# The parts the one command loads when needed are found from where it was installed: the
+# screens' part (--help comes from it) and the PDF part.
+"$PREFIX/bin/orvex" --help | grep -q '^Usage: orvex' || fail "the installed orvex --help"
+printf '{"f1040_status_single": "X", "f1040_wages": "     30010"}' >"$PREFIX/pat.json"
+"$PREFIX/bin/orvex" --import "$PREFIX/pat.json" "$PREFIX/pat.tax" || fail "the installed --import"
+"$PREFIX/bin/orvex" --pdf "$PREFIX/pat.tax" "$PREFIX/pat.pdf" || fail "the installed --pdf"
+[ "$(head -c 5 "$PREFIX/pat.pdf")" = "%PDF-" ] || fail "the installed --pdf wrote no PDF"
 
 warnings=$(MANWIDTH=80 man --warnings -l "$SRC/orvex.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"

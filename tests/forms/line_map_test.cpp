@@ -13,7 +13,7 @@
 
 #include "forms/forms.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "layouts/paper_forms.h"
 #include "support/test_session.h"
 

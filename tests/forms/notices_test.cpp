@@ -7,7 +7,7 @@
 
 #include "calc/calc.h"
 #include "forms/forms.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "screen/win.h"
 #include "support/forms_support.h"

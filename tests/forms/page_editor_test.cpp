@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/forms.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "screen/scr.h"
 #include "support/forms_support.h"

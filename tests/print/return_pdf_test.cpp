@@ -21,7 +21,7 @@
 #include "calc/copied_lines.h"
 #include "calc/other_forms.h"
 #include "forms/forms.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "layouts/paper_forms.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"
@@ -595,6 +595,30 @@ TEST_F(ReturnPdfTest, AMinimumTaxPrintsForm6251AndLine48) {
   EXPECT_TRUE(on_numbered_box(pages, "48", amt));
   expect_every_entry_on_its_line(pages, form_6251.pages, form_6251.page_count);
   expect_no_screen_instruction(pages);
+}
+
+// A form whose only entry is an amount of 0 holds nothing and is left off paper; the same entry
+// not 0 prints it.
+TEST_F(ReturnPdfTest, AFormHoldingOnlyATypedZeroIsNotPrinted) {
+  const struct {
+    const char* what;
+    slot_ref slot;
+    const char* form;
+  } cases[] = {
+      {"Schedule A", scha_medical, "Schedule A (Form 1040)"},
+      {"Schedule B", schb_dividend1_amount, "Schedule B (Form 1040)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* typed : {"         0", "       700"}) {
+      SetUp();
+      fill(pdf_cases[0]);
+      set(c.slot, typed);
+      const std::vector<std::string> forms = forms_of_pages(pages_of(write_pdf("zero.pdf")));
+      const bool printed = std::find(forms.begin(), forms.end(), c.form) != forms.end();
+      EXPECT_EQ(printed, std::string(typed) != "         0") << typed;
+    }
+  }
 }
 
 TEST_F(ReturnPdfTest, AsterisksAndUnnormalisedAmountsStandAsTheyAre) {

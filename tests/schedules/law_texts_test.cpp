@@ -11,7 +11,7 @@
 #include "calc/law.h"
 #include "forms/forms.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "schedules/schedules.h"
 #include "support/test_session.h"
 

@@ -6,7 +6,7 @@
 
 #include "calc/calc.h"
 #include "calc/report_table.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"

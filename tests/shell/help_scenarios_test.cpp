@@ -8,7 +8,7 @@
 #include "calc/calc.h"
 #include "forms/form_loop.h"
 #include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "screen/win.h"
 #include "shell/shell.h"
 #include "support/forms_support.h"

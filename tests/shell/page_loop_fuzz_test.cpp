@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "platform/platform.h"
 #include "record/taxrec.h"
 #include "schedules/schedules.h"

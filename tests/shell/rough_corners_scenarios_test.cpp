@@ -9,7 +9,7 @@
 
 #include "calc/calc.h"
 #include "forms/forms.h"
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
 #include "screen/win.h"
 #include "support/files_support.h"
 #include "support/forms_support.h"

@@ -2,7 +2,8 @@
 // order, each page ending with the status line of row 25 and an end mark.
 #include "calc/explain.h"
 #include "calc/law.h"
-#include "forms/page_table.h"
+#include "layouts/form_tables.h"
+#include "layouts/page_table.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "forms/page_table.h"
+#include "layouts/page_table.h"
+
+#include "layouts/form_tables.h"
 
 namespace {
 
@@ -24,10 +26,10 @@ text_ref file_name_text() {
   return {text_source::file_name, 0, static_cast<int16_t>(sizeof(record_state::cur_file_name))};
 }
 text_ref label_only() {
-  return engine_text(&forms_state::label_only_text);
+  return engine_text(&form_marks::label_only_text);
 }
 
-char* field_text(session& ses, const text_ref& t) {
+char* session_text(return_session& ses, const text_ref& t, form_marks* marks) {
   switch (t.source) {
     case text_source::record:
       return reinterpret_cast<char*>(ses.rec.taxrec) + t.offset;
@@ -36,7 +38,7 @@ char* field_text(session& ses, const text_ref& t) {
     case text_source::form_figures:
       return reinterpret_cast<char*>(&ses.other_forms) + t.offset;
     case text_source::engine:
-      return reinterpret_cast<char*>(&ses.forms) + t.offset;
+      return marks != nullptr ? reinterpret_cast<char*>(marks) + t.offset : nullptr;
     case text_source::file_name:
       return ses.rec.cur_file_name;
     case text_source::fixed:
@@ -44,7 +46,7 @@ char* field_text(session& ses, const text_ref& t) {
     case text_source::none:
       break;
   }
-  return ses.forms.label_only_text;
+  return marks != nullptr ? marks->label_only_text : nullptr;
 }
 
 fielddef fd(int16_t column, int16_t row, const char* label, text_ref text, int16_t width,
@@ -66,15 +68,35 @@ std::vector<fielddef> page_table(std::initializer_list<fielddef> entries) {
   return page;
 }
 
-bool is_amount(const fielddef& f) {
+namespace {
+
+bool is_slot_of_kind(const fielddef& f, slot_kind kind) {
   if (f.text.source != text_source::record) return false;
   for (int i = 0; i < slot_count; ++i) {
-    if (slot_table[i].ref.offset == f.text.offset) return slot_table[i].kind == slot_kind::amount;
+    if (slot_table[i].ref.offset == f.text.offset) return slot_table[i].kind == kind;
   }
   return false;
 }
 
-std::string_view box_text(session& ses, const fielddef& f) {
-  return bounded_text(field_text(ses, f.text),
-                      static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
+}  // namespace
+
+bool is_amount(const fielddef& f) {
+  return is_slot_of_kind(f, slot_kind::amount);
+}
+
+bool is_box(const fielddef& f) {
+  return is_slot_of_kind(f, slot_kind::box);
+}
+
+std::string_view box_text(return_session& ses, const fielddef& f, form_marks* marks) {
+  const char* text = session_text(ses, f.text, marks);
+  if (text == nullptr) return {};
+  return bounded_text(text, static_cast<size_t>(f.size > 0 ? f.size : f.width + 1));
+}
+
+const field_help* find_help(const help_table* table, const text_ref& text) {
+  if (table == nullptr) return nullptr;
+  for (const field_help& h : *table)
+    if (h.text == text) return &h;
+  return nullptr;
 }

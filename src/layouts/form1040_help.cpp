@@ -5,8 +5,8 @@
 #include "calc/calc.h"
 #include "calc/explain.h"
 #include "calc/law.h"
-#include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/form_tables.h"
+#include "layouts/page_table.h"
 #include "record/taxrec.h"
 
 namespace {
@@ -387,7 +387,7 @@ const help_table form1040_help = {
      "decree (not child support).\n",
      "An adjustment: subtracted from total income to give adjusted gross\n"
      "income.\n"},
-    {engine_text(&forms_state::label_only_text), "Deductions: Schedule A",
+    {engine_text(&form_marks::label_only_text), "Deductions: Schedule A",
      "Press F2 here to fill in Schedule A (itemized deductions): medical\n"
      "costs, taxes, interest, gifts, losses and job expenses.\n",
      lasting_text("ORVEX takes the larger of your itemized deductions (less {} of the\n"

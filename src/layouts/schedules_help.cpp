@@ -6,10 +6,9 @@
 #include "calc/explain.h"
 #include "calc/law.h"
 #include "calc/other_forms.h"
-#include "forms/help.h"
-#include "forms/page_table.h"
+#include "layouts/form_tables.h"
+#include "layouts/page_table.h"
 #include "record/taxrec.h"
-#include "schedules/schedules.h"
 
 namespace {
 
@@ -463,7 +462,7 @@ const help_table dep_worksheet_help = {
     {record_text(slots::wks_dep_military_allowances), "Dependant's worksheet: military allowances",
      "Nontaxable quarters, allowances and subsistence of military personnel.\n",
      dependant_earned_income_uses},
-    {engine_text(&forms_state::skip_dep_worksheet), "Dependant's worksheet: do not show again",
+    {engine_text(&form_marks::skip_dep_worksheet), "Dependant's worksheet: do not show again",
      "X if you do not need this screen again.\n",
      "X keeps this worksheet from opening again while ORVEX runs.\n"},
 };
@@ -499,7 +498,7 @@ const help_table ss_worksheet_help = {
      "Income from sources in Puerto Rico excluded from the 1040.\n",
      "Added back to your income when ORVEX works out how much of your social\n"
      "security benefits is taxable.\n"},
-    {engine_text(&forms_state::skip_ss_worksheet), "Benefits worksheet: do not show again",
+    {engine_text(&form_marks::skip_ss_worksheet), "Benefits worksheet: do not show again",
      "X if you do not need this screen again.\n",
      "X keeps this worksheet from opening again while ORVEX runs.\n"},
 };
@@ -511,7 +510,7 @@ const help_table sehi_worksheet_help = {
      lasting_text("{} of them, up to the business income, is an adjustment on the 1040;\n"
                   "the rest is added to the medical expenses of Schedule A.\n",
                   {percent_text(law.sehi_share.value)})},
-    {engine_text(&forms_state::skip_sehi_worksheet),
+    {engine_text(&form_marks::skip_sehi_worksheet),
      "Health insurance of the self-employed: do not show again",
      "X if you do not need this screen again.\n",
      "X keeps this worksheet from opening again while ORVEX runs.\n"},
