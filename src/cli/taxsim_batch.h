@@ -228,8 +228,13 @@ class batch {
  private:
   // Splits a line into fields_; answers 0, or the number (from 1) of a malformed field.
   int split(std::string& line);
+  // Reads a row of plain numbers into fields_ and v_ in one pass; false for any other row (v_ may
+  // then hold some of its values).
+  bool read_plain_row(const std::string& line);
   bool refuse(long line_no, int field, const std::string& why);
-  bool check_row(long line_no);
+  // Reads the fields of a row into v_ (unless `read`: read_plain_row has) and checks every rule;
+  // refuses the row at the first fault.
+  bool check_row(long line_no, bool read);
   bool check_children(long line_no);
   row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
   void fill_return(const std::array<double, column_count>& v, bool amount_text);
