@@ -48,7 +48,7 @@ void row_return::put_whole(slot_ref s, int64_t n) {
   char text[24];
   const auto res = std::to_chars(text, text + sizeof text, n);
   set_text(s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
-  amounts.set(s, amount_value(slot_text(ret, s)));
+  amounts.set(s, static_cast<double>(n));
 }
 
 // Each filer's business income; without a spouse, the spouse's columns are the filer's own.
