@@ -159,13 +159,26 @@ void amount_put(char* field, double value) {
   put_whole(field, n);
 }
 
-double amount_store(char* field, double value) {
+namespace {
+
+int64_t stored_whole(double value) {
   int64_t n;
   if (!amount_round_wide(value, &n)) n = 0;
   if (n > amount_text_max) n = amount_text_max;
   if (n < amount_text_min) n = amount_text_min;
+  return n;
+}
+
+}  // namespace
+
+double amount_store(char* field, double value) {
+  const int64_t n = stored_whole(value);
   put_whole(field, n);
   return static_cast<double>(n);
+}
+
+double amount_stored(double value) {
+  return static_cast<double>(stored_whole(value));
 }
 
 int amount_has_bad_char(std::string_view text) {

@@ -36,6 +36,8 @@ void amount_put(char* field, double value);
 // written as the nearest amount that fits (9999999999 or -999999999). Answers the amount the
 // text holds, as amount_value reads it.
 double amount_store(char* field, double value);
+// The amount amount_store would write for value, without writing it.
+double amount_stored(double value);
 // 1 unless the text is blank or one amount: blanks, a minus sign right before the digits, digits
 // with at most one decimal point, blanks. A blank between digits, a sign after them, a comma or
 // a lone sign makes it no number.

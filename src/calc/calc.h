@@ -89,15 +89,16 @@ bool read_eic_law(std::string_view value, eic_law& credit);
 const char* eic_law_name(eic_law credit);
 
 // The value of each slot of a return as its text reads (amount_value), by slot index: what the
-// computation reads amounts from. Either every value is given (the batch sets them as it writes
-// the texts, and a slot not set reads 0), or each is read from the return's text the first time
-// it is asked for, and kept.
+// computation reads amounts from. Either every value is given (the batch sets them, and a slot
+// not set reads 0), or each is read from the return's text the first time it is asked for, and
+// kept. The amounts the return was given are told apart from those the computation carried into
+// its copied lines.
 class return_amounts {
  public:
   // Every slot reads 0 until it is set.
-  return_amounts() : text_(nullptr), known_{} {}
+  return_amounts() : text_(nullptr), known_{}, given_{} {}
   // Every slot reads as r's text holds it.
-  explicit return_amounts(const tax_return& r) : text_(&r), known_{} {}
+  explicit return_amounts(const tax_return& r) : text_(&r), known_{}, given_{} {}
   double operator[](slot_ref s) const {
     const int i = s.index;
     if ((known_[i / 64] >> (i % 64) & 1) == 0) {
@@ -111,16 +112,26 @@ class return_amounts {
   void clear() {
     text_ = nullptr;
     std::memset(known_, 0, sizeof known_);
+    std::memset(given_, 0, sizeof given_);
   }
+  // The amount the return holds on a line.
   void set(slot_ref s, double value) {
+    carry(s, value);
+    given_[s.index / 64] |= uint64_t{1} << (s.index % 64);
+  }
+  // The amount the computation copied into a line.
+  void carry(slot_ref s, double value) {
     const int i = s.index;
     of_[i] = value;
     known_[i / 64] |= uint64_t{1} << (i % 64);
   }
+  // Whether set() gave the line an amount.
+  bool given(slot_ref s) const { return (given_[s.index / 64] >> (s.index % 64) & 1) != 0; }
 
  private:
   const tax_return* text_;
   mutable uint64_t known_[(slot_id_count + 63) / 64];  // which of of_ hold their slot's value
+  uint64_t given_[(slot_id_count + 63) / 64];          // which were set
   mutable double of_[slot_id_count];                   // read only where known_ marks it
 };
 
@@ -135,6 +146,10 @@ struct compute_options {
   // Whether the lines the return carries are handed back (the batch asks for them only for a
   // return it saves); the figures are the same either way.
   bool carries = true;
+  // The return's amount lines hold no text (the batch's return while it is not saved): every
+  // amount is the one `a` was given, and each copied line follows its source unless `a` was
+  // given an amount for it, as on a new return where only those lines were typed.
+  bool amounts_only = false;
   // Where to record how each report figure was worked out, or nullptr.
   return_explanations* explanations = nullptr;
 };
@@ -169,7 +184,8 @@ void write_eic_display_texts(calc_state& c);
 // Schedule EIC's Part IV from the return and the adjusted gross income c holds; carries the
 // wages of line 7 to its line 4 while that line follows them, and the credit to line 45.
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
-                          const filing_status& fs, calc_state& c, return_carries* carries);
+                          const filing_status& fs, calc_state& c, return_carries* carries,
+                          bool amounts_only = false);
 // After a return is loaded into r: a copied line that equals its source counts as copied, any
 // other as typed. Leaves in c and f the figures of the return as loaded.
 void adopt_copied_lines(tax_return& r, calc_state& c, other_forms_state& f);

@@ -205,6 +205,21 @@ struct computation {
   double rounded(slot_ref s, bool& held) const { return round_noted(value_of(s), held); }
   int marked(slot_ref s) const { return is_marked(::slot_text(r_, s)); }
   std::string_view slot_text(slot_ref s) const { return ::slot_text(r_, s); }
+  // The amount a copy of value holds, and its text in t where the copy is carried.
+  double copy_value(double value, amount_text& t) const {
+    return o_.carries ? amount_store(t.text, value) : amount_stored(value);
+  }
+  // What a form carries to its 1040 line (form_line_text), its text only where it is carried.
+  amount_text line_copy(double figure) const {
+    if (o_.carries) return form_line_text(figure);
+    amount_text t;
+    if (figure > 0) t.value = amount_stored(figure);
+    return t;
+  }
+  // Whether a copied line still takes its source's amount.
+  bool follows(slot_ref line) const {
+    return o_.amounts_only ? !a_.given(line) : follows_source(r_, line);
+  }
 
   // The explanation of figure f, begun afresh, or nullptr when none is being recorded.
   figure_explanation* explain(figure f, rule_kind kind) {
@@ -993,13 +1008,19 @@ struct computation {
   // as the copy makes it, and the copy is carried into the return. A return being loaded reads
   // the lines as they stand.
   void carry_copy(slot_ref line, const amount_text& t) {
-    if (o_.lines_as_loaded || !follows_source(r_, line)) return;
-    a_.set(line, t.value);
+    if (o_.lines_as_loaded || !follows(line)) return;
+    a_.carry(line, t.value);
     if (o_.carries) carries_.add(line, bounded_text(t.text, amount_field_size));
   }
   // The wages of line 7 as a copy: empty when line 7 is; nothing while line 7 is no number (the
   // copy stays as it was).
   std::optional<amount_text> wages_copy() const {
+    if (o_.amounts_only) {
+      // The return was given line 7's amount, whole dollars that fit the line, or none.
+      amount_text t;
+      if (a_.given(slots::f1040_wages)) t.value = copy_value(value_of(slots::f1040_wages), t);
+      return t;
+    }
     const std::string_view wages = slot_text(slots::f1040_wages);
     if (amount_has_bad_char(wages) != 0) return std::nullopt;
     amount_text t;
@@ -1012,9 +1033,9 @@ struct computation {
   // while they follow it: the computation reads the line as the copy makes it, and the copy is
   // carried into the return. A return being loaded reads the lines as they stand.
   void carry_other_form(slot_ref line, double figure) {
-    if (o_.lines_as_loaded || !follows_source(r_, line)) return;
-    const amount_text t = form_line_text(figure);
-    a_.set(line, t.value);
+    if (o_.lines_as_loaded || !follows(line)) return;
+    const amount_text t = line_copy(figure);
+    a_.carry(line, t.value);
     if (o_.carries) carries_.add(line, bounded_text(t.text, amount_field_size));
   }
 };
@@ -1043,8 +1064,8 @@ void computation::run(calc_state& c, other_forms_state& f) {
   // Forms 2441 and 6251 reach lines 36 and 29 before the credits and other taxes are added up.
   if (wages_copy())
     carry_copy(slots::f2441_earned_income_you,
-               one_filer ? form_line_text(form_2441_earned_income(value_of(slots::f1040_wages),
-                                                                  f.se_net_you, f.se_tax_you))
+               one_filer ? line_copy(form_2441_earned_income(value_of(slots::f1040_wages),
+                                                             f.se_net_you, f.se_tax_you))
                          : amount_text{});
   compute_form_2441(a_, f, c, fs);
   compute_form_6251(a_, f, c, fs);
@@ -1070,7 +1091,7 @@ void computation::run(calc_state& c, other_forms_state& f) {
     carry_wages_to_ira_worksheet(r_, carries_);
   }
   if (o_.schedule_eic)
-    compute_schedule_eic(r_, a_, o_.eic, fs, c, o_.carries ? &carries_ : nullptr);
+    compute_schedule_eic(r_, a_, o_.eic, fs, c, o_.carries ? &carries_ : nullptr, o_.amounts_only);
   c.federal_income_tax = static_cast<double>(amount_round(c.tax_after_credits)) + c.amt -
                          static_cast<double>(amount_round(c.eic_line20));
 }

@@ -172,7 +172,8 @@ double eic_table_c(const tax_return& r, double x) {
 }
 
 void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law rules,
-                          const filing_status& fs, calc_state& c, return_carries* carries) {
+                          const filing_status& fs, calc_state& c, return_carries* carries,
+                          bool amounts_only) {
   using namespace slots;
   double* lines[] = {&c.eic_line7,  &c.eic_line8,  &c.eic_line10, &c.eic_line11,
                      &c.eic_line13, &c.eic_line14, &c.eic_line15, &c.eic_line16,
@@ -185,7 +186,15 @@ void compute_schedule_eic(const tax_return& r, const return_amounts& a, eic_law 
 
   if (child1_named(r) || (child2_named(r) && !fs.separate)) {
     double line4 = a[eic_wages];
-    if (follows_source(r, eic_wages) || line4 == 0) {
+    if (amounts_only) {
+      // Line 4 follows the wages unless it was given an amount of its own.
+      if (!a.given(eic_wages) || line4 == 0) {
+        line4 = a[f1040_wages];
+        char copy[amount_field_size] = {};
+        if (a.given(f1040_wages)) amount_store(copy, line4);
+        if (carries != nullptr) carries->add(eic_wages, bounded_text(copy, amount_field_size));
+      }
+    } else if (follows_source(r, eic_wages) || line4 == 0) {
       // Line 4 is a copy of the wages of the 1040 and follows them until the user types over
       // it (a line reading 0 takes them again); a text too long for the line is replaced by the
       // nearest amount that fits.

@@ -11,18 +11,23 @@
 namespace taxsim_batch {
 
 bool batch::run_row(std::string& line, long line_no) {
-  int bad = split(line);
-  if (bad != 0) {
-    refuse(line_no, bad - 1, "not a well-formed field");
-    return true;
+  // Columns absent from the header read 0.
+  v_.fill(0);
+  const bool read = !blank_separated_ && read_plain_row(line);
+  if (!read) {
+    const int bad = split(line);
+    if (bad != 0) {
+      refuse(line_no, bad - 1, "not a well-formed field");
+      return true;
+    }
+    if (fields_.size() != field_column_.size()) {
+      refuse(line_no, -1,
+             std::to_string(fields_.size()) + " fields, but the header names " +
+                 std::to_string(field_column_.size()));
+      return true;
+    }
   }
-  if (fields_.size() != field_column_.size()) {
-    refuse(line_no, -1,
-           std::to_string(fields_.size()) + " fields, but the header names " +
-               std::to_string(field_column_.size()));
-    return true;
-  }
-  if (!check_row(line_no)) return true;
+  if (!check_row(line_no, read)) return true;
   id_text_.assign(fields_[static_cast<size_t>(field_at_[c_taxsimid])]);
 
   // The marginal rates: the return computed again with a little more of the income mtr names.

@@ -180,12 +180,15 @@ struct row_return {
   std::array<slot_ref, 48> written{};
   int written_count = 0;
   bool all_written = false;
+  // Whether amounts are written into the slots as text (a return that is saved), or only held
+  // in `amounts`.
+  bool amount_text = false;
 
   void empty();
   // Writes text into a slot (cut to the slot's size).
   void set_text(slot_ref s, std::string_view text);
-  // An amount onto a line, in whole dollars as the screens store an amount, and its value as that
-  // text reads; 0 leaves the line empty.
+  // An amount onto a line, in whole dollars as the screens store an amount (and as its text, when
+  // amounts are written as text); 0 leaves the line empty.
   void put_amount(slot_ref s, double v);
   // A whole number onto a line, and its value as the text in the slot reads.
   void put_whole(slot_ref s, int64_t n);
@@ -225,11 +228,16 @@ class batch {
  private:
   // Splits a line into fields_; answers 0, or the number (from 1) of a malformed field.
   int split(std::string& line);
+  // Reads a row of plain numbers into fields_ and v_ in one pass; false for any other row (v_ may
+  // then hold some of its values).
+  bool read_plain_row(const std::string& line);
   bool refuse(long line_no, int field, const std::string& why);
-  bool check_row(long line_no);
+  // Reads the fields of a row into v_ (unless `read`: read_plain_row has) and checks every rule;
+  // refuses the row at the first fault.
+  bool check_row(long line_no, bool read);
   bool check_children(long line_no);
   row_taxes compute(const std::array<double, column_count>& v, bool whole_return);
-  void fill_return(const std::array<double, column_count>& v);
+  void fill_return(const std::array<double, column_count>& v, bool amount_text);
   double business(const std::array<double, column_count>& v, whose w) const;
   int64_t birth_year(int child) const;
   bool young_child_listed() const;

@@ -99,6 +99,43 @@ void blank_split(std::string& line, std::vector<std::string_view>& fields) {
 
 }  // namespace
 
+bool batch::read_plain_row(const std::string& line) {
+  // The common row in one pass: every field is an optional minus, 1 to 15 digits and optionally
+  // a point with 1 or 2 more, as parse_plain_number reads them, separated by single commas and
+  // perhaps ending in one. Any other row is left to the general reader, which finds the same
+  // values or names the fault.
+  fields_.clear();
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const size_t count = field_column_.size();
+  for (size_t f = 0; f < count; ++f) {
+    const char* const start = p;
+    const bool minus = p < end && *p == '-';
+    if (minus) ++p;
+    const char* const first_digit = p;
+    int64_t whole = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - first_digit <= 15)
+      whole = whole * 10 + (*p++ - '0');
+    const auto digits = p - first_digit;
+    if (digits == 0 || digits > 15) return false;
+    double scale = 1;
+    if (p < end && *p == '.') {
+      const char* const point = p++;
+      while (p < end && *p >= '0' && *p <= '9' && p - point <= 3) whole = whole * 10 + (*p++ - '0');
+      const auto decimals = p - point - 1;
+      if (decimals == 0 || decimals > 2) return false;
+      scale = decimals == 1 ? 10 : 100;
+    }
+    const double magnitude = static_cast<double>(whole) / scale;
+    v_[field_column_[f]] = minus ? -magnitude : magnitude;
+    fields_.emplace_back(start, static_cast<size_t>(p - start));
+    if (p == end) return f + 1 == count;
+    if (*p != ',') return false;
+    ++p;
+  }
+  return p == end;  // a comma may end the line
+}
+
 int batch::split(std::string& line) {
   if (blank_separated_) {
     blank_split(line, fields_);
@@ -184,14 +221,13 @@ bool batch::read_header(std::string& line) {
   return true;
 }
 
-// Reads the fields of a row into v_ and checks every rule; refuses the row at the first fault.
-bool batch::check_row(long line_no) {
-  v_.fill(0);
+bool batch::check_row(long line_no, bool read) {
+  if (!read) v_.fill(0);
   for (size_t f = 0; f < fields_.size(); ++f) {
     const int field = static_cast<int>(f);
     const column c = field_column_[f];
     double& x = v_[c];
-    if (!parse_number(fields_[f], x)) {
+    if (!read && !parse_number(fields_[f], x)) {
       return refuse(line_no, field, '"' + quoted_input(fields_[f]) + "\" is not a number");
     }
     switch (columns[c].k) {

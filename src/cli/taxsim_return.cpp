@@ -36,15 +36,19 @@ void row_return::set_text(slot_ref s, std::string_view text) {
 
 void row_return::put_amount(slot_ref s, double v) {
   if (v == 0) return;
+  if (!amount_text) {
+    amounts.set(s, amount_stored(v));
+    return;
+  }
   note(s);
-  amounts.set(s, amount_store(slot_ptr(ret, s), static_cast<double>(v)));
+  amounts.set(s, amount_store(slot_ptr(ret, s), v));
 }
 
 void row_return::put_whole(slot_ref s, int64_t n) {
   char text[24];
   const auto res = std::to_chars(text, text + sizeof text, n);
   set_text(s, std::string_view(text, static_cast<size_t>(res.ptr - text)));
-  amounts.set(s, amount_value(slot_text(ret, s)));
+  amounts.set(s, static_cast<double>(n));
 }
 
 // Each filer's business income; without a spouse, the spouse's columns are the filer's own.
@@ -78,11 +82,12 @@ bool batch::young_child_listed() const {
   return false;
 }
 
-void batch::fill_return(const std::array<double, column_count>& v) {
+void batch::fill_return(const std::array<double, column_count>& v, bool amount_text) {
   using namespace slots;
   // A new return: empty, and lines 28, 29 and 36 follow their forms.
   row_return& r = row_;
   r.empty();
+  r.amount_text = amount_text;
   const auto mstat = static_cast<mstat_code>(v[c_mstat]);
   const int depx = static_cast<int>(v[c_depx]);
 
@@ -166,12 +171,14 @@ void batch::fill_return(const std::array<double, column_count>& v) {
 // Computes the case v as the screens do, Schedule SE, Form 2441 and Form 6251 included.
 row_taxes batch::compute(const std::array<double, column_count>& v, bool whole_return) {
   row_taxes t{};
-  fill_return(v);
+  // Only a return that is saved needs its amounts as text.
   const bool saved = whole_return && !opts_.save_dir.empty();
+  fill_return(v, saved);
   compute_options o;
   o.eic = opts_.eic;
   o.schedule_eic = true;
   o.carries = saved;
+  o.amounts_only = !saved;
   // The figures the columns show are all there after one pass with Schedule EIC. The report's
   // second pass only carries Schedule B's totals, which a row never has, and the credit on to
   // the payments and the refund, which no column shows: it is run only for a return that is

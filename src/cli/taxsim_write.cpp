@@ -102,16 +102,21 @@ char* put_value(char* p, int v) {
 }
 // An amount: whole dollars, written with two decimals as TAXSIM writes every amount, so that a
 // reader takes the column for decimals (and a sum of it does not overflow 32-bit integers).
+// Most columns of a row are 0: their text is fixed.
+char* put_zero(char* p) {
+  std::memcpy(p, "0.00", 4);
+  return p + 4;
+}
 char* put_value(char* p, int64_t v) {
+  if (v == 0) return put_zero(p);
   p = std::to_chars(p, p + column_chars_max, v).ptr;
   std::memcpy(p, ".00", 3);
   return p + 3;
 }
 // A rate: two decimals, correctly rounded from the double as printf's %.2f does.
 char* put_value(char* p, percent r) {
-  return std::to_chars(p, p + column_chars_max, r.value == 0 ? 0.0 : r.value,
-                       std::chars_format::fixed, 2)
-      .ptr;
+  if (r.value == 0) return put_zero(p);
+  return std::to_chars(p, p + column_chars_max, r.value, std::chars_format::fixed, 2).ptr;
 }
 
 // The rows written go out in blocks of about this many bytes.

@@ -337,6 +337,11 @@ TEST(CliBatch, EveryClientFormReadsAsItsPlainTwin) {
       {"a partnership or S corporation amount",
        "taxsimid,year,mstat,pwages,scorp,idtl\n1,1992,1,20000,5000,2\n",
        "taxsimid,year,mstat,pwages,otherprop,idtl\n1,1992,1,20000,5000,2\n"},
+      {"quoted fields, blanks around fields, a plus sign and 16 digits or 3 decimals (read by "
+       "the general reader, not the one-pass one)",
+       "taxsimid,year,mstat,pwages,intrec,dividends,psemp\n\"1\",1992 , 1,+30010.500,"
+       "0000000000000012.5,\"7\",-0000000000000400\n",
+       "taxsimid,year,mstat,pwages,intrec,dividends,psemp\n1,1992,1,30010.50,12.50,7,-400\n"},
       {"columns without meaning in 1992",
        "taxsimid,year,mstat,pwages,rentpaid,transfers,dep6,opt1,opt1v,opt2,opt2v,statefip\n"
        "1,1992,1,30010,6000,2500,1,3,1,2,7,0\n",
@@ -913,6 +918,43 @@ TEST(CliBatch, EachRowAsIfAlone) {
     EXPECT_EQ(together.out, alone);
     std::filesystem::remove_all(dir);
   }
+}
+
+// A return that is saved is computed from its lines' texts and copied-line marks; one that is
+// not, from the amounts alone: the figures are the same, on rows where Schedule SE's wages,
+// Form 2441's earned income, lines 28, 29 and 36 and Schedule EIC's line 4 follow their
+// sources and where the row gives them amounts of their own.
+TEST(CliBatch, TheSameFiguresWhetherTheReturnsAreSavedOrNot) {
+  const std::string rows =
+      "taxsimid,year,mstat,depx,age1,age2,page,sage,pwages,swages,psemp,ssemp,intrec,ltcg,gssi,"
+      "childcare,proptax,otheritem,mortgage,idtl\n"
+      // Single with wages and business income: Schedule SE's wages given, equal to line 7.
+      "1,1992,1,0,0,0,40,0,30000.40,0,22000,0,0,0,0,0,0,0,0,2\n"
+      // Single with business income and no wages: Schedule SE's wages follow line 7 (empty).
+      "2,1992,1,0,0,0,40,0,0,0,45000,0,0,0,0,0,0,0,0,2\n"
+      // Joint, both with business income: each filer's wages given; child care with earned
+      // income net of half the tax on self-employment; a young child beside the credit.
+      "3,1992,2,2,1,7,35,33,9000,4000,6000,3000,0,0,0,2500,0,0,0,2\n"
+      // Head of household, one young child, child care: the second pass of Schedule EIC.
+      "4,1992,1,1,1,0,30,0,14000,0,0,0,0,0,0,3000,0,0,0,2\n"
+      // Self-employment only with two children: Schedule EIC's line 4 follows empty wages.
+      "5,1992,1,2,3,9,30,0,0,0,12000,0,0,0,0,0,0,0,0,2\n"
+      // The minimum tax of an itemizer with a large gain.
+      "6,1992,2,0,0,0,50,48,300000,0,0,0,50000,900000,0,0,90000,70000,40000,2\n"
+      // Social security benefits and a loss from business.
+      "7,1992,6,0,0,0,70,0,20000,0,-5000,0,3000,0,12000,0,0,0,0,2\n";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("orvex-saved-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  batch_options saving;
+  saving.save_dir = dir.string();
+  const batch_result saved = run(rows, saving), not_saved = run(rows);
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(not_saved.status, 0) << not_saved.err;
+  EXPECT_EQ(std::count(not_saved.out.begin(), not_saved.out.end(), '\n'), 8);
+  EXPECT_EQ(saved.out, not_saved.out);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
